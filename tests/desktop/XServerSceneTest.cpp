@@ -2,14 +2,15 @@
 // picture into the window's backing store but must send the whole picture to the server,
 // at once and without the event loop, and must leave widgets lying over the scene alone.
 //
-// Runs under xvfb-run with the xcb platform: QScreen::grabWindow reads the window back
-// from the server, so these checks see what a user sees.
+// Runs on an X server of its own with the xcb platform: QScreen::grabWindow reads the
+// window back from the server, so these checks see what a user sees. CTest runs it at
+// QT_SCALE_FACTOR 1, 2 and 1.5, where the pictures have that many pixels per layout pixel.
 
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 #include <X11/Xlib.h>
@@ -23,6 +24,12 @@ namespace {
 
 // PaintBox2 in window coordinates: Panel6 at (16, 8), the paint box at (0, 0) in it.
 const QRect SceneArea(16, 8, scene::SceneWidth, scene::SceneHeight);
+
+// A rectangle of the window in the device pixels of the pictures compared here.
+QRect InDevicePixels(const QRect& logical) {
+    const qreal ratio = qApp->devicePixelRatio();
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
 
 ::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size())
@@ -43,7 +50,11 @@ class XServerScene : public WindowFixture {
   protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
-            << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+            << "run on an X server with QT_QPA_PLATFORM=xcb";
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        ASSERT_EQ(qApp->devicePixelRatio(), scale);
         WindowFixture::SetUp();
         EnterSimulation();
         Settle();
@@ -54,13 +65,18 @@ class XServerScene : public WindowFixture {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    // The window's content as the server has it now; handles no events.
+    // The window's content as the server has it now, in device pixels; handles no events.
     QImage ServerWindow() const {
         return form->screen()
             ->grabWindow(form->winId())
             .toImage()
             .convertToFormat(QImage::Format_RGB32)
-            .copy(form->rect());
+            .copy(InDevicePixels(form->rect()));
+    }
+
+    // The window as its widgets paint it, in device pixels.
+    QImage Rendered() const {
+        return Grab().copy(InDevicePixels(form->rect()));
     }
 
     QImage Presented() const {
@@ -76,14 +92,15 @@ class XServerScene : public WindowFixture {
 
     // Paints over the window on the server behind Qt's back, as another program could.
     void ScribbleOnServer(const QRect& area) {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
         ASSERT_NE(x11, nullptr);
         Display* display = x11->display();
         const Window window = Window(form->winId());
         GC gc = XCreateGC(display, window, 0, nullptr);
         XSetForeground(display, gc, 0x00FF00);
-        XFillRectangle(display, window, gc, area.x(), area.y(), unsigned(area.width()),
-                       unsigned(area.height()));
+        const QRect device = InDevicePixels(area);
+        XFillRectangle(display, window, gc, device.x(), device.y(), unsigned(device.width()),
+                       unsigned(device.height()));
         XFreeGC(display, gc);
         XSync(display, False);
     }
@@ -91,7 +108,7 @@ class XServerScene : public WindowFixture {
 
 TEST_F(XServerScene, PresentReachesTheServerWithoutTheEventLoop) {
     PresentMoonInFlight();
-    EXPECT_TRUE(SamePixels(ServerWindow().copy(SceneArea), Presented()));
+    EXPECT_TRUE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()));
 }
 
 TEST_F(XServerScene, PresentSendsTheWholePictureNotOnlyWhatChanged) {
@@ -102,11 +119,11 @@ TEST_F(XServerScene, PresentSendsTheWholePictureNotOnlyWhatChanged) {
     const QRect right(SceneArea.left() + 800, SceneArea.top(), 193, rows);
     ScribbleOnServer(left);
     ScribbleOnServer(right);
-    ASSERT_FALSE(SamePixels(ServerWindow().copy(SceneArea), Presented()))
+    ASSERT_FALSE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()))
         << "the scribble did not reach the server";
 
     PresentMoonInFlight();
-    EXPECT_TRUE(SamePixels(ServerWindow().copy(SceneArea), Presented()));
+    EXPECT_TRUE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()));
 }
 
 TEST_F(XServerScene, PresentLeavesPanelsOverTheSceneOnScreen) {
@@ -114,11 +131,11 @@ TEST_F(XServerScene, PresentLeavesPanelsOverTheSceneOnScreen) {
     Click("Button10"); // the Earth's information panel
     Settle();
     const QImage before = ServerWindow();
-    ASSERT_TRUE(SamePixels(before, Grab()));
+    ASSERT_TRUE(SamePixels(before, Rendered()));
 
     PresentMoonInFlight();
     const QImage after = ServerWindow();
-    EXPECT_TRUE(SamePixels(after, Grab())) << "the server shows what the widgets do not";
+    EXPECT_TRUE(SamePixels(after, Rendered())) << "the server shows what the widgets do not";
     EXPECT_FALSE(SamePixels(after, before)) << "the figure in flight did not show";
 }
 
