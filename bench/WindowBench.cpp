@@ -270,7 +270,7 @@ int RunStep(int stepsPerBlock, int blocks) {
     // first stays a plain sequence of steps.
     using Showing = CounterweightJumps::Showing;
     const int splitSteps = stepsPerBlock * blocks / 2;
-    std::vector<double> drawing, shown, events;
+    std::vector<double> drawing, shown, events, windowSystemEvents;
     for (int i = 0; i < splitSteps;) {
         double c = 0, r = 0;
         if (jumps.SplitPresentStep(Showing::AsPresentScene, c, r)) {
@@ -278,7 +278,10 @@ int RunStep(int stepsPerBlock, int blocks) {
             shown.push_back(r);
             const auto t0 = Clock::now();
             form.ProcessEvents();
-            events.push_back(Microseconds(Clock::now() - t0));
+            const auto t1 = Clock::now();
+            form.ProcessWindowSystemEvents();
+            events.push_back(Microseconds(t1 - t0));
+            windowSystemEvents.push_back(Microseconds(Clock::now() - t1));
             ++i;
         }
     }
@@ -288,6 +291,8 @@ int RunStep(int stepsPerBlock, int blocks) {
              "us", StatsOf(shown), floorName, floor);
     PrintRow("  Moon-run extra: ProcessEvents per step" + where, "us", StatsOf(events),
              floorName, floor);
+    PrintRow("  other single runs' extra: ProcessWindowSystemEvents per step" + where, "us",
+             StatsOf(windowSystemEvents), floorName, floor);
 
     auto timeShowing = [&](Showing showing) {
         std::vector<double> times;

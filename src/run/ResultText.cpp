@@ -1,8 +1,9 @@
 #include "ResultText.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstdlib>
+#include <cmath>
+#include <string>
 
 namespace velquor::run {
 
@@ -10,49 +11,75 @@ namespace {
 
 constexpr int SignificantDigits = 6;
 constexpr int Decimals = 2;
+// A double has at most 1074 binary, and so at most 1074 decimal, fractional digits: with
+// that many the fixed notation is exact and no rounding happens before ours.
+constexpr int ExactFractionDigits = 1074;
 
-std::int64_t powerOfTen(int exponent) {
-    std::int64_t result = 1;
-    while (exponent-- > 0)
-        result *= 10;
-    return result;
-}
-
-// |value| in hundredths, from its six-digit decimal form, halves rounded away from zero.
+// The exact decimal expansion of |value| as integer digits and fraction digits.
 // std::to_chars ignores the C library's locale, whose decimal comma would otherwise turn
 // up in the digits.
-std::int64_t hundredthsOf(double value, bool& negative) {
-    char text[40];
-    const std::to_chars_result written = std::to_chars(
-        text, text + sizeof text, value, std::chars_format::scientific, SignificantDigits - 1);
-    *written.ptr = '\0';
-    const char* p = text;
-    negative = *p == '-';
-    if (negative)
-        ++p;
-    std::int64_t digits = 0; // the six significant digits as one integer
-    for (; *p != 'e'; ++p)
-        if (*p != '.')
-            digits = digits * 10 + (*p - '0');
-    const int exponent = std::atoi(p + 1);
-    // value = digits x 10^(exponent - 5); hundredths = digits x 10^(exponent - 5 + 2)
-    const int shift = exponent - (SignificantDigits - 1) + Decimals;
-    if (shift >= 0)
-        return digits * powerOfTen(shift);
-    if (-shift > SignificantDigits + 1)
-        return 0;
-    const std::int64_t divisor = powerOfTen(-shift);
-    return (digits + divisor / 2) / divisor;
+void exactDigits(double value, std::string& integer, std::string& fraction) {
+    static thread_local std::string buffer(400 + ExactFractionDigits, '\0');
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::fixed, ExactFractionDigits);
+    const std::string_view text(buffer.data(), written.ptr - buffer.data());
+    const std::size_t point = text.find('.');
+    integer.assign(text.substr(0, point));
+    fraction.assign(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
+}
+
+// Adds one to the last digit of a string of decimal digits, carrying to the left.
+void incrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+QString nonFiniteText(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
 }
 
 } // namespace
 
 QString FormatResult(double value, const QString& decimalSeparator) {
-    bool negative = false;
-    const std::int64_t hundredths = hundredthsOf(value, negative);
-    const QString fraction = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-    QString text = QString::number(hundredths / 100) + decimalSeparator + fraction;
-    if (negative && hundredths != 0)
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    std::string integer, fraction;
+    exactDigits(value, integer, fraction);
+
+    // Decimals kept: two, fewer (down to negative, i.e. tens and more) where the integer
+    // part already has six significant digits or more.
+    const int integerDigits = integer == "0" ? 0 : static_cast<int>(integer.size());
+    const int kept = std::min(Decimals, SignificantDigits - integerDigits);
+
+    std::string digits = integer + fraction; // the value, times 10^fraction.size()
+    const std::size_t keep = integer.size() + kept; // digits before the rounding position
+    const bool roundUp = digits[keep] >= '5';        // exact, so a half is a true half
+    digits.resize(keep);
+    if (roundUp)
+        incrementDigits(digits);
+    digits.append(static_cast<std::size_t>(Decimals - kept), '0');
+
+    // digits now holds |value| in hundredths, rounded.
+    if (digits.size() < Decimals + 1)
+        digits.insert(0, Decimals + 1 - digits.size(), '0');
+    const std::size_t integerEnd = digits.size() - Decimals;
+    std::size_t first = digits.find_first_not_of('0');
+    const bool zero = first == std::string::npos;
+    first = std::min(zero ? integerEnd - 1 : first, integerEnd - 1);
+
+    QString text = QString::fromLatin1(digits.data() + first, static_cast<qsizetype>(integerEnd - first));
+    text += decimalSeparator;
+    text += QString::fromLatin1(digits.data() + integerEnd, Decimals);
+    if (value < 0 && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
 }

@@ -7,10 +7,11 @@ namespace velquor::run {
 // What an empty result field holds.
 inline const QString BlankResult = QStringLiteral("    ");
 
-// Fixed point with exactly two decimals, rounded half away from zero after rounding to six
-// significant digits (so that a sum of many steps that lands a hair off a half, such as
-// 2348 x 0.00125 beside 2.935, shows as the exact value would); never a minus sign on a
-// value that shows as zero.
+// Fixed point with exactly two decimals: the exact binary value, rounded once, half away
+// from zero. At most six significant digits, so values of 10 000 and above lose decimals
+// (123456.789 shows as 123457,00); this limit never rounds a smaller value first. A value
+// that shows as zero has no minus sign. Infinity and NaN, which no run produces, show as
+// "∞", "-∞" and "NaN" rather than as digits.
 QString FormatResult(double value, const QString& decimalSeparator);
 
 } // namespace velquor::run

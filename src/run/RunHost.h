@@ -35,6 +35,9 @@ public:
 
     // Handles everything pending in the window's queue, then returns.
     virtual void ProcessEvents() = 0;
+    // Handles what the window system itself asks for (repaints, a close request, the
+    // desktop's "are you alive" pings) and leaves the user's input queued for later.
+    virtual void ProcessWindowSystemEvents() = 0;
     // Puts the scene's bitmap on the screen at once, without returning to the event loop.
     virtual void PresentScene() = 0;
     // The rest scene: five crouching figures on white, presented.

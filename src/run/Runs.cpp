@@ -42,32 +42,67 @@ int Runs::FigureHeightAt(SimulatorKind kind, double position) const {
 QString Runs::Format(double value) const { return FormatResult(value, host_.DecimalSeparator()); }
 
 void Runs::TakeOff(SimulatorKind kind) {
-    scene_.DrawCrouchFigure(ColumnX(kind), 0, scene::White);
-    drawnHeight_[indexOf(kind)] = 0;
+    Figure& figure = figures_[indexOf(kind)];
+    scene_.DrawCrouchFigure(ColumnX(kind), figure.height, scene::White);
+    figure = {Pose::TakenOff, 0};
 }
 
 // The figure is erased where it was drawn. That is where the position before the step
-// puts it, unless a handler moved the jumper between two steps (closing the spring's
-// panel puts the spring back on its floor): then the figure drawn at the old height must
-// still go, or it would stay behind in the scene.
+// puts it, unless a handler moved the jumper between two steps: then the figure drawn at
+// the old height must still go, or it would stay behind in the scene.
 void Runs::MoveFigure(SimulatorKind kind) {
     const int x = ColumnX(kind);
-    int& drawn = drawnHeight_[indexOf(kind)];
-    scene_.DrawStretchFigure(x, drawn, scene::White);
-    drawn = FigureHeightAt(kind, sim_.jumper(kind).Position);
-    scene_.DrawStretchFigure(x, drawn, scene::Black);
+    Figure& figure = figures_[indexOf(kind)];
+    scene_.DrawStretchFigure(x, figure.height, scene::White);
+    figure = {Pose::Stretched, FigureHeightAt(kind, sim_.jumper(kind).Position)};
+    scene_.DrawStretchFigure(x, figure.height, scene::Black);
     host_.PresentScene();
 }
 
 void Runs::DrawLanding(SimulatorKind kind) {
     const int x = ColumnX(kind);
-    int& drawn = drawnHeight_[indexOf(kind)];
+    Figure& figure = figures_[indexOf(kind)];
     const int landed = FigureHeightAt(kind, sim_.jumper(kind).Position);
-    scene_.DrawStretchFigure(x, drawn, scene::White);
-    drawn = landed;
+    scene_.DrawStretchFigure(x, figure.height, scene::White);
     scene_.DrawStretchFigure(x, landed, scene::White);
     scene_.DrawCrouchFigure(x, landed, scene::Black);
+    figure = {Pose::Crouching, landed};
     host_.PresentScene();
+}
+
+void Runs::SetAllAtRest() { figures_.fill(Figure{}); }
+
+void Runs::RedrawScene() {
+    if (!IsRunning())
+        SetAllAtRest();
+    scene_.ResetToBackground();
+    for (SimulatorKind kind : physics::AllKinds) {
+        const Figure& figure = figures_[indexOf(kind)];
+        if (figure.pose == Pose::Crouching)
+            scene_.DrawCrouchFigure(ColumnX(kind), figure.height, scene::Black);
+        else if (figure.pose == Pose::Stretched)
+            scene_.DrawStretchFigure(ColumnX(kind), figure.height, scene::Black);
+    }
+    host_.PresentScene();
+}
+
+void Runs::YieldDuringSingleRun(SimulatorKind kind) {
+    if (kind == SimulatorKind::Moon)
+        host_.ProcessEvents();
+    else
+        host_.ProcessWindowSystemEvents();
+}
+
+void Runs::SetResult(SimulatorKind kind, ResultField field, const QString& text) {
+    shownResults_[indexOf(kind)][field == ResultField::Time ? 0 : 1] = text;
+    host_.SetResultText(kind, field, text);
+}
+
+// A landed jumper lands again in every later pass of a joint run, with the same results:
+// writing them again would only make a screen reader repeat them.
+void Runs::SetChangedResult(SimulatorKind kind, ResultField field, const QString& text) {
+    if (text != shownResults_[indexOf(kind)][field == ResultField::Time ? 0 : 1])
+        SetResult(kind, field, text);
 }
 
 void Runs::FinishRun() {
@@ -79,8 +114,8 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     Enter();
     const bool moon = kind == SimulatorKind::Moon;
     host_.SetControlsEnabled(false);
-    host_.SetResultText(kind, ResultField::Time, BlankResult);
-    host_.SetResultText(kind, ResultField::Height, BlankResult);
+    SetResult(kind, ResultField::Time, BlankResult);
+    SetResult(kind, ResultField::Height, BlankResult);
     if (moon)
         host_.SetTimingText(BlankResult);
     host_.SetTimingVisible(moon);
@@ -99,19 +134,18 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     TakeOff(kind);
 
     do {
-        // Only the Moon run stays responsive; the simulation-speed slider may change
-        // TimeStep here, and the next step uses it.
-        if (moon)
-            host_.ProcessEvents();
+        // In the Moon run the simulation-speed slider may change TimeStep here, and the
+        // next step uses it.
+        YieldDuringSingleRun(kind);
         const double previous = sim_.StepJumper(kind, sim_.TimeStep, sliders_);
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
         sim_.TotalTime = accumulate(sim_.TotalTime, sim_.TimeStep);
     } while (!sim_.HasLanded(kind));
 
-    host_.SetResultText(kind, ResultField::Time, Format(sim_.TotalTime));
-    host_.SetResultText(kind, ResultField::Height,
-                        Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
+    SetResult(kind, ResultField::Time, Format(sim_.TotalTime));
+    SetResult(kind, ResultField::Height,
+              Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
     DrawLanding(kind);
     if (moon) {
         const std::uint32_t elapsed = host_.TickCount() - startTick; // modulo 2^32
@@ -124,13 +158,14 @@ void Runs::RunSingleJump(SimulatorKind kind) {
 
 void Runs::ClearResults() {
     for (SimulatorKind kind : physics::AllKinds) {
-        host_.SetResultText(kind, ResultField::Time, BlankResult);
-        host_.SetResultText(kind, ResultField::Height, BlankResult);
+        SetResult(kind, ResultField::Time, BlankResult);
+        SetResult(kind, ResultField::Height, BlankResult);
     }
     host_.SetTimingVisible(false);
 }
 
 void Runs::PrepareJointRun() {
+    SetAllAtRest(); // a restart puts every jumper back on its floor
     sim_.TimeStep = physics::timeStepFor(host_.SliderPosition(Slider::SimulationSpeed));
     ClearResults();
     host_.SetControlsEnabled(false);
@@ -173,9 +208,9 @@ Runs::Outcome Runs::RunJointJumps() {
                 MoveFigure(kind);
             if (sim_.HasLanded(kind)) {
                 Running[i] = 0;
-                host_.SetResultText(kind, ResultField::Time, Format(elapsed[i]));
-                host_.SetResultText(kind, ResultField::Height,
-                                    Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
+                SetChangedResult(kind, ResultField::Time, Format(elapsed[i]));
+                SetChangedResult(kind, ResultField::Height,
+                          Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
                 DrawLanding(kind);
             } else {
                 elapsed[i] = accumulate(elapsed[i], JointTimeStep);

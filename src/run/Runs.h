@@ -35,6 +35,15 @@ public:
     // nested press only asks for the restart, and the running loop carries it out.
     void StartJointRun();
 
+    // The scene as it stands: at rest, the background and five crouching figures; during
+    // a run, every jumper in the air (or just taken off) is drawn as the run last drew it,
+    // so that the run's next erase removes exactly that figure. Presented.
+    void RedrawScene();
+    // True from a jumper's take-off until its landing.
+    bool IsInFlight(SimulatorKind kind) const {
+        return figures_[physics::indexOf(kind)].pose != Pose::Crouching;
+    }
+
     bool IsRunning() const { return depth_ > 0; }
     int Depth() const { return depth_; }
     int MaxDepth() const { return maxDepth_; }
@@ -49,6 +58,21 @@ private:
     void PrepareJointRun();
     void ClearResults();
     Outcome RunJointJumps();
+
+    // What the run has drawn in a column. Crouching at the rest scene's height 0 unless
+    // a landing put the figure elsewhere.
+    enum class Pose { Crouching, TakenOff, Stretched };
+    struct Figure {
+        Pose pose = Pose::Crouching;
+        int height = 0; // pixels
+    };
+
+    // Between steps: the Moon run handles every pending event, the other single runs only
+    // the window system's, so that input waits for the end of the run.
+    void YieldDuringSingleRun(SimulatorKind kind);
+    void SetResult(SimulatorKind kind, ResultField field, const QString& text);
+    void SetChangedResult(SimulatorKind kind, ResultField field, const QString& text);
+    void SetAllAtRest();
 
     void TakeOff(SimulatorKind kind);
     void MoveFigure(SimulatorKind kind);
@@ -76,8 +100,11 @@ private:
         const RunHost& host_;
     } sliders_;
 
-    // Height at which each jumper's figure was last drawn, in pixels.
-    std::array<int, physics::SimulatorCount> drawnHeight_{};
+    // Each column's figure as last drawn.
+    std::array<Figure, physics::SimulatorCount> figures_{};
+    // The text each result field was last given, so that a joint run does not write the
+    // same result again at every pass after a landing.
+    std::array<std::array<QString, 2>, physics::SimulatorCount> shownResults_{};
     bool jointRunning_ = false;
     bool restartRequested_ = false;
     int depth_ = 0;

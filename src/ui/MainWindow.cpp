@@ -266,7 +266,10 @@ void TForm1::CloseColumn(SimulatorKind kind) {
     c.infoPanel->hide();
     if (kind == SimulatorKind::Spring) {
         sim_.ActivePreStretch = sim_.PreStretch;
-        sim_.jumper(kind).Position = -sim_.ActivePreStretch;
+        // A jumper in the air stays there: putting him on the floor would end his jump
+        // early, with results that look like a clean jump.
+        if (!runs_.IsInFlight(kind))
+            sim_.jumper(kind).Position = -sim_.ActivePreStretch;
     } else if (kind == SimulatorKind::Rope) {
         sim_.RopeLength = physics::ropeLengthFor(ScrollBar2->value());
         RedrawScene();
@@ -348,16 +351,25 @@ void TForm1::Button8Click() {
 
 void TForm1::SetControlsEnabled(bool enabled) {
     const QList<QWidget*> controls = RunStartingControls();
-    // Disabling the focused start button would push the focus on to the next control;
-    // give it back afterwards so that a keyboard user can start the same jump again.
-    if (!enabled && controls.contains(QApplication::focusWidget()))
+    // Disabling the focused start button would push the focus on to the next control.
+    // It rests on the window instead, and comes back afterwards, so that a keyboard user
+    // can start the same jump again; a user who has moved it on meanwhile keeps it there.
+    if (!enabled && controls.contains(QApplication::focusWidget())) {
         focusBeforeRun_ = QApplication::focusWidget();
+        setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* control : controls)
         control->setEnabled(enabled);
     if (enabled && focusBeforeRun_ != nullptr) {
-        focusBeforeRun_->setFocus(Qt::OtherFocusReason);
+        if (FocusWasLeftToTheRun())
+            focusBeforeRun_->setFocus(Qt::OtherFocusReason);
         focusBeforeRun_ = nullptr;
     }
+}
+
+bool TForm1::FocusWasLeftToTheRun() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || focus == this || !focus->isEnabled();
 }
 
 void TForm1::SetJointStartEnabled(bool enabled) { Button1->setEnabled(enabled); }
@@ -395,6 +407,9 @@ QString TForm1::DecimalSeparator() const {
 }
 
 void TForm1::ProcessEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+void TForm1::ProcessWindowSystemEvents() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void TForm1::PresentScene() {
     // Shown at once, not on the next update: a run that processes no events must still
@@ -402,10 +417,8 @@ void TForm1::PresentScene() {
     PaintBox2->showPresented(scene_.Present());
 }
 
-void TForm1::RedrawScene() {
-    scene_.DrawRestScene();
-    PresentScene();
-}
+// During a run the scene keeps the jumpers that are in the air where the run drew them.
+void TForm1::RedrawScene() { runs_.RedrawScene(); }
 
 std::uint32_t TForm1::TickCount() { return tickSource_(); }
 

@@ -54,6 +54,7 @@ public:
     int SliderPosition(run::Slider slider) const override;
     QString DecimalSeparator() const override;
     void ProcessEvents() override;
+    void ProcessWindowSystemEvents() override;
     void PresentScene() override;
     void RedrawScene() override;
     std::uint32_t TickCount() override;
@@ -136,6 +137,8 @@ private:
     void SetKeyboardOrder();
     void SetAccessibleNames();
     QList<QWidget*> RunStartingControls() const;
+    // True while the focus is where disabling the run-starting controls put it.
+    bool FocusWasLeftToTheRun() const;
     const Column& column(physics::SimulatorKind kind) const {
         return columns_[physics::indexOf(kind)];
     }

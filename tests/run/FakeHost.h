@@ -43,6 +43,7 @@ enum class HostCall {
     JointStartEnabled,
     ResultWritten,
     ProcessEvents,
+    ProcessWindowSystemEvents,
     PresentScene,
     RedrawScene,
 };
@@ -64,6 +65,9 @@ public:
 
     // Called inside every ProcessEvents with the number of that call (1 for the first).
     std::function<void(int call)> onProcessEvents;
+    // Called inside every ProcessWindowSystemEvents, and after every PresentScene.
+    std::function<void()> onWindowSystemEvents;
+    std::function<void()> onPresent;
     std::function<std::uint32_t()> tickSource = [] { return std::uint32_t{0}; };
 
     // ---- What a run left ----
@@ -73,6 +77,7 @@ public:
     const std::vector<ResultWrite>& Writes() const { return writes_; }
     const std::vector<HostCall>& Calls() const { return calls_; }
     int ProcessEventsCalls() const { return processEventsCalls_; }
+    int WindowSystemEventsCalls() const { return windowSystemCalls_; }
     int PresentCalls() const { return presentCalls_; }
     bool ControlsEnabled() const { return controlsEnabled_; }
     bool JointStartEnabled() const { return jointStartEnabled_; }
@@ -107,11 +112,19 @@ public:
         if (onProcessEvents)
             onProcessEvents(call);
     }
+    void ProcessWindowSystemEvents() override {
+        ++windowSystemCalls_;
+        calls_.push_back(HostCall::ProcessWindowSystemEvents);
+        if (onWindowSystemEvents)
+            onWindowSystemEvents();
+    }
     void PresentScene() override {
         ++presentCalls_;
         calls_.push_back(HostCall::PresentScene);
         if (scene_ != nullptr)
             scene_->Present();
+        if (onPresent)
+            onPresent();
     }
     void RedrawScene() override {
         calls_.push_back(HostCall::RedrawScene);
@@ -134,6 +147,7 @@ private:
     bool controlsEnabled_ = true;
     bool jointStartEnabled_ = true;
     int processEventsCalls_ = 0;
+    int windowSystemCalls_ = 0;
     int presentCalls_ = 0;
     std::vector<ResultWrite> writes_;
     std::vector<HostCall> calls_;

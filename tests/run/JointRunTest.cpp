@@ -20,6 +20,7 @@ using velquor::physics::SimulatorCount;
 using velquor::run::BlankResult;
 using velquor::run::FormatResult;
 namespace scene = velquor::scene;
+namespace physics = velquor::physics;
 
 namespace {
 
@@ -38,6 +39,15 @@ QImage restScene() {
 }
 
 // ---- Landing passes and results --------------------------------------------------------
+
+// A flight time as a run adds it up: one step at a time, each sum taken at extended
+// precision and stored as a double.
+double SumOfSteps(double step, int count) {
+    double total = 0;
+    for (int i = 0; i < count; ++i)
+        total = static_cast<double>(static_cast<long double>(total) + step);
+    return total;
+}
 
 struct LandingCase {
     const char* name;
@@ -107,14 +117,17 @@ TEST_P(JointRunLandings, ShowsTheTimeBeforeTheLandingPassAndKeepsResultsUntilThe
             EXPECT_EQ(bench.host.Text(kind, ResultField::Height), BlankResult);
             continue;
         }
-        // The landing pass adds no time: Elapsed covers the passes before it.
-        EXPECT_EQ(landings.time[k], FormatResult(c.jointTimeStep * (c.landingPass[k] - 1), ","));
-        // Whatever is written after the landing, while others fly, repeats the landing's texts.
-        for (const ResultWrite& w : bench.host.Writes()) {
-            if (w.kind != kind || w.call < c.landingPass[k])
-                continue;
-            EXPECT_EQ(w.text, w.field == ResultField::Time ? landings.time[k] : landings.height[k])
-                << "written in pass " << w.call;
+        // The landing pass adds no time: Elapsed covers the passes before it, one step
+        // added per pass.
+        EXPECT_EQ(landings.time[k],
+                  FormatResult(SumOfSteps(c.jointTimeStep, c.landingPass[k] - 1), ","));
+        // Each field is written once at the landing; the passes that follow, in which the
+        // landed jumper lands again, leave it alone.
+        for (ResultField field : {ResultField::Time, ResultField::Height}) {
+            int written = 0;
+            for (const ResultWrite& w : bench.host.Writes())
+                written += w.kind == kind && w.field == field && w.call >= c.landingPass[k];
+            EXPECT_EQ(written, 1) << (field == ResultField::Time ? "time" : "height");
         }
         EXPECT_EQ(bench.host.Text(kind, ResultField::Time), landings.time[k]);
         EXPECT_EQ(bench.host.Text(kind, ResultField::Height), landings.height[k]);
@@ -343,3 +356,77 @@ TEST(JointRunScene, LandedAndUntickedColumnsShowTheCrouchingFigureWhileOthersFly
 }
 
 } // namespace
+
+// ---- The scene redrawn while a jumper is in the air ------------------------------------
+
+// "Zur Simulation" and closing the rope's column redraw the scene, also during a run. The
+// Moon jumper in the air must then stay a single figure: drawn where the run last drew it,
+// so that the run's next erase removes it, and never joined by a crouching twin.
+struct RedrawCase {
+    const char* name;
+    bool joint;
+    int redrawAtCall; // the event processing in which the scene is redrawn
+};
+
+void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class RedrawDuringFlight : public ::testing::TestWithParam<RedrawCase> {};
+
+TEST_P(RedrawDuringFlight, LeavesExactlyOneMoonFigureAndTheRestSceneAfterTheLanding) {
+    const RedrawCase& c = GetParam();
+    RunBench bench;
+    bench.host.SelectOnly({SimulatorKind::Earth, SimulatorKind::Moon});
+    bool redrawn = false;
+    bench.onPass = [&](int call) {
+        if (call == c.redrawAtCall) {
+            ASSERT_TRUE(bench.runs.IsInFlight(SimulatorKind::Moon));
+            bench.runs.RedrawScene();
+            redrawn = true;
+        }
+    };
+    scene::Scene expected;
+    int checked = 0;
+    bench.host.onPresent = [&] {
+        const physics::JumperState& moon = bench.sim.jumper(SimulatorKind::Moon);
+        if (!redrawn || !bench.runs.IsInFlight(SimulatorKind::Moon))
+            return;
+        // Stepped since the take-off (every step changes the velocity): one stretched
+        // figure at its height; not yet stepped: none.
+        expected.ResetToBackground();
+        if (moon.Velocity != bench.sim.LaunchSpeed)
+            expected.DrawStretchFigure(
+                ColumnX(SimulatorKind::Moon),
+                physics::FigureHeight(bench.sim.HeightAboveFloor(SimulatorKind::Moon, moon.Position)),
+                scene::Black);
+        expected.Present();
+        ASSERT_TRUE(column(bench.scene.presented(), SimulatorKind::Moon) ==
+                    column(expected.presented(), SimulatorKind::Moon))
+            << "present " << checked << " after the redraw";
+        ++checked;
+    };
+    if (c.joint)
+        bench.runs.StartJointRun();
+    else
+        bench.runs.RunMoonJump();
+
+    ASSERT_TRUE(redrawn);
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(bench.scene.presented() == restScene()) << "after the landing";
+    EXPECT_EQ(bench.host.Text(SimulatorKind::Moon, ResultField::Height), QStringLiteral("1,76"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RedrawDuringFlight,
+    ::testing::Values(RedrawCase{"MoonRunMidFlight", false, 600},
+                      RedrawCase{"MoonRunBeforeTheFirstStep", false, 2},
+                      RedrawCase{"JointRunBeforeAnyStep", true, 1},
+                      RedrawCase{"JointRunMidFlight", true, 400}),
+    [](const ::testing::TestParamInfo<RedrawCase>& info) { return info.param.name; });
+
+TEST(RedrawAtRest, DrawsTheRestSceneAfterARun) {
+    RunBench bench;
+    bench.runs.RunMoonJump();
+    bench.scene.ResetToBackground();
+    bench.runs.RedrawScene();
+    EXPECT_TRUE(bench.scene.presented() == restScene());
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 using velquor::run::FormatResult;
@@ -39,12 +40,16 @@ const FormatCase formatCases[] = {
     FormatCase{"EarthFlight", 0.48875, ",", "0,49"},
     FormatCase{"CounterweightFlight", 5.38125, ",", "5,38"},
     FormatCase{"MoonFlightTime", 2348 * 0.00125, ",", "2,94"},
-    // These halves are stored a hair below the half (1.005 as 1.00499999999999989...);
-    // six significant digits make them halves again, which round up.
-    FormatCase{"HalfStoredBelowOneCent", 1.005, ",", "1,01"},
-    FormatCase{"HalfStoredBelowTwoCents", 1.015, ",", "1,02"},
-    FormatCase{"HalfStoredBelowLarger", 2.675, ",", "2,68"},
-    FormatCase{"NegativeHalfStoredBelow", -1.015, ",", "-1,02"},
+    // These halves are stored a hair below the half (1.005 as 1.00499999999999989...):
+    // rounded once, from the stored value, they round down.
+    FormatCase{"HalfStoredBelowOneCent", 1.005, ",", "1,00"},
+    FormatCase{"HalfStoredBelowTwoCents", 1.015, ",", "1,01"},
+    FormatCase{"HalfStoredBelowLarger", 2.675, ",", "2,67"},
+    FormatCase{"NegativeHalfStoredBelow", -1.015, ",", "-1,01"},
+    FormatCase{"NearlyAHalfStoredBelow", 1.2349999999999, ",", "1,23"},
+    FormatCase{"HalfStoredBelowSmall", 0.44499999999999995, ",", "0,44"},
+    // Stored a hair above the half: up.
+    FormatCase{"HalfStoredAbove", 0.445, ",", "0,45"},
     FormatCase{"HalfExactInBinary", 0.125, ",", "0,13"},
     FormatCase{"HalfThreeEighths", 0.375, ",", "0,38"},
     FormatCase{"JustBelowHalf", 0.0049999, ",", "0,00"},
@@ -66,6 +71,9 @@ const FormatCase formatCases[] = {
     FormatCase{"SevenIntegerDigits", 1234567.891, ",", "1234570,00"},
     FormatCase{"RoundsUpToNextPower", 999999.5, ",", "1000000,00"},
     FormatCase{"SixDigitsBeforeTwoDecimals", 12.3456789, ",", "12,35"},
+    FormatCase{"FourIntegerDigitsKeepTwoDecimals", 9999.994, ",", "9999,99"},
+    FormatCase{"CarryIntoFiveIntegerDigits", 9999.996, ",", "10000,00"},
+    FormatCase{"FiveIntegerDigitsHalfAwayFromZero", 12345.25, ",", "12345,30"},
     FormatCase{"WholeNumber", 7.0, ",", "7,00"},
     // The separator is the caller's, whatever it is.
     FormatCase{"PointEarthFlight", 0.48875, ".", "0.49"},
@@ -106,13 +114,73 @@ TEST_F(FormatResultUnderCommaCLocale, ShowsTheSameTextsAsUnderTheCLocale) {
     }
 }
 
-// A single run adds TimeStep once per step; the sum that 2348 Moon steps leave, off 2.935
-// by rounding errors, must still show as the exact 2.935 would.
+// A single run adds TimeStep once per step; the sum that 2348 steps of 0.00125 s leave lies a
+// little above 2.935, so it shows as 2,94.
 TEST(FormatResult, MoonFlightTimeAccumulatedStepByStep) {
     double total = 0;
     for (int step = 0; step < 2348; ++step)
         total += 0.00125;
     EXPECT_EQ(FormatResult(total, QStringLiteral(",")), QStringLiteral("2,94"));
+}
+
+// Flight times are sums of equal steps and often land within a few ulps of a half
+// hundredth. The doubles on either side of such a decimal half must round to either side
+// of it: one rounding, from the stored value.
+struct HalfCase {
+    const char* name;
+    long double half; // a decimal half hundredth (not a double)
+    const char* below;
+    const char* above;
+};
+
+void PrintTo(const HalfCase& c, std::ostream* os) { *os << c.name; }
+
+class FormatResultAroundHalves : public ::testing::TestWithParam<HalfCase> {};
+
+TEST_P(FormatResultAroundHalves, DoublesBesideAHalfRoundToTheirSide) {
+    const HalfCase& c = GetParam();
+    double below = static_cast<double>(c.half);
+    if (below > c.half)
+        below = std::nextafter(below, -INFINITY);
+    const double above = std::nextafter(below, INFINITY);
+    ASSERT_LT(static_cast<long double>(below), c.half);
+    ASSERT_GT(static_cast<long double>(above), c.half);
+    EXPECT_EQ(FormatResult(below, QStringLiteral(",")), QString::fromUtf8(c.below)) << below;
+    EXPECT_EQ(FormatResult(above, QStringLiteral(",")), QString::fromUtf8(c.above)) << above;
+    // Half away from zero: the negatives mirror the positives, without a sign on zero.
+    const auto negated = [](const char* text) {
+        const QString shown = QString::fromUtf8(text);
+        return shown == QStringLiteral("0,00") ? shown : QStringLiteral("-") + shown;
+    };
+    EXPECT_EQ(FormatResult(-below, QStringLiteral(",")), negated(c.below));
+    EXPECT_EQ(FormatResult(-above, QStringLiteral(",")), negated(c.above));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Halves, FormatResultAroundHalves,
+    ::testing::Values(HalfCase{"OneTwoThreeFive", 1.235L, "1,23", "1,24"},
+                      HalfCase{"ZeroFourFourFive", 0.445L, "0,44", "0,45"},
+                      HalfCase{"MoonFlight", 2.935L, "2,93", "2,94"},
+                      HalfCase{"EarthJointFlight", 0.485L, "0,48", "0,49"},
+                      HalfCase{"CounterweightFlight", 5.385L, "5,38", "5,39"},
+                      HalfCase{"CarryIntoUnits", 0.995L, "0,99", "1,00"},
+                      HalfCase{"HalfCent", 0.005L, "0,00", "0,01"},
+                      HalfCase{"FourIntegerDigits", 1234.565L, "1234,56", "1234,57"}),
+    [](const ::testing::TestParamInfo<HalfCase>& info) { return info.param.name; });
+
+TEST(FormatResult, LargestDoubleKeepsSixSignificantDigits) {
+    const QString expected = QStringLiteral("179769") + QString(303, QLatin1Char('0')) +
+                             QStringLiteral(",00");
+    EXPECT_EQ(FormatResult(1.7976931348623157e308, QStringLiteral(",")), expected);
+    EXPECT_EQ(FormatResult(-1.7976931348623157e308, QStringLiteral(",")),
+              QStringLiteral("-") + expected);
+}
+
+// No run produces them, but a value that is not a number must not be read as digits.
+TEST(FormatResult, NonFiniteValuesShowAsSymbols) {
+    EXPECT_EQ(FormatResult(INFINITY, QStringLiteral(",")), QStringLiteral("∞"));
+    EXPECT_EQ(FormatResult(-INFINITY, QStringLiteral(",")), QStringLiteral("-∞"));
+    EXPECT_EQ(FormatResult(NAN, QStringLiteral(",")), QStringLiteral("NaN"));
 }
 
 } // namespace

@@ -96,19 +96,23 @@ TEST_P(SingleRunFrame, BlanksThenFillsOnlyItsOwnColumn) {
         EXPECT_EQ(bench.host.InfoPanelHidden(kind), kind == c.kind) << NameOf(kind);
 }
 
-TEST_P(SingleRunFrame, OnlyTheMoonRunProcessesEventsInsideItsLoop) {
+TEST_P(SingleRunFrame, OnlyTheMoonRunHandlesInputInsideItsLoop) {
     const KindCase& c = GetParam();
     const bool moon = c.kind == SimulatorKind::Moon;
     (bench.runs.*c.start)();
 
     const double steps = bench.sim.TotalTime / bench.sim.TimeStep;
     ASSERT_NEAR(steps, std::round(steps), 1e-6);
-    // Once before the loop; the Moon run once more before every step.
-    const int expectedBeforeResults = moon ? 1 + static_cast<int>(std::lround(steps)) : 1;
+    const int stepCount = static_cast<int>(std::lround(steps));
+    // All events once before the loop; the Moon run all of them again before every step,
+    // the others only the window system's, so that the window repaints and answers the
+    // desktop while input waits for the end of the run.
+    const int expectedBeforeResults = moon ? 1 + stepCount : 1;
     const auto& writes = bench.host.Writes();
     ASSERT_EQ(writes.size(), 4u);
     EXPECT_EQ(writes[0].call, 0) << "the fields are blanked before events are processed";
     EXPECT_EQ(writes[2].call, expectedBeforeResults);
+    EXPECT_EQ(bench.host.WindowSystemEventsCalls(), moon ? 0 : stepCount);
     EXPECT_EQ(bench.host.TimingVisible(), moon);
     EXPECT_EQ(bench.host.TimingText().isNull(), !moon) << "only the Moon run writes the timing";
 }
@@ -189,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TimingCase{"WrapsBetweenReadings", 0xFFFFFA00u, 2940, 0, ",", "2,94"},
                       TimingCase{"StartsAtMaximum", 0xFFFFFFFFu, 2940, 0, ",", "2,94"},
                       TimingCase{"EndsAtZero", 0xFFFFFFFFu - 2939, 2940, 0, ",", "2,94"},
-                      TimingCase{"HalfMillisecondRoundsUp", 5, 1005, 0, ",", "1,01"},
+                      // 1005 ms is the double 1.00499999999999989...: below the half, like every result.
+                      TimingCase{"HalfMillisecondStoredBelowHalf", 5, 1005, 0, ",", "1,00"},
+                      TimingCase{"JustOverHalfMillisecond", 5, 1006, 0, ",", "1,01"},
                       TimingCase{"NoTimePassed", 0x80000000u, 0, 0, ",", "0,00"},
                       TimingCase{"LongRun", 0xF0000000u, 123456, 0, ",", "123,46"},
                       TimingCase{"PointSeparator", 0xFFFFFA00u, 2940, 0, ".", "2.94"},

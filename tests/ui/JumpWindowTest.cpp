@@ -4,13 +4,16 @@
 
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdint>
@@ -487,3 +490,124 @@ TEST_F(EnglishWindow, JointRunAndMoonComputerTimeUseAPoint) {
 }
 
 } // namespace
+
+// ---- The window system during a run, and the focus after it --------------------------
+
+namespace {
+
+// Calls `onEvent` for every event that reaches `target`, for as long as it lives.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* target, std::function<void(QEvent::Type)> onEvent)
+        : onEvent_(std::move(onEvent)) {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        onEvent_(event->type());
+        return false;
+    }
+
+private:
+    std::function<void(QEvent::Type)> onEvent_;
+};
+
+} // namespace
+
+// A long run without event processing freezes the window: it is neither repainted nor
+// answers the desktop. Between steps every run now handles the window system's own events;
+// the user's input still waits for the end of the run.
+TEST_F(JumpWindow, EarthRunRepaintsAndTakesTheCloseRequestWhileInTheAir) {
+    using velquor::physics::SimulatorKind;
+    EnterSimulation();
+    const QString moonBefore = Text("Edit6");
+    const auto inTheAir = [this] {
+        return form->runs().IsRunning() &&
+               form->simulation().jumper(SimulatorKind::Earth).Position > 0;
+    };
+    int paintsInTheAir = 0;
+    bool closeInTheAir = false;
+    EventWatch scenePaints(Control("PaintBox2"), [&](QEvent::Type type) {
+        paintsInTheAir += type == QEvent::Paint && inTheAir();
+    });
+    EventWatch closes(form.get(), [&](QEvent::Type type) {
+        closeInTheAir |= type == QEvent::Close && inTheAir();
+    });
+    // Once the jumper is up: the scene's box needs a repaint (as when a window that
+    // covered it goes), the window manager asks the window to close, and the user
+    // clicks "MOND".
+    QTimer request;
+    QObject::connect(&request, &QTimer::timeout, [&] {
+        if (!inTheAir())
+            return;
+        request.stop();
+        Control("PaintBox2")->update();
+        QCoreApplication::postEvent(form->windowHandle(), new QCloseEvent);
+        postClick(Control("Button5"));
+    });
+    request.start(0);
+    Click("Button4");
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_GT(paintsInTheAir, 0) << "the covered scene was not repainted during the jump";
+    EXPECT_TRUE(closeInTheAir) << "the close request waited for the landing";
+    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49")) << "the run went on to its end";
+    EXPECT_EQ(Text("Edit6"), moonBefore) << "the click on MOND started a run";
+    EXPECT_FALSE(form->isVisible()) << "the close request ends the program after the run";
+}
+
+// The focus comes back to the start button only when the run took it away. A user who
+// moved on keeps it, and a half-typed take-off speed is not applied behind their back.
+TEST_F(JumpWindow, FocusMovedDuringAMoonRunStaysWhereTheUserPutIt) {
+    EnterSimulation();
+    auto* moon = Control("Button5");
+    auto* speedField = Control<QLineEdit>("Edit15");
+    moon->setFocus();
+    DuringRun([&] {
+        speedField->setFocus(Qt::TabFocusReason);
+        speedField->selectAll();
+        QTest::keyClick(speedField, Qt::Key_1);
+    });
+    QTest::keyClick(moon, Qt::Key_Space);
+
+    ASSERT_EQ(Text("Edit6"), QStringLiteral("2,94")) << "the Moon run did not run";
+    EXPECT_EQ(QApplication::focusWidget(), speedField);
+    EXPECT_EQ(speedField->text(), QStringLiteral("1"));
+    EXPECT_EQ(Control<QScrollBar>("ScrollBar3")->value(), 24) << "the typed speed was applied";
+}
+
+// With the spring's panel open, its column closed while the jumper is in the air: the
+// jump goes on undisturbed instead of ending on the floor with a shorter, lower result.
+TEST_F(JumpWindow, ClosingTheSpringColumnInFlightLeavesTheJumpAlone) {
+    using velquor::physics::SimulatorKind;
+    EnterSimulation();
+    Control<QCheckBox>("CheckBox1")->setChecked(false);
+    Control<QCheckBox>("CheckBox2")->setChecked(false);
+    Control<QCheckBox>("CheckBox3")->setChecked(true);
+    Click("Button1");
+    const QString undisturbedTime = Text("Edit8");
+    const QString undisturbedHeight = Text("Edit9");
+    ASSERT_EQ(undisturbedTime, QStringLiteral("1,43"));
+    ASSERT_EQ(undisturbedHeight, QStringLiteral("0,97"));
+
+    Click("Button12");
+    bool closed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        const auto& spring = form->simulation().jumper(SimulatorKind::Spring);
+        if (!form->runs().IsRunning() || spring.Position < -2.5) // 0.5 m up, of 0.97
+            return;
+        closer.stop();
+        Click("Button24");
+        closed = true;
+    });
+    closer.start(0);
+    Click("Button1");
+
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(Text("Edit8"), undisturbedTime);
+    EXPECT_EQ(Text("Edit9"), undisturbedHeight);
+    EXPECT_TRUE(form->scene().presented() == RestScene()) << "after the landing";
+}

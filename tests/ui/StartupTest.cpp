@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
+#include "ui/WindowBounds.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -480,5 +481,45 @@ INSTANTIATE_TEST_SUITE_P(Disturbances, OnceOnly,
                                            Disturbance::MinimisedAndRestored,
                                            Disturbance::OtherWindowActivated),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
+
+// ---- Bounds when not maximised ---------------------------------------------------------
+
+struct BoundsCase {
+    const char* name;
+    QRect available;
+    QRect restored;
+};
+
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
+class RestoredBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(RestoredBounds, KeepTheLayoutsBoundsAsFarAsTheScreenAllows) {
+    const BoundsCase& c = GetParam();
+    EXPECT_EQ(velquor::ui::RestoredFrameWithin(c.available), c.restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RestoredBounds,
+    ::testing::Values(
+        BoundsCase{"LargeScreen", {0, 0, 2560, 1440}, {154, 389, 1079, 972}},
+        BoundsCase{"FullHdWithPanel", {0, 0, 1920, 1050}, {154, 78, 1079, 972}},
+        BoundsCase{"PanelOnTheLeft", {48, 0, 1872, 1080}, {154, 108, 1079, 972}},
+        BoundsCase{"Laptop", {0, 0, 1280, 720}, {154, 0, 1079, 720}},
+        BoundsCase{"Small", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
+        BoundsCase{"SecondScreenOnTheRight", {1920, 0, 1920, 1200}, {1920, 228, 1079, 972}}),
+    [](const ::testing::TestParamInfo<BoundsCase>& info) { return info.param.name; });
+
+// The window opens maximised; "restore" gives the layout's bounds, not the whole screen.
+TEST(WindowStart, OpensMaximisedWithTheRestoredBoundsAsItsNormalGeometry) {
+    velquor::ui::TForm1 form;
+    velquor::ui::ShowMaximised(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.isMaximized());
+    const QRect expected = velquor::ui::RestoredFrameWithin(form.screen()->availableGeometry());
+    EXPECT_EQ(form.normalGeometry().size(), expected.size());
+    EXPECT_EQ(form.normalGeometry().topLeft(), expected.topLeft());
+    EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
+}
 
 } // namespace

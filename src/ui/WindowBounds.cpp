@@ -1,0 +1,79 @@
+#include "WindowBounds.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+#ifdef VELQUOR_HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace velquor::ui {
+
+namespace {
+
+int placeWithin(int start, int length, int areaStart, int areaLength) {
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+// False only where we can tell for sure: on X11 without an EWMH window manager (a bare X
+// server, as in kiosks and tests). Other platforms always have a window system that
+// places and maximises windows.
+bool windowManagerPresent() {
+#ifdef VELQUOR_HAVE_X11
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr)
+        return true;
+    Display* display = x11->display();
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int status =
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &items, &remaining, &data);
+    const bool present = status == Success && type == XA_WINDOW && items == 1;
+    if (data != nullptr)
+        XFree(data);
+    return present;
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+QRect RestoredFrameWithin(const QRect& available) {
+    const int width = std::min(RestoredFrame.width(), available.width());
+    const int height = std::min(RestoredFrame.height(), available.height());
+    return {placeWithin(RestoredFrame.left(), width, available.left(), available.width()),
+            placeWithin(RestoredFrame.top(), height, available.top(), available.height()),
+            width, height};
+}
+
+void ShowMaximised(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.showMaximized();
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect frame = RestoredFrameWithin(available);
+    // Before the first show the frame is not known yet: the client area takes the whole
+    // outer size, and the window manager fits its frame around it.
+    window.resize(frame.size());
+    window.move(frame.topLeft());
+    if (!windowManagerPresent())
+        window.setGeometry(available);
+    window.setWindowState(Qt::WindowMaximized);
+    window.show();
+}
+
+} // namespace velquor::ui
