@@ -25,6 +25,7 @@
 #include "ui/Widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -38,6 +39,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -435,6 +438,64 @@ int RunMoon(int repeats, std::vector<int> positions) {
     return 0;
 }
 
+// "Echtzeit" ticked: how long whole runs take on the wall clock against the simulated time
+// they cover, and how much of a core the waiting costs.
+struct PacedRun {
+    const char* name;
+    std::function<void(TForm1&)> start;
+    std::function<double(TForm1&)> simulated;
+};
+
+double ProcessCpuSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+int RunRealTime(int repeats) {
+    TForm1 form;
+    ShowLikeMain(form);
+    const std::string where = " [" + Platform() + ", scale " +
+                              std::to_string(form.devicePixelRatio()).substr(0, 3) + "]";
+    form.CheckBox6->setChecked(true);
+    const auto singleTime = [](TForm1& f) { return f.simulation().TotalTime; };
+    const std::vector<PacedRun> runs = {
+        {"Moon", [](TForm1& f) { f.Button5->click(); }, singleTime},
+        {"Earth", [](TForm1& f) { f.Button4->click(); }, singleTime},
+        {"Counterweight", [](TForm1& f) { f.Button7->click(); }, singleTime},
+        {"joint run of all five",
+         [](TForm1& f) {
+             for (QCheckBox* box : {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5})
+                 box->setChecked(true);
+             f.Button1->click();
+         },
+         [](TForm1& f) { return f.runs().JointSimulatedTime(); }},
+    };
+    for (const PacedRun& run : runs) {
+        std::vector<double> ratios, cpu, computerTime;
+        double simulated = 0;
+        for (int r = 0; r < repeats; ++r) {
+            Settle(50);
+            const double cpu0 = ProcessCpuSeconds();
+            const auto t0 = Clock::now();
+            run.start(form);
+            const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            simulated = run.simulated(form);
+            ratios.push_back(wall / simulated);
+            cpu.push_back((ProcessCpuSeconds() - cpu0) / wall);
+            if (std::string(run.name) == "Moon")
+                computerTime.push_back(SecondsIn(form.Edit14->text()) / simulated);
+        }
+        PrintRow(std::string("Echtzeit: ") + run.name + " wall / simulated time" + where, "x",
+                 StatsOf(ratios), "real time", velquor::bench::Exactly(1.0));
+        PrintRow(std::string("Echtzeit: ") + run.name + " CPU of the program, cores" + where,
+                 "cores", StatsOf(cpu), "one core", velquor::bench::Exactly(1.0));
+        if (!computerTime.empty())
+            PrintRow("Echtzeit: Moon \"Computerzeit\" / flight time" + where, "x",
+                     StatsOf(computerTime), "real time", velquor::bench::Exactly(1.0));
+        std::printf("  %s: simulated %.4f s\n", run.name, simulated);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -458,6 +519,8 @@ int main(int argc, char* argv[]) {
     };
     if (mode == "step")
         return RunStep(number(1, 1000), number(2, 4));
+    if (mode == "realtime")
+        return RunRealTime(number(1, 3));
     if (mode == "moon") {
         std::vector<int> positions;
         for (std::size_t i = 2; i < args.size(); ++i)
@@ -465,7 +528,7 @@ int main(int argc, char* argv[]) {
         return RunMoon(number(1, 3), positions);
     }
     std::fprintf(stderr, "usage: %s [--xvfb] step [steps-per-block] [blocks] | moon [repeats] "
-                         "[position ...]\n",
+                         "[position ...] | realtime [repeats]\n",
                  argv[0]);
     return 2;
 }

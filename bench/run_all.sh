@@ -40,6 +40,8 @@ run "$bin/velquor_bench" --benchmark_color=false
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_window_bench" step
 run "$bin/velquor_window_bench" --xvfb step
 run "$bin/velquor_window_bench" --xvfb moon 3
+run "$bin/velquor_window_bench" --xvfb realtime 3
+run env QT_SCALE_FACTOR=2 "$bin/velquor_window_bench" --xvfb realtime 3
 run "$bin/velquor_startup_bench" 10
 
 echo

@@ -45,6 +45,14 @@ public:
 
     // The system's millisecond tick counter; it wraps around at 2^32.
     virtual std::uint32_t TickCount() = 0;
+
+    // Real time ("Echtzeit"): whether runs are to take their simulated time on the wall
+    // clock; a monotonic wall clock; a pause of the thread; and the note, after a run,
+    // that the machine could not keep up.
+    virtual bool RealTimeRequested() const = 0;
+    virtual std::int64_t WallClockNanoseconds() = 0;
+    virtual void Sleep(std::int64_t nanoseconds) = 0;
+    virtual void ShowRealTimeMissed() = 0;
 };
 
 } // namespace velquor::run

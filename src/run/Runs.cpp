@@ -25,7 +25,7 @@ int Runs::SliderAdapter::ropeLengthPosition() const {
 }
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host)
-    : sim_(simulation), scene_(scene), host_(host), sliders_(host) {}
+    : sim_(simulation), scene_(scene), host_(host), pacer_(host), sliders_(host) {}
 
 void Runs::Enter() {
     ++depth_;
@@ -133,14 +133,17 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     sim_.SetStartState(kind);
     TakeOff(kind);
 
+    const auto yield = [this, kind] { YieldDuringSingleRun(kind); };
+    pacer_.Start();
     do {
         // In the Moon run the simulation-speed slider may change TimeStep here, and the
         // next step uses it.
-        YieldDuringSingleRun(kind);
+        yield();
         const double previous = sim_.StepJumper(kind, sim_.TimeStep, sliders_);
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
         sim_.TotalTime = accumulate(sim_.TotalTime, sim_.TimeStep);
+        pacer_.CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
     SetResult(kind, ResultField::Time, Format(sim_.TotalTime));
@@ -152,6 +155,8 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         host_.SetTimingText(QStringLiteral("Computerzeit für Mondsprung: ") +
                             Format(elapsed / 1000.0) + QStringLiteral(" s"));
     }
+    if (pacer_.FellBehind(sim_.TotalTime))
+        host_.ShowRealTimeMissed();
     FinishRun();
     Leave();
 }
@@ -193,6 +198,10 @@ Runs::Outcome Runs::RunJointJumps() {
     std::array<double, physics::SimulatorCount> elapsed{};
     Running.fill(0);
 
+    const auto handleEvents = [this] { host_.ProcessEvents(); };
+    long passes = 0;
+    jointSimulatedTime_ = 0;
+    pacer_.Start();
     int running = 0;
     do {
         host_.ProcessEvents();
@@ -216,6 +225,10 @@ Runs::Outcome Runs::RunJointJumps() {
                 elapsed[i] = accumulate(elapsed[i], JointTimeStep);
             }
         }
+        ++passes;
+        jointSimulatedTime_ =
+            static_cast<double>(static_cast<long double>(passes) * JointTimeStep);
+        pacer_.CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : Running)
             running += value;
@@ -243,6 +256,8 @@ void Runs::StartJointRun() {
             break;
         ++restarts_;
     }
+    if (pacer_.FellBehind(jointSimulatedTime_))
+        host_.ShowRealTimeMissed();
     host_.SetControlsEnabled(true);
     Leave();
     jointRunning_ = false;

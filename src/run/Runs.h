@@ -3,6 +3,7 @@
 // run). A run is a loop inside a click handler; it reaches the window only through
 // RunHost and draws into the scene's bitmap.
 
+#include "RealTimePacer.h"
 #include "RunHost.h"
 #include "physics/Simulation.h"
 
@@ -49,6 +50,9 @@ public:
     int MaxDepth() const { return maxDepth_; }
     int Restarts() const { return restarts_; }
 
+    // Simulated time the last joint run covered: its passes times JointTimeStep.
+    double JointSimulatedTime() const { return jointSimulatedTime_; }
+
     double JointTimeStep = 0;
     std::array<int, physics::SimulatorCount> Running{};
 
@@ -89,6 +93,9 @@ private:
     physics::Simulation& sim_;
     scene::Scene& scene_;
     RunHost& host_;
+    RealTimePacer pacer_;
+    // Simulated time the current joint run has covered: its passes times JointTimeStep.
+    double jointSimulatedTime_ = 0;
 
     class SliderAdapter : public physics::SliderReader {
     public:

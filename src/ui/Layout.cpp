@@ -126,6 +126,18 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orienta
     return s;
 }
 
+// A check box that shows its own text, unticked at start.
+QCheckBox* labelledCheckBox(QWidget* parent, const char* name, QRect bounds, const QString& text,
+                            const QFont& font, const QColor& colour) {
+    auto* c = named(new QCheckBox(text, parent), name);
+    c->setGeometry(bounds);
+    c->setFont(font);
+    QPalette colours = c->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    c->setPalette(colours);
+    return c;
+}
+
 QCheckBox* checkBox(QWidget* parent, const char* name, QPoint at, bool ticked) {
     auto* c = named(new QCheckBox(parent), name);
     c->setGeometry(QRect(at, QSize(17, 17)));
@@ -323,6 +335,9 @@ void TForm1::BuildControlStrip() {
                            QStringLiteral("Simulationsgeschwindigkeit"), bold13, White);
     ScrollBar4 =
         scrollBar(Panel10, "ScrollBar4", Qt::Horizontal, {24, 32, 193, 12}, 10, 250, 125);
+    // Made right after the slider: the keyboard reaches it next.
+    CheckBox6 = labelledCheckBox(Panel10, "CheckBox6", {224, 54, 84, 19},
+                                 QStringLiteral("Echtzeit"), LayoutFont(11), White);
     Button9 = button(Panel10, "Button9", {312, 8, 89, 25}, QStringLiteral("Info"), bold13);
     Button2 = button(Panel10, "Button2", {312, 40, 89, 25}, QStringLiteral("ENDE"), bold13);
     Button20 = button(Panel10, "Button20", {224, 24, 57, 25}, QStringLiteral("Justieren"),
@@ -332,9 +347,10 @@ void TForm1::BuildControlStrip() {
 }
 
 void TForm1::BuildHint() {
-    Panel11 = panel(this, "Panel11", {288, 128, 433, 113}, HintColour);
+    // Three lines taller than the five of the plain hint, for the one on "Echtzeit".
+    Panel11 = panel(this, "Panel11", {288, 128, 433, 161}, HintColour);
     Memo1 = named(new QPlainTextEdit(Panel11), "Memo1");
-    Memo1->setGeometry(16, 8, 377, 97);
+    Memo1->setGeometry(16, 8, 377, 145);
     Memo1->setFont(LayoutFont(13));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -354,7 +370,10 @@ void TForm1::BuildHint() {
                        "zu lassen, können Sie die Simulationsgeschwindigkeit so \n"
                        "einstellen, dass bei einem Mondsprung die angezeigte \n"
                        "Computerzeit für den Sprung mit der berechneten Zeit ungefähr \n"
-                       "übereinstimmt."));
+                       "übereinstimmt.\n"
+                       "Ist die Computerzeit länger als die Flugzeit, schieben Sie \n"
+                       "den Regler nach rechts, sonst nach links – oder kreuzen \n"
+                       "Sie „Echtzeit“ an."));
     Button21 = button(Panel11, "Button21", {400, 8, 27, 25}, QStringLiteral("X"),
                       LayoutFont(19, true));
     Panel11->hide();

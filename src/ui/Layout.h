@@ -16,6 +16,11 @@ inline const QColor HintColour{0x80, 0x80, 0x80};
 inline const QString AuthorCredit = QStringLiteral("© 2026 Velquor-Team");
 inline const QString WindowCaption = QStringLiteral("Velquor       ") + AuthorCredit;
 
+// Under the simulation-speed slider after a run that could not be paced in real time.
+inline const QString RealTimeMissedText = QStringLiteral("Echtzeit nicht erreicht");
+inline const QString RealTimeMissedAdvice =
+    QStringLiteral("Echtzeit nicht erreicht: Simulationsgeschwindigkeit erhöhen");
+
 // The layout's fonts at their pixel sizes; missing families fall back to the nearest
 // installed ones (see InstallLayoutFonts).
 QFont LayoutFont(int pixelSize, bool bold = false);

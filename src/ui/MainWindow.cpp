@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <chrono>
+#include <thread>
 
 namespace velquor::ui {
 
@@ -49,6 +50,7 @@ void connectStepwise(QScrollBar* bar, QObject* window, std::function<void(int)> 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent), scene_(qApp->devicePixelRatio()), runs_(sim_, scene_, *this),
       tickSource_(systemTickCount) {
+    wallClock_.start();
     BuildLayout();
     FormCreate();
     ConnectHandlers();
@@ -147,6 +149,10 @@ void TForm1::SetAccessibleNames() {
     Edit2->setAccessibleName(QStringLiteral("Verlängerung der Feder in m"));
     Edit3->setAccessibleName(QStringLiteral("Seillänge in Metern"));
     Edit14->setAccessibleName(QStringLiteral("Computerzeit für Mondsprung"));
+    CheckBox6->setAccessibleName(QStringLiteral("Echtzeit"));
+    CheckBox6->setAccessibleDescription(
+        QStringLiteral("Jeder Sprung dauert auf dem Bildschirm so lange wie seine berechnete "
+                       "Flugzeit."));
     Edit15->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit in m/s"));
     Button21->setAccessibleName(QStringLiteral("Hinweis schließen"));
     Memo1->setAccessibleName(QStringLiteral("Hinweis zur Simulationsgeschwindigkeit"));
@@ -379,8 +385,18 @@ void TForm1::SetResultText(SimulatorKind kind, run::ResultField field, const QSt
     (field == run::ResultField::Time ? c.time : c.height)->setText(text);
 }
 
-void TForm1::SetTimingText(const QString& text) { Edit14->setText(text); }
-void TForm1::SetTimingVisible(bool visible) { Edit14->setVisible(visible); }
+void TForm1::SetTimingText(const QString& text) {
+    Edit14->setText(text);
+    Edit14->setToolTip(QString());
+    Edit14->setAccessibleDescription(QString());
+}
+void TForm1::SetTimingVisible(bool visible) {
+    Edit14->setVisible(visible);
+    if (!visible) {
+        Edit14->setToolTip(QString());
+        Edit14->setAccessibleDescription(QString());
+    }
+}
 void TForm1::HideInfoPanel(SimulatorKind kind) { column(kind).infoPanel->hide(); }
 bool TForm1::IsSelected(SimulatorKind kind) const { return column(kind).selection->isChecked(); }
 
@@ -421,5 +437,21 @@ void TForm1::PresentScene() {
 void TForm1::RedrawScene() { runs_.RedrawScene(); }
 
 std::uint32_t TForm1::TickCount() { return tickSource_(); }
+
+bool TForm1::RealTimeRequested() const { return CheckBox6->isChecked(); }
+std::int64_t TForm1::WallClockNanoseconds() { return wallClock_.nsecsElapsed(); }
+void TForm1::Sleep(std::int64_t nanoseconds) {
+    std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
+}
+
+// Under the slider: after a run that the machine could not pace in real time. The Moon
+// run's computer time stays, since it shows by how much; the advice is in the tooltip.
+void TForm1::ShowRealTimeMissed() {
+    if (!Edit14->isVisible())
+        Edit14->setText(RealTimeMissedText);
+    Edit14->setToolTip(RealTimeMissedAdvice);
+    Edit14->setAccessibleDescription(RealTimeMissedAdvice);
+    Edit14->show();
+}
 
 } // namespace velquor::ui

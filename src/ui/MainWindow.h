@@ -8,6 +8,7 @@
 #include "run/Runs.h"
 #include "scene/Scene.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -58,6 +59,10 @@ public:
     void PresentScene() override;
     void RedrawScene() override;
     std::uint32_t TickCount() override;
+    bool RealTimeRequested() const override;
+    std::int64_t WallClockNanoseconds() override;
+    void Sleep(std::int64_t nanoseconds) override;
+    void ShowRealTimeMissed() override;
 
     // SliderReader, for the spring and rope steps
     int springConstantPosition() const override;
@@ -99,6 +104,7 @@ public:
         *Edit11, *Edit12, *Edit13, *Edit14, *Edit15;
     QScrollBar *ScrollBar1, *ScrollBar2, *ScrollBar3, *ScrollBar4;
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
+    QCheckBox* CheckBox6; // "Echtzeit": runs take their simulated time on the wall clock
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label11,
         *Label12, *Label15, *Label16, *Label21, *Label22, *Label23, *Label24, *Label25,
         *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36,
@@ -150,6 +156,7 @@ private:
     run::Runs runs_;
     std::array<Column, physics::SimulatorCount> columns_{};
     std::function<std::uint32_t()> tickSource_;
+    QElapsedTimer wallClock_;
     bool activated_ = false;
     bool closeRequested_ = false;
     QWidget* focusBeforeRun_ = nullptr;

@@ -16,6 +16,7 @@
 
 #include "run/Runs.h"
 #include "scene/Scene.h"
+#include "ui/Layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -823,9 +824,13 @@ void Monkey::ValidateFinishedRun() {
 
     QLineEdit* timing = qobject_cast<QLineEdit*>(Named("Edit14"));
     const bool moon = !run_.joint && run_.kind == SimulatorKind::Moon;
-    if (timing->isVisibleTo(form.get()) != moon)
-        Fail(std::string("after a ") + what + " the computer-time field is " +
-             (moon ? "hidden" : "shown"));
+    // With "Echtzeit" ticked, any other run that could not keep up says so in the field.
+    const bool shown = timing->isVisibleTo(form.get());
+    if (moon && !shown)
+        Fail(std::string("after a ") + what + " the computer-time field is hidden");
+    if (!moon && shown && timing->text() != velquor::ui::RealTimeMissedText)
+        Fail(std::string("after a ") + what + " the computer-time field shows \"" +
+             timing->text().toStdString() + "\"");
     if (moon) {
         if (runTicks_.size() < 2) {
             Fail("the Moon run read the tick counter " + std::to_string(runTicks_.size()) +

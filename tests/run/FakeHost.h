@@ -70,6 +70,15 @@ public:
     std::function<void()> onPresent;
     std::function<std::uint32_t()> tickSource = [] { return std::uint32_t{0}; };
 
+    // Real time on a clock of the test's own: it stands still but for the sleeps, the cost
+    // given to each present, and one microsecond per reading (so that a wait that spins on
+    // it ends).
+    bool realTime = false;
+    std::int64_t presentCostNanoseconds = 0;
+    std::int64_t clockNanoseconds = 0;
+    std::int64_t sleptNanoseconds = 0;
+    int realTimeMissedCalls = 0;
+
     // ---- What a run left ----
     QString Text(SimulatorKind kind, ResultField field) const {
         return texts_[physics::indexOf(kind)][field == ResultField::Time ? 0 : 1];
@@ -120,6 +129,7 @@ public:
     }
     void PresentScene() override {
         ++presentCalls_;
+        clockNanoseconds += presentCostNanoseconds;
         calls_.push_back(HostCall::PresentScene);
         if (scene_ != nullptr)
             scene_->Present();
@@ -134,6 +144,13 @@ public:
         }
     }
     std::uint32_t TickCount() override { return tickSource(); }
+    bool RealTimeRequested() const override { return realTime; }
+    std::int64_t WallClockNanoseconds() override { return clockNanoseconds += 1000; }
+    void Sleep(std::int64_t nanoseconds) override {
+        clockNanoseconds += nanoseconds;
+        sleptNanoseconds += nanoseconds;
+    }
+    void ShowRealTimeMissed() override { ++realTimeMissedCalls; }
 
 private:
     scene::Scene* scene_ = nullptr;

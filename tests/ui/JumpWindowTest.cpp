@@ -611,3 +611,41 @@ TEST_F(JumpWindow, ClosingTheSpringColumnInFlightLeavesTheJumpAlone) {
     EXPECT_EQ(Text("Edit9"), undisturbedHeight);
     EXPECT_TRUE(form->scene().presented() == RestScene()) << "after the landing";
 }
+
+// ---- "Echtzeit" ------------------------------------------------------------------------
+
+TEST_F(JumpWindow, EchtzeitIsOffAtStartAndFollowsTheSimulationSpeedOnTheKeyboard) {
+    EnterSimulation();
+    auto* realTime = Control<QCheckBox>("CheckBox6");
+    EXPECT_EQ(realTime->text(), QStringLiteral("Echtzeit"));
+    EXPECT_FALSE(realTime->isChecked());
+    EXPECT_FALSE(form->RealTimeRequested());
+    Control("ScrollBar4")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), realTime);
+    QTest::keyClick(realTime, Qt::Key_Space);
+    EXPECT_TRUE(form->RealTimeRequested());
+}
+
+// A run that could not keep up says so under the slider until the next run; the Moon
+// run's computer time stays, as it shows by how much.
+TEST_F(JumpWindow, RealTimeMissedShowsUnderTheSliderUntilTheNextRun) {
+    EnterSimulation();
+    Click("Button4");
+    form->ShowRealTimeMissed();
+    auto* field = Control<QLineEdit>("Edit14");
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(field->text(), QStringLiteral("Echtzeit nicht erreicht"));
+    EXPECT_EQ(field->toolTip(),
+              QStringLiteral("Echtzeit nicht erreicht: Simulationsgeschwindigkeit erhöhen"));
+    Click("Button4");
+    EXPECT_FALSE(field->isVisible());
+
+    Click("Button5");
+    const QString computerTime = field->text();
+    form->ShowRealTimeMissed();
+    EXPECT_EQ(field->text(), computerTime);
+    EXPECT_FALSE(field->toolTip().isEmpty());
+    Click("Button5");
+    EXPECT_TRUE(field->toolTip().isEmpty()) << "the next run's time is not behind";
+}

@@ -177,7 +177,7 @@ const Placement Placements[] = {
     {"Panel7", "Form1", 16, 640, 321, 81},
     {"Panel9", "Form1", 344, 640, 225, 81},
     {"Panel10", "Form1", 576, 640, 433, 81},
-    {"Panel11", "Form1", 288, 128, 433, 113},
+    {"Panel11", "Form1", 288, 128, 433, 161},
     {"Panel8", "Form1", 16, 8, 993, 713},
     // The scene panel (16, 8).
     {"Image2", "Panel6", 16, 8, 993, 500},
@@ -267,8 +267,9 @@ const Placement Placements[] = {
     {"Button20", "Panel10", 800, 664, 57, 25},
     {"Edit14", "Panel10", 600, 692, 193, 19},
     {"Label45", "Panel10", 601, 649, 192, -1},
+    {"CheckBox6", "Panel10", 800, 694, 84, 19}, // "Echtzeit", beside the field under the slider
     // Adjustment hint (288, 128).
-    {"Memo1", "Panel11", 304, 136, 377, 97},
+    {"Memo1", "Panel11", 304, 136, 377, 145},
     {"Button21", "Panel11", 688, 136, 27, 25},
     // Title screen (16, 8).
     {"Image1", "Panel8", 29, 16, 966, 647},
@@ -775,13 +776,16 @@ TEST_F(Layout, SimulationSpeedLabelKeepsItsWordOnOneLine) {
     EXPECT_LT(label->height(), 2 * metrics.lineSpacing()) << "the label wraps";
 }
 
-TEST_F(Layout, HintShowsItsFiveLinesEachOnOneLine) {
+TEST_F(Layout, HintShowsItsEightLinesEachOnOneLine) {
     const char* const lines[] = {
         "Um die Bewegungsabläufe in realer Geschwindigkeit ablaufen ",
         "zu lassen, können Sie die Simulationsgeschwindigkeit so ",
         "einstellen, dass bei einem Mondsprung die angezeigte ",
         "Computerzeit für den Sprung mit der berechneten Zeit ungefähr ",
         "übereinstimmt.",
+        "Ist die Computerzeit länger als die Flugzeit, schieben Sie ",
+        "den Regler nach rechts, sonst nach links – oder kreuzen ",
+        "Sie „Echtzeit“ an.",
     };
     EnterSimulation();
     Click("Button20");
@@ -793,7 +797,7 @@ TEST_F(Layout, HintShowsItsFiveLinesEachOnOneLine) {
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QTextDocument* document = memo->document();
-    ASSERT_EQ(document->blockCount(), 5);
+    ASSERT_EQ(document->blockCount(), static_cast<int>(std::size(lines)));
     const int room = memo->viewport()->width() - 2 * int(document->documentMargin());
     const QFontMetrics metrics(memo->font());
     qreal textHeight = 2 * document->documentMargin();
@@ -837,6 +841,7 @@ TEST_F(Layout, ControlsShowAsLaidOutAtStart) {
         {"CheckBox1", true}, {"CheckBox2", true}, {"CheckBox3", true}, {"CheckBox4", true},
         {"CheckBox5", true}, {"Edit4", true},     {"Edit13", true},    {"Button2", true},
         {"Button9", true},   {"Button20", true},  {"Button3", true},   {"Label44", true},
+        {"CheckBox6", true},
     };
     for (const Shown& s : start) {
         SCOPED_TRACE(s.name);

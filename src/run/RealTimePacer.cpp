@@ -1,0 +1,50 @@
+#include "RealTimePacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velquor::run {
+
+namespace {
+
+constexpr double NanosecondsPerSecond = 1e9;
+// A paced run counts as behind if it ends later than real time by more than this share of
+// its simulated time, or by more than the floor for short jumps.
+constexpr double BehindShare = 0.02;
+constexpr std::int64_t BehindFloorNanoseconds = 10'000'000;
+
+} // namespace
+
+void RealTimePacer::Start() {
+    start_ = host_.WallClockNanoseconds();
+    paced_ = false;
+}
+
+std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
+    const auto simulated = static_cast<std::int64_t>(std::llround(simulatedSeconds * NanosecondsPerSecond));
+    return (host_.WallClockNanoseconds() - start_) - simulated;
+}
+
+void RealTimePacer::CatchUp(double simulatedSeconds,
+                            const std::function<void()>& handleEvents) {
+    if (!host_.RealTimeRequested())
+        return;
+    paced_ = true;
+    for (std::int64_t ahead = -Lag(simulatedSeconds); ahead > 0; ahead = -Lag(simulatedSeconds)) {
+        if (ahead > SpinNanoseconds) {
+            host_.Sleep(std::min(ahead - SpinNanoseconds, MaxSleepNanoseconds));
+            handleEvents();
+        }
+    }
+}
+
+bool RealTimePacer::FellBehind(double simulatedSeconds) {
+    if (!paced_)
+        return false;
+    const auto tolerance = std::max(
+        BehindFloorNanoseconds,
+        static_cast<std::int64_t>(BehindShare * simulatedSeconds * NanosecondsPerSecond));
+    return Lag(simulatedSeconds) > tolerance;
+}
+
+} // namespace velquor::run

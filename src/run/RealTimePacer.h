@@ -1,0 +1,40 @@
+#pragma once
+// Paces a run to the wall clock: after each step the run waits until the wall time since
+// its start has caught up with the simulated time it has covered. The steps, and so the
+// physics, the results and the figures, stay exactly those of an unpaced run; only when
+// they happen changes. A machine that cannot keep up simply runs as fast as it can.
+
+#include "RunHost.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace velquor::run {
+
+class RealTimePacer {
+public:
+    explicit RealTimePacer(RunHost& host) : host_(host) {}
+
+    // Simulated time 0 is now. Whether the run is paced is decided at every step, so that
+    // ticking or unticking "Echtzeit" during a run takes effect at once.
+    void Start();
+    // Waits, handling events with `handleEvents` between short sleeps, until the wall
+    // clock has caught up with `simulatedSeconds`.
+    void CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents);
+    // After the run: true if it was paced and ended noticeably later than real time.
+    bool FellBehind(double simulatedSeconds);
+
+    // Longest sleep between two event handlings: the window stays responsive.
+    static constexpr std::int64_t MaxSleepNanoseconds = 4'000'000;
+    // The last stretch is spun, not slept: a sleep can overshoot by about this much.
+    static constexpr std::int64_t SpinNanoseconds = 250'000;
+
+private:
+    std::int64_t Lag(double simulatedSeconds);
+
+    RunHost& host_;
+    std::int64_t start_ = 0;
+    bool paced_ = false;
+};
+
+} // namespace velquor::run

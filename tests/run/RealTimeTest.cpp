@@ -1,0 +1,151 @@
+// "Echtzeit": runs paced to the wall clock, driven headless on a clock of the test's own
+// (FakeHost), so that nothing here waits in real time.
+
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+using namespace velquor::testing;
+using velquor::physics::AllKinds;
+using velquor::physics::FigureHeight;
+
+namespace {
+
+struct PacedRun {
+    const char* name;
+    std::vector<SimulatorKind> selected; // empty: a single run of `single`
+    SimulatorKind single;
+};
+
+void PrintTo(const PacedRun& c, std::ostream* os) { *os << c.name; }
+
+// What a run showed: the five figure heights at every present, the texts it wrote, and
+// the picture it ended with.
+struct Shown {
+    std::vector<std::array<int, 5>> heights;
+    std::vector<ResultWrite> writes;
+    QImage finalScene;
+    double simulatedTime = 0;
+};
+
+Shown RunAndWatch(const PacedRun& c, RunBench& bench) {
+    Shown shown;
+    bench.host.onPresent = [&] {
+        std::array<int, 5> heights{};
+        for (SimulatorKind kind : AllKinds)
+            heights[velquor::physics::indexOf(kind)] = FigureHeight(
+                bench.sim.HeightAboveFloor(kind, bench.sim.jumper(kind).Position));
+        shown.heights.push_back(heights);
+    };
+    if (c.selected.empty()) {
+        bench.runs.RunSingleJump(c.single);
+        shown.simulatedTime = bench.sim.TotalTime;
+    } else {
+        bench.host.SelectOnly(c.selected);
+        bench.runs.StartJointRun();
+        // One pass per event processing, but for the last, after the landings.
+        shown.simulatedTime = bench.runs.JointTimeStep * (bench.host.ProcessEventsCalls() - 1);
+    }
+    shown.writes = bench.host.Writes();
+    shown.finalScene = bench.scene.presented().copy();
+    return shown;
+}
+
+class RealTime : public ::testing::TestWithParam<PacedRun> {};
+
+TEST_P(RealTime, ChangesOnlyWhenTheStepsHappen) {
+    RunBench plain;
+    const Shown unpaced = RunAndWatch(GetParam(), plain);
+    RunBench paced;
+    paced.host.realTime = true;
+    const Shown withRealTime = RunAndWatch(GetParam(), paced);
+
+    EXPECT_EQ(withRealTime.heights, unpaced.heights);
+    EXPECT_EQ(withRealTime.writes.size(), unpaced.writes.size());
+    for (std::size_t i = 0; i < std::min(withRealTime.writes.size(), unpaced.writes.size()); ++i)
+        EXPECT_EQ(withRealTime.writes[i].text, unpaced.writes[i].text) << "write " << i;
+    EXPECT_TRUE(withRealTime.finalScene == unpaced.finalScene);
+    EXPECT_EQ(plain.host.sleptNanoseconds, 0) << "without real time nothing waits";
+    // Waited until the wall clock had caught up with the simulated time.
+    EXPECT_GE(paced.host.clockNanoseconds, std::int64_t(unpaced.simulatedTime * 1e9 * 0.999));
+    EXPECT_LE(paced.host.clockNanoseconds, std::int64_t(unpaced.simulatedTime * 1e9) + 20'000'000);
+    EXPECT_EQ(paced.host.realTimeMissedCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RealTime,
+    ::testing::Values(PacedRun{"Earth", {}, SimulatorKind::Earth},
+                      PacedRun{"Moon", {}, SimulatorKind::Moon},
+                      PacedRun{"Counterweight", {}, SimulatorKind::Counterweight},
+                      PacedRun{"Rope", {}, SimulatorKind::Rope},
+                      PacedRun{"JointAllFive",
+                               {SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring,
+                                SimulatorKind::Counterweight, SimulatorKind::Rope},
+                               SimulatorKind::Earth}),
+    [](const ::testing::TestParamInfo<PacedRun>& info) { return info.param.name; });
+
+// A machine on which a step costs more than the simulated time it covers cannot keep up:
+// the run goes as fast as it can and says so afterwards; one with time to spare sleeps.
+struct CostCase {
+    const char* name;
+    double costPerStep; // in time steps
+    bool joint;
+    bool missed;
+};
+
+void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+
+class RealTimeCost : public ::testing::TestWithParam<CostCase> {};
+
+TEST_P(RealTimeCost, ReportsAMachineThatCannotKeepUp) {
+    const CostCase& c = GetParam();
+    RunBench bench;
+    bench.host.realTime = true;
+    // The Moon at the start settings: one jumper, 1.25 ms per step.
+    bench.host.SelectOnly({SimulatorKind::Moon});
+    bench.host.presentCostNanoseconds = static_cast<std::int64_t>(c.costPerStep * 1'250'000);
+    if (c.joint)
+        bench.runs.StartJointRun();
+    else
+        bench.runs.RunMoonJump();
+
+    EXPECT_EQ(bench.host.realTimeMissedCalls, c.missed ? 1 : 0);
+    if (c.costPerStep >= 1)
+        EXPECT_EQ(bench.host.sleptNanoseconds, 0) << "a run behind real time never waits";
+    else
+        EXPECT_GT(bench.host.sleptNanoseconds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, RealTimeCost,
+    ::testing::Values(CostCase{"FastSingle", 0.5, false, false},
+                      CostCase{"BusySingle", 0.75, false, false},
+                      CostCase{"SlowSingle", 1.5, false, true},
+                      CostCase{"FastJoint", 0.5, true, false},
+                      CostCase{"SlowJoint", 2.0, true, true}),
+    [](const ::testing::TestParamInfo<CostCase>& info) { return info.param.name; });
+
+// Events go on being handled while a run waits, as between its steps: all of them in the
+// Moon run, only the window system's in the others.
+TEST(RealTimeWait, HandlesEventsAsTheRunDoesBetweenSteps) {
+    RunBench moon;
+    moon.host.realTime = true;
+    moon.runs.RunMoonJump();
+    RunBench earth;
+    earth.host.realTime = true;
+    earth.runs.RunEarthJump();
+
+    // 2348 Moon steps of 1.25 ms, slept in slices of at most 4 ms: more event handlings
+    // than steps; the Earth run's extra handlings are the window system's alone.
+    EXPECT_GT(moon.host.ProcessEventsCalls(), 2348 + 1);
+    EXPECT_EQ(moon.host.WindowSystemEventsCalls(), 0);
+    EXPECT_EQ(earth.host.ProcessEventsCalls(), 2) << "before the loop and at the end";
+    EXPECT_GT(earth.host.WindowSystemEventsCalls(), 391);
+}
+
+} // namespace
