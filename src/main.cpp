@@ -1,16 +1,75 @@
+#include "app/CommandLine.h"
+#include "app/ScreenFit.h"
+#include "app/Startup.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QScreen>
 
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Answers what the command line asks without a window; returns the exit status, or
+// nothing when the program is to run.
+std::optional<int> Answer(const velquor::app::CommandLine& command) {
+    using velquor::app::Request;
+    switch (command.request) {
+    case Request::ShowHelp:
+        std::fputs(velquor::app::HelpText().toUtf8().constData(), stdout);
+        return 0;
+    case Request::ShowVersion:
+        std::fputs(velquor::app::VersionText().toUtf8().constData(), stdout);
+        return 0;
+    case Request::Reject:
+        std::fprintf(stderr, "velquor: %s\nMehr mit: velquor --help\n",
+                     command.error.toUtf8().constData());
+        return velquor::app::UsageExitStatus;
+    case Request::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const velquor::app::CommandLine command = velquor::app::ParseCommandLine(Arguments(argc, argv));
+    if (const std::optional<int> status = Answer(command))
+        return *status;
+
+    // Qt sees only the program's name: every option has been read above.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    std::optional<QApplication> app;
+    velquor::app::ScreenFit fit;
+    {
+        velquor::app::NoDisplayGuard guard;
+        fit = velquor::app::ApplyScreenFit(command.fillScreen ? velquor::app::ScreenUse::Fill
+                                                              : velquor::app::ScreenUse::Fit);
+        // Docks and window lists match the window to its desktop entry by these names:
+        // the desktop file name (Wayland) and the window class "Velquor" (X11).
+        QGuiApplication::setDesktopFileName(velquor::app::AppId);
+        QCoreApplication::setApplicationName(QStringLiteral("Velquor"));
+        app.emplace(qtArgc, qtArgv);
+    }
+    velquor::app::RegisterBundledFonts();
+    QApplication::setWindowIcon(velquor::app::ApplicationIcon());
+
     velquor::ui::TForm1 form;
     // Without a window manager nobody acts on the maximised state: take the screen's
     // available area ourselves, which a window manager then confirms.
     if (QScreen* screen = form.screen())
         form.setGeometry(screen->availableGeometry());
-    form.setWindowState(Qt::WindowMaximized);
+    form.setWindowState(fit.fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized);
     form.show();
-    return app.exec();
+    return app->exec();
 }
