@@ -29,10 +29,9 @@ set(CPACK_PACKAGE_VENDOR Velquor-Team)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${VELQUOR_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "jump on the Earth, on the Moon and on Moon gravity simulators")
+    "compare a jump on the Earth, on the Moon and on Moon gravity simulators")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "compare a jump on the Earth, on the Moon and on Moon gravity simulators
-A teaching program for astronauts in training and for physics lessons. It
+    "A teaching program for astronauts in training and for physics lessons. It
 shows one vertical jump side by side and animated: on the Earth, on the Moon,
 and on three mechanical simulators that each leave a 120 kg astronaut one
 sixth of his weight: a pre-stretched coil spring, a counterweight over a

@@ -35,12 +35,20 @@ QtMessageHandler previousHandler = nullptr;
 QStringList heldBack;
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
+    // Qt's words when no platform plugin starts, the one fatal error at this time that
+    // is the user's set-up and not a fault of the program.
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
         // Inside the application object's constructor: leave at once, without unwinding
         // a half-built application.
         std::fprintf(stderr, "%s\n", NoDisplayMessage().toUtf8().constData());
         std::fflush(stderr);
         std::_Exit(1);
+    }
+    if (type == QtFatalMsg) {
+        qInstallMessageHandler(previousHandler);
+        for (const QString& line : std::as_const(heldBack))
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        qt_message_output(type, context, message); // aborts, as without the guard
     }
     heldBack << qFormatLogMessage(type, context, message);
 }

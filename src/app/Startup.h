@@ -22,7 +22,8 @@ QString NoDisplayMessage();
 
 // While it lives, a failure to reach the window system prints NoDisplayMessage() and ends
 // the process with status 1, instead of Qt's abort with its advice to reinstall. Other
-// messages from that time are held back and passed on when it ends.
+// messages from that time are held back and passed on when it ends (or before any other
+// fatal error).
 class NoDisplayGuard {
 public:
     NoDisplayGuard();
