@@ -55,10 +55,9 @@ int main(int argc, char* argv[]) {
         velquor::app::NoDisplayGuard guard;
         fit = velquor::app::ApplyScreenFit(command.fillScreen ? velquor::app::ScreenUse::Fill
                                                               : velquor::app::ScreenUse::Fit);
-        // Docks and window lists match the window to its desktop entry by these names:
-        // the desktop file name (Wayland) and the window class "Velquor" (X11).
+        // Docks and window lists match the window to its desktop entry by the desktop file
+        // name (Wayland) and by the window class, "velquor" after the program (X11).
         QGuiApplication::setDesktopFileName(velquor::app::AppId);
-        QCoreApplication::setApplicationName(QStringLiteral("Velquor"));
         app.emplace(qtArgc, qtArgv);
     }
     velquor::app::RegisterBundledFonts();
