@@ -50,11 +50,10 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::optional<QApplication> app;
-    velquor::app::ScreenFit fit;
     {
         velquor::app::NoDisplayGuard guard;
-        fit = velquor::app::ApplyScreenFit(command.fillScreen ? velquor::app::ScreenUse::Fill
-                                                              : velquor::app::ScreenUse::Fit);
+        velquor::app::ApplyScreenFit(command.fillScreen ? velquor::app::ScreenUse::Fill
+                                                        : velquor::app::ScreenUse::Fit);
         // Docks and window lists match the window to its desktop entry by the desktop file
         // name (Wayland) and by the window class, "velquor" after the program (X11).
         QGuiApplication::setDesktopFileName(velquor::app::AppId);
@@ -65,10 +64,15 @@ int main(int argc, char* argv[]) {
 
     velquor::ui::TForm1 form;
     // Without a window manager nobody acts on the maximised state: take the screen's
-    // available area ourselves, which a window manager then confirms.
-    if (QScreen* screen = form.screen())
+    // available area ourselves, which a window manager then confirms. Where the layout
+    // does not fit that at the scale in effect, the whole screen is better.
+    bool fullScreen = false;
+    if (QScreen* screen = form.screen()) {
         form.setGeometry(screen->availableGeometry());
-    form.setWindowState(fit.fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized);
+        fullScreen = velquor::app::NeedsFullScreen(screen->availableGeometry().size(),
+                                                   screen->devicePixelRatio());
+    }
+    form.setWindowState(fullScreen ? Qt::WindowFullScreen : Qt::WindowMaximized);
     form.show();
     return app->exec();
 }

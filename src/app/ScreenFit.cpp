@@ -56,16 +56,23 @@ QSize ProbeAvailableArea() {
 
 } // namespace
 
-ScreenFit ApplyScreenFit(ScreenUse use) {
+void ApplyScreenFit(ScreenUse use) {
     if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        return {}; // the user's own choice
+        return; // the user's own choice
+    const bool canShrink = PainterScalesBelowOne();
+    if (use == ScreenUse::Fit && !canShrink)
+        return; // only scale 1 is left: no need to ask the screen
     const QSize available = ProbeAvailableArea();
     if (available.isEmpty())
-        return {};
-    const ScreenFit fit = ChooseScreenFit(available, use, PainterScalesBelowOne());
+        return;
+    const ScreenFit fit = ChooseScreenFit(available, use, canShrink);
     if (fit.scale != 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'f', 2));
-    return fit;
+}
+
+bool NeedsFullScreen(QSize available, double ratio) {
+    return available.width() + 1 < LayoutClientArea.width() ||
+           available.height() + 1 < LayoutClientArea.height() + TitleBarAllowance / ratio;
 }
 
 } // namespace velquor::app

@@ -24,7 +24,6 @@ enum class ScreenUse {
 struct ScreenFit {
     double scale = 1.0;      // for QT_SCALE_FACTOR
     bool fullScreen = false; // no title bar and no panels: the whole screen for the layout
-    friend bool operator==(const ScreenFit&, const ScreenFit&) = default;
 };
 
 // The scale factor for a screen whose available area (without panels and docks) is
@@ -43,9 +42,15 @@ ScreenFit ChooseScreenFit(QSize available, ScreenUse use, bool canShrink);
 bool PainterScalesBelowOne();
 
 // Sets QT_SCALE_FACTOR for the application object about to be created, from the
-// primary screen, unless the user has set it, and returns the decision (scale 1 and
-// not full screen when the user's own factor holds). Call before the application object
-// exists.
-ScreenFit ApplyScreenFit(ScreenUse use);
+// primary screen, unless the user has set it. Call before the application object exists.
+// Asking the screen takes an application object of its own, so it is done only where
+// the factor can be other than 1: with ScreenUse::Fill, or where Qt can shrink.
+void ApplyScreenFit(ScreenUse use);
+
+// Whether the maximised window is too large for an available area of `available`
+// device-independent pixels at a device pixel ratio of `ratio` (the title bar is drawn in
+// device pixels), so that it is better shown full screen. One pixel of slack each way:
+// Qt rounds a scaled screen's size down.
+bool NeedsFullScreen(QSize available, double ratio);
 
 } // namespace velquor::app

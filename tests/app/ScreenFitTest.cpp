@@ -95,3 +95,36 @@ const FitCase FitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, Fit, ::testing::ValuesIn(FitCases));
 
 } // namespace
+
+namespace {
+
+struct FullScreenCase {
+    const char* screen;
+    QSize available; // at the scale in effect
+    double ratio;
+    bool fullScreen;
+};
+
+class FullScreen : public ::testing::TestWithParam<FullScreenCase> {};
+
+TEST_P(FullScreen, OnlyWhereTheMaximisedWindowIsTooLarge) {
+    EXPECT_EQ(velquor::app::NeedsFullScreen(GetParam().available, GetParam().ratio),
+              GetParam().fullScreen)
+        << GetParam().screen;
+}
+
+const FullScreenCase FullScreenCases[] = {
+    {"1280x1024", {1280, 1024}, 1.0, false},
+    {"1920x1080 with panel", {1920, 1053}, 1.0, false},
+    {"1920x1080 at the projector's scale 1.41", {1361, 765}, 1.41, false},
+    {"3840x2160 at the projector's scale 2.87", {1337, 752}, 2.87, false},
+    {"2560x1600 at a screen's own ratio 2", {1280, 800}, 2.0, false},
+    {"exactly the layout and a title bar", {1025, 777}, 1.0, false},
+    {"two pixels too low", {1025, 775}, 1.0, true},
+    {"two pixels too narrow", {1023, 777}, 1.0, true},
+    {"1366x768 with panel", {1366, 741}, 1.0, true},
+    {"1280x720", {1280, 720}, 1.0, true},
+};
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, ::testing::ValuesIn(FullScreenCases));
+
+} // namespace
