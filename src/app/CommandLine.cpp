@@ -41,9 +41,9 @@ QString HelpText() {
         "  -h, --help     diese Hilfe zeigen\n"
         "  --version      die Versionsnummer zeigen\n"
         "\n"
-        "Auf einem Bildschirm, der kleiner als das Fenster ist, wird das Fenster\n"
-        "verkleinert. Die Umgebungsvariable QT_SCALE_FACTOR legt den Maßstab fest\n"
-        "und hat Vorrang vor beidem.\n");
+        "Ist der Bildschirm zu klein für das Fenster, öffnet es sich bildschirmfüllend.\n"
+        "Die Umgebungsvariable QT_SCALE_FACTOR legt den Maßstab selbst fest und hat\n"
+        "Vorrang vor --fill-screen.\n");
 }
 
 QString VersionText() {
