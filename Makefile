@@ -1,14 +1,23 @@
 # Set-up, build and test in one step each. See README.md.
 BUILD     ?= build
 SANITIZE_BUILD ?= build-sanitize
+PACKAGE_BUILD ?= build-package
 PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc)
-PACKAGES  := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-             xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-comic-neue \
-             desktop-file-utils appstream librsvg2-bin libx11-dev xdotool at-spi2-core dbus-x11 python3-pyatspi \
-             locales
+# Benchmarks are built only for `make bench` (or BENCH=ON).
+BENCH     ?= OFF
 
-.PHONY: all deps configure build run test test-sanitize bench install clean
+# Debian packages, one group a line.
+PACKAGES  := cmake make g++ qt6-base-dev libgl-dev librsvg2-bin
+PACKAGES  += libgtest-dev libgmock-dev libbenchmark-dev locales
+PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev fonts-liberation2 fonts-comic-neue
+PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
+PACKAGES  += dpkg-dev lintian
+
+# No "Entering directory" lines from the make that cmake --build runs.
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all deps configure build run test test-sanitize bench package install clean
 
 all: build
 
@@ -34,12 +43,14 @@ deps:
 	fi
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUOR_BENCH=$(BENCH) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program: the test suites are built by `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target velquor
 	./$(BUILD)/src/velquor
 
 test: build
@@ -60,11 +71,20 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && { QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  status=$$?; grep -h '^\[monkey\]' Testing/Temporary/LastTest.log || true; exit $$status; }
 
+bench: BENCH := ON
 bench: build
 	bench/run_all.sh $(BUILD)
+
+# The Debian package, from a release build of the program alone, stripped; it lands in
+# $(PACKAGE_BUILD)/. Install it with: sudo apt install ./$(PACKAGE_BUILD)/velquor_*.deb
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && { cpack -G DEB >cpack.log || { cat cpack.log; exit 1; }; }
+	@ls $(PACKAGE_BUILD)/velquor_*.deb
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD)

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the running scene of Velquor, half a second after a
-# "gemeinsamer Start" of all five columns. The program runs on an X server of its own
-# (Xvfb, 1280x1024) and is driven from outside with the mouse, as a user would.
+# Makes docs/title.png, the title page as the program opens, and docs/screenshot.png, the
+# running scene of Velquor half a second after a "gemeinsamer Start" of all five columns.
+# The program runs on an X server of its own (Xvfb, 1280x1024) and is driven from outside
+# with the mouse, as a user would.
 #
-# usage: scripts/screenshot.sh [VELQUOR [OUTPUT.png]]
+# usage: scripts/screenshot.sh [VELQUOR [OUTPUT.png [TITLE.png]]]
 #   VELQUOR     the built program (default: build/src/velquor; `make build` makes it)
-#   OUTPUT.png  where the picture goes (default: docs/screenshot.png)
+#   OUTPUT.png  where the scene goes (default: docs/screenshot.png)
+#   TITLE.png   where the title page goes (default: docs/title.png)
 # Needs Xvfb, xwininfo, ImageMagick and xdotool (all in the Makefile's PACKAGES).
 # VELQUOR_JUMP_DELAY (seconds, default 0.5) says how long after the start the picture is taken.
 set -euo pipefail
@@ -14,6 +16,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program=$(realpath "${1:-$root/build/src/velquor}")
 output=$(realpath -m "${2:-$root/docs/screenshot.png}")
+title_output=$(realpath -m "${3:-$root/docs/title.png}")
 delay=${VELQUOR_JUMP_DELAY:-0.5}
 if [[ ! -x $program ]]; then
     echo "no program at $program: run \`make build\` first" >&2
@@ -53,7 +56,12 @@ window=$(x11_wait_for_window Velquor 20 "$pid")
 # 993x500, the control strip below it with its panels at y = 640.
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
 
-x11_expect_pixels "$window" 10 "$work/shot.png" "21,300=555555 title screen panel"
+x11_expect_pixels "$window" 10 "$work/shot.png" "21,300=555555 title screen panel" \
+    "39,26=FFFFFF title picture"
+x11_capture "$window" "$work/title.png"
+mkdir -p "$(dirname "$title_output")"
+convert "$work/title.png" -crop 1025x737+0+0 +repage -strip "png:$title_output"
+echo "wrote $title_output"
 click $((16 + 440 + 69)) $((8 + 670 + 14))          # "Zur Simulation"
 x11_expect_pixels "$window" 10 "$work/shot.png" "21,300=FFFFFF scene"
 

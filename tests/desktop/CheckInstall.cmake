@@ -64,13 +64,16 @@ if(NOT svg MATCHES "<svg[ \t\r\n]")
   fail("${svg_icon} is not an SVG image")
 endif()
 
-# The desktop entry starts the installed program and names the installed icon.
+# The desktop entry and each of its actions start the installed program, and the entry
+# names the installed icon.
 file(STRINGS "${PREFIX}/${desktop_entry}" exec_lines REGEX "^Exec=")
 file(STRINGS "${PREFIX}/${desktop_entry}" icon_lines REGEX "^Icon=")
-string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_program "${exec_lines}")
-if(NOT exec_program STREQUAL "velquor")
-  fail("the desktop entry starts \"${exec_program}\", not the installed velquor")
-endif()
+foreach(exec_line IN LISTS exec_lines)
+  string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_program "${exec_line}")
+  if(NOT exec_program STREQUAL "velquor")
+    fail("the desktop entry starts \"${exec_program}\", not the installed velquor")
+  endif()
+endforeach()
 if(NOT icon_lines STREQUAL "Icon=${APP_ID}")
   fail("the desktop entry names \"${icon_lines}\", not the installed icon ${APP_ID}")
 endif()
