@@ -6,7 +6,7 @@ JOBS      ?= $(shell nproc)
 PACKAGES  := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
              xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-comic-neue \
              desktop-file-utils appstream librsvg2-bin libx11-dev xdotool at-spi2-core dbus-x11 python3-pyatspi \
-             locales
+             locales qt6-translations-l10n
 
 .PHONY: all deps configure build run test test-sanitize bench install clean
 
