@@ -21,19 +21,17 @@ const char* const LiveStatusProperty = "velquorLiveStatus";
 
 // Every interface of this file, so that a generic one of Qt's can be told apart.
 class OwnInterface {
-public:
+  public:
     virtual ~OwnInterface() = default;
 };
 
 // The window: a frame with the caption as its name. While the title page is up it has
 // that page as its only child, so nothing behind the page is found, shown or pressed.
 class FormInterface : public QAccessibleWidget, public OwnInterface {
-public:
+  public:
     explicit FormInterface(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
-    int childCount() const override {
-        return titleShown() ? 1 : QAccessibleWidget::childCount();
-    }
+    int childCount() const override { return titleShown() ? 1 : QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
         if (!titleShown())
             return QAccessibleWidget::child(index);
@@ -45,14 +43,14 @@ public:
         return child != nullptr && child->object() == form()->Panel8 ? 0 : -1;
     }
 
-private:
+  private:
     TForm1* form() const { return static_cast<TForm1*>(widget()); }
     bool titleShown() const { return form()->Panel8 != nullptr && form()->Panel8->isVisible(); }
 };
 
 // A panel of the layout is a plain grouping, not a window (Qt reports frames as such).
 class PanelInterface : public QAccessibleWidget, public OwnInterface {
-public:
+  public:
     explicit PanelInterface(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 };
 
@@ -60,7 +58,7 @@ public:
 class SliderInterface : public QAccessibleWidget,
                         public QAccessibleValueInterface,
                         public OwnInterface {
-public:
+  public:
     SliderInterface(QScrollBar* bar, const SliderUnit& unit)
         : QAccessibleWidget(bar, QAccessible::Slider), unit_(unit) {}
 
@@ -89,7 +87,7 @@ public:
         return std::abs(QuantityAt(unit_, bar()->minimum() + 1) - atMinimum());
     }
 
-private:
+  private:
     QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
     double atMinimum() const { return QuantityAt(unit_, bar()->minimum()); }
     double atMaximum() const { return QuantityAt(unit_, bar()->maximum()); }
@@ -104,7 +102,7 @@ class StatusInterface : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleValueInterface,
                         public OwnInterface {
-public:
+  public:
     explicit StatusInterface(QLineEdit* field) : QAccessibleWidget(field, QAccessible::StatusBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -126,7 +124,9 @@ public:
     }
 
     // Text: the whole field, with no selection and a caret that only reads.
-    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+    QString text(int start, int end) const override {
+        return field()->text().mid(start, end - start);
+    }
     int characterCount() const override { return static_cast<int>(field()->text().size()); }
     int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
@@ -154,7 +154,7 @@ public:
     QVariant minimumValue() const override { return {}; }
     QVariant minimumStepSize() const override { return {}; }
 
-private:
+  private:
     QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
 };
 
@@ -169,7 +169,8 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
         if (const std::optional<SliderUnit> unit = SliderUnitFor(bar->objectName()))
             return new SliderInterface(bar, *unit);
     }
-    if (auto* field = qobject_cast<QLineEdit*>(object); field && field->property(LiveStatusProperty).toBool())
+    if (auto* field = qobject_cast<QLineEdit*>(object);
+        field && field->property(LiveStatusProperty).toBool())
         return new StatusInterface(field);
     return nullptr;
 }
@@ -192,7 +193,9 @@ void InstallAccessibleInterfaces() {
     (void)installed;
 }
 
-void MarkAsLiveStatus(QLineEdit* field) { field->setProperty(LiveStatusProperty, true); }
+void MarkAsLiveStatus(QLineEdit* field) {
+    field->setProperty(LiveStatusProperty, true);
+}
 
 void RefreshAccessibleInterfaces(TForm1& form) {
     refresh(&form);

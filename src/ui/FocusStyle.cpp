@@ -20,7 +20,8 @@ void drawRing(QPainter* painter, const QRect& box) {
     painter->fillRect(QRect(box.left(), box.top(), box.width(), RingWidth), FocusColour);
     painter->fillRect(QRect(box.left(), inner.bottom() + 1, box.width(), RingWidth), FocusColour);
     painter->fillRect(QRect(box.left(), inner.top(), RingWidth, inner.height()), FocusColour);
-    painter->fillRect(QRect(inner.right() + 1, inner.top(), RingWidth, inner.height()), FocusColour);
+    painter->fillRect(QRect(inner.right() + 1, inner.top(), RingWidth, inner.height()),
+                      FocusColour);
     painter->restore();
 }
 
@@ -28,8 +29,8 @@ void drawRing(QPainter* painter, const QRect& box) {
 
 FocusStyle::FocusStyle(QStyle* base) : QProxyStyle(base) {}
 
-void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
-                             QPainter* painter, const QWidget* widget) const {
+void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (!(option->state & State_HasFocus))
         return;

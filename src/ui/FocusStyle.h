@@ -9,7 +9,7 @@
 namespace velquor::ui {
 
 class FocusStyle : public QProxyStyle {
-public:
+  public:
     // Wraps `base` (owned from then on).
     explicit FocusStyle(QStyle* base);
 

@@ -19,10 +19,10 @@ namespace {
 // Enter and keypad Enter press the focused push button, as Space does. (Qt presses only
 // a dialog's default button with Enter, and the window is no dialog.)
 class EnterPressesButtons : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -63,7 +63,9 @@ void TForm1::SetUpKeyboard() {
             [this](QWidget*, QWidget* now) { KeepFocusOnTitle(now); });
 }
 
-bool TForm1::TitleShown() const { return Panel8->isVisible(); }
+bool TForm1::TitleShown() const {
+    return Panel8->isVisible();
+}
 
 // Whatever moves the focus behind the title page (a run that ends and gives it back, a
 // control that is disabled), it comes back to the page.

@@ -410,8 +410,10 @@ void TForm1::SetJointStartEnabled(bool enabled) { Button1->setEnabled(enabled); 
 void TForm1::SetResultText(SimulatorKind kind, run::ResultField field, const QString& text) {
     const Column& c = column(kind);
     QLineEdit* edit = field == run::ResultField::Time ? c.time : c.height;
+    const bool changed = edit->text() != text;
     edit->setText(text); // Qt announces the new text itself
-    AnnounceNewValue(edit);
+    if (changed) // the same result written again is no news
+        AnnounceNewValue(edit);
 }
 
 void TForm1::SetTimingText(const QString& text) { Edit14->setText(text); }

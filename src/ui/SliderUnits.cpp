@@ -15,10 +15,18 @@ namespace {
 constexpr double MillisecondsPerSecond = 1000.0;
 
 // The spring slider's position is the spring constant itself (the runs take it as is).
-double springConstant(int position) { return position; }
-double ropeLength(int position) { return physics::ropeLengthFor(position); }
-double takeOffSpeed(int position) { return physics::launchSpeedFor(position); }
-double timeStepMs(int position) { return physics::timeStepFor(position) * MillisecondsPerSecond; }
+double springConstant(int position) {
+    return position;
+}
+double ropeLength(int position) {
+    return physics::ropeLengthFor(position);
+}
+double takeOffSpeed(int position) {
+    return physics::launchSpeedFor(position);
+}
+double timeStepMs(int position) {
+    return physics::timeStepFor(position) * MillisecondsPerSecond;
+}
 
 const std::array<SliderUnit, 4> Units = {{
     {"ScrollBar1", "N/m", "Wert in Newton pro Meter (N/m)", springConstant},
@@ -39,13 +47,14 @@ std::optional<SliderUnit> SliderUnitFor(const QString& objectName) {
     return std::nullopt;
 }
 
-double QuantityAt(const SliderUnit& unit, int position) { return unit.quantity(position); }
+double QuantityAt(const SliderUnit& unit, int position) {
+    return unit.quantity(position);
+}
 
 int NearestPosition(const SliderUnit& unit, const QScrollBar& bar, double quantity) {
     int best = bar.minimum();
     for (int position = bar.minimum() + 1; position <= bar.maximum(); ++position)
-        if (std::abs(unit.quantity(position) - quantity) <
-            std::abs(unit.quantity(best) - quantity))
+        if (std::abs(unit.quantity(position) - quantity) < std::abs(unit.quantity(best) - quantity))
             best = position;
     return best;
 }

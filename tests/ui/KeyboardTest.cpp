@@ -25,7 +25,9 @@ using velquor::testing::WindowFixture;
 
 namespace {
 
-QAccessibleInterface* Face(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* Face(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 QString FocusName() {
     QWidget* focus = QApplication::focusWidget();
@@ -33,7 +35,7 @@ QString FocusName() {
 }
 
 class Keyboard : public WindowFixture {
-protected:
+  protected:
     // The focus is on a control the user can see: shown, and on the title page while that
     // is up.
     ::testing::AssertionResult FocusShowing() const {
@@ -41,7 +43,8 @@ protected:
         if (focus == nullptr)
             return ::testing::AssertionFailure() << "nothing has the focus";
         if (!focus->isVisible())
-            return ::testing::AssertionFailure() << focus->objectName().toStdString() << " is hidden";
+            return ::testing::AssertionFailure()
+                   << focus->objectName().toStdString() << " is hidden";
         if (form->Panel8->isVisible() && !form->Panel8->isAncestorOf(focus))
             return ::testing::AssertionFailure()
                    << focus->objectName().toStdString() << " lies behind the title page";
@@ -53,7 +56,8 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, key, modifiers);
-        ASSERT_TRUE(FocusShowing()) << "after key " << key << " on " << focus->objectName().toStdString();
+        ASSERT_TRUE(FocusShowing())
+            << "after key " << key << " on " << focus->objectName().toStdString();
     }
 
     // Tab until the named control has the focus; fails after a full round.
@@ -140,16 +144,24 @@ TEST_P(EnterKey, PressesTheFocusedButton) {
     EXPECT_TRUE(c.pressed(*form));
 }
 
-bool HintShown(const velquor::ui::TForm1& f) { return f.Panel11->isVisible(); }
-bool EarthOpen(const velquor::ui::TForm1& f) { return f.Panel1->isVisible(); }
-bool EarthJumped(const velquor::ui::TForm1& f) { return f.Edit4->text() == QStringLiteral("0,49"); }
+bool HintShown(const velquor::ui::TForm1& f) {
+    return f.Panel11->isVisible();
+}
+bool EarthOpen(const velquor::ui::TForm1& f) {
+    return f.Panel1->isVisible();
+}
+bool EarthJumped(const velquor::ui::TForm1& f) {
+    return f.Edit4->text() == QStringLiteral("0,49");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, EnterKey,
-    ::testing::Values(EnterCase{"ReturnOnJustieren", "Button20", Qt::Key_Return, Qt::NoModifier, HintShown},
-                      EnterCase{"KeypadEnterOnJustieren", "Button20", Qt::Key_Enter, Qt::KeypadModifier, HintShown},
-                      EnterCase{"ReturnOnInfo", "Button10", Qt::Key_Return, Qt::NoModifier, EarthOpen},
-                      EnterCase{"KeypadEnterOnErde", "Button4", Qt::Key_Enter, Qt::KeypadModifier, EarthJumped}),
+    ::testing::Values(
+        EnterCase{"ReturnOnJustieren", "Button20", Qt::Key_Return, Qt::NoModifier, HintShown},
+        EnterCase{"KeypadEnterOnJustieren", "Button20", Qt::Key_Enter, Qt::KeypadModifier,
+                  HintShown},
+        EnterCase{"ReturnOnInfo", "Button10", Qt::Key_Return, Qt::NoModifier, EarthOpen},
+        EnterCase{"KeypadEnterOnErde", "Button4", Qt::Key_Enter, Qt::KeypadModifier, EarthJumped}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, EscapeClosesTheHintThenTheInfoPanelsLastOpenedFirst) {
@@ -210,7 +222,8 @@ TEST_F(Keyboard, OpeningMovesTheFocusIntoThePanelAndClosingBackToItsOpener) {
 
     Control("Button20")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(form->Panel11->isAncestorOf(QApplication::focusWidget())) << FocusName().toStdString();
+    EXPECT_TRUE(form->Panel11->isAncestorOf(QApplication::focusWidget()))
+        << FocusName().toStdString();
     Press(Qt::Key_Escape);
     EXPECT_EQ(FocusName(), QStringLiteral("Button20"));
 }
@@ -223,7 +236,7 @@ struct RingCase {
 };
 
 class FocusRing : public Keyboard, public ::testing::WithParamInterface<RingCase> {
-protected:
+  protected:
     static int RingPixels(const QImage& image, const QRect& area) {
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
@@ -231,7 +244,9 @@ protected:
                 count += QColor(image.pixel(x, y)) == velquor::ui::FocusColour ? 1 : 0;
         return count;
     }
-    static QImage Picture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static QImage Picture(QWidget* w) {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 };
 
 TEST_P(FocusRing, ShowsOnlyOnTheFocusedControlOnAllFourSides) {
@@ -276,9 +291,9 @@ struct UnitCase {
     const char* slider;
     double start, minimum, maximum, step;
     const char* startText;
-    const char* unit; // as the description names it
-    double set;       // a quantity between positions
-    int position;     // the nearest position to it
+    const char* unit;  // as the description names it
+    double set;        // a quantity between positions
+    int position;      // the nearest position to it
     const char* field; // shows the handler's work, or nullptr for the time step
     const char* fieldText;
 };
@@ -316,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"ScrollBar1", 327, 30, 500, 1, "327 N/m", "(N/m)", 400.4, 400, "Edit1", "400"},
         UnitCase{"ScrollBar2", 60, 8, 60, 1, "60 m", "(m)", 49.6, 18, "Edit3", "50"},
         UnitCase{"ScrollBar3", 2.4, 0, 3, 0.1, "2,4 m/s", "(m/s)", 1.46, 15, "Edit15", "1,5"},
-        UnitCase{"ScrollBar4", 1.25, 0.1, 2.5, 0.01, "1,25 ms", "(ms)", 2.004, 200, nullptr, nullptr}),
+        UnitCase{"ScrollBar4", 1.25, 0.1, 2.5, 0.01, "1,25 ms", "(ms)", 2.004, 200, nullptr,
+                 nullptr}),
     [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.slider); });
 
 // ---- The result fields --------------------------------------------------------------------
@@ -330,7 +346,8 @@ TEST_F(Keyboard, ResultFieldsAreReadOnlyStatusWithTheirResultAsValue) {
     EXPECT_TRUE(time->state().readOnly);
     EXPECT_FALSE(time->state().editable);
     EXPECT_TRUE(time->text(QAccessible::Description).contains(QStringLiteral("Sekunden")));
-    EXPECT_TRUE(Face(form->Edit5)->text(QAccessible::Description).contains(QStringLiteral("Metern")));
+    EXPECT_TRUE(
+        Face(form->Edit5)->text(QAccessible::Description).contains(QStringLiteral("Metern")));
     ASSERT_NE(time->valueInterface(), nullptr);
     EXPECT_FALSE(time->valueInterface()->currentValue().isValid()) << "a blank field has no value";
 
@@ -346,14 +363,16 @@ TEST_F(Keyboard, ResultFieldsAreReadOnlyStatusWithTheirResultAsValue) {
 // ---- Qt's own texts -----------------------------------------------------------------------
 
 TEST_F(Keyboard, QtsOwnMenusSpeakGerman) {
-    ASSERT_TRUE(velquor::ui::InstallQtTranslations()) << "qtbase_de not found (qt6-translations-l10n)";
+    ASSERT_TRUE(velquor::ui::InstallQtTranslations())
+        << "qtbase_de not found (qt6-translations-l10n)";
     std::unique_ptr<QMenu> menu(form->Edit15->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text().section(u'\t', 0, 0); // without the shortcut
     EXPECT_TRUE(texts.contains(QStringLiteral("&Kopieren"))) << texts.join(u'|').toStdString();
-    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+    for (const char* english :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
         EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
     EXPECT_EQ(QCoreApplication::translate("QScrollBar", "Scroll here"),
               QStringLiteral("Hierher scrollen"));
@@ -427,8 +446,10 @@ TEST_F(Keyboard, WholeProgramWithKeysAlone) {
         const char* start;
         const char* time;
         const char* height;
-    } runs[] = {{"Button4", "Edit4", "Edit5"},   {"Button5", "Edit6", "Edit7"},
-                {"Button6", "Edit8", "Edit9"},   {"Button7", "Edit10", "Edit11"},
+    } runs[] = {{"Button4", "Edit4", "Edit5"},
+                {"Button5", "Edit6", "Edit7"},
+                {"Button6", "Edit8", "Edit9"},
+                {"Button7", "Edit10", "Edit11"},
                 {"Button8", "Edit12", "Edit13"}};
     for (const auto& r : runs) {
         SCOPED_TRACE(r.start);
