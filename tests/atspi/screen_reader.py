@@ -15,26 +15,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from bus import find, find_app, press, text_of
+
 RESULTS = {"Flugzeit Erde": "0,49", "Sprunghöhe Erde": "0,29"}
 
 
 def fail(message):
     print("FAIL:", message)
     sys.exit(1)
-
-
-def find_app(name, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def find(root, predicate):
-    return pyatspi.findDescendant(root, predicate, True)
 
 
 def showing(node):
@@ -48,20 +36,12 @@ def walk(node):
             yield from walk(child)
 
 
-def press(root, label):
-    node = find(root, lambda n: n.name == label and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    if node is None:
-        fail(f"no button '{label}'")
-    node.queryAction().doAction(0)
-
-
 def check_title_page(frame):
     title_button = find(frame, lambda n: n.name == "Zur Simulation")
     if title_button is None:
         fail("no 'Zur Simulation' on the title page")
     page = title_button.parent
-    on_page = {id(n) for n in walk(page)}
-    # Compare by path: the same object may come back as a new proxy.
+    # Compared by path: the same object may come back as a new proxy.
     on_page_paths = {n.path for n in walk(page)}
     behind = [n for n in walk(frame)
               if n.path != frame.path and n.path not in on_page_paths and showing(n)]
@@ -70,7 +50,7 @@ def check_title_page(frame):
              ", ".join(f"{n.getRoleName()} '{n.name}'" for n in behind[:5]))
     if find(frame, lambda n: n.name == "gemeinsamer Start") is not None:
         fail("'gemeinsamer Start' can be found while the title page is up")
-    print(f"title page: {len(on_page)} objects on it, nothing showing behind it")
+    print(f"title page: {len(on_page_paths)} objects on it, nothing showing behind it")
 
 
 def check_frame(app):
@@ -109,11 +89,6 @@ def check_sliders(frame):
         fail(f"setting 1.5 m/s shows {text_of(field)!r}")
     speed.queryValue().currentValue = 2.4
     print("take-off speed set over the bus: field shows 1,5")
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def check_results(frame):
