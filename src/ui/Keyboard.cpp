@@ -10,8 +10,6 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 
-#include <algorithm>
-
 namespace velquor::ui {
 
 namespace {
@@ -41,12 +39,12 @@ bool takesTabFocus(const QWidget* widget) {
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled();
 }
 
-// The controls of `area` that Tab can reach now, in the order of the keyboard chain.
+// The controls of `area` that Tab can reach now, in the keyboard order, which within a
+// panel is the order of creation (SetKeyboardOrder).
 QList<QWidget*> tabbable(const QWidget* area) {
     QList<QWidget*> controls;
-    for (QWidget* w = area->nextInFocusChain(); w != area && controls.size() < 1000;
-         w = w->nextInFocusChain())
-        if (area->isAncestorOf(w) && takesTabFocus(w) && !controls.contains(w))
+    for (QWidget* w : area->findChildren<QWidget*>())
+        if (takesTabFocus(w))
             controls.append(w);
     return controls;
 }
