@@ -13,6 +13,8 @@ PACKAGES  += libgtest-dev libgmock-dev libbenchmark-dev locales
 PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev fonts-liberation2 fonts-comic-neue
 PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
 PACKAGES  += dpkg-dev lintian
+# Qt's own texts (context menus, dialogs) in German.
+PACKAGES  += qt6-translations-l10n
 
 # No "Entering directory" lines from the make that cmake --build runs.
 MAKEFLAGS += --no-print-directory

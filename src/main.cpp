@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "ui/MainWindow.h"
 #include "ui/WindowBounds.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
         app.emplace(qtArgc, qtArgv);
     }
     velquor::app::RegisterBundledFonts();
+    velquor::ui::InstallQtTranslations();
     QApplication::setWindowIcon(velquor::app::ApplicationIcon());
 
     velquor::ui::TForm1 form;

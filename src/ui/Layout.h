@@ -12,6 +12,9 @@ inline const QColor WindowColour{0x78, 0x78, 0x78};
 inline const QColor StripColour{0x55, 0x55, 0x55};
 inline const QColor InfoPanelColour{0xC0, 0xC0, 0xC0};
 inline const QColor HintColour{0x80, 0x80, 0x80};
+// The ring that marks the control with the keyboard focus: dark blue, which stands out
+// from the light faces of buttons, boxes and scroll bars.
+inline const QColor FocusColour{0x00, 0x3C, 0xB4};
 
 inline const QString AuthorCredit = QStringLiteral("© 2026 Velquor-Team");
 inline const QString WindowCaption = QStringLiteral("Velquor       ") + AuthorCredit;

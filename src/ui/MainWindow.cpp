@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
+#include "FocusStyle.h"
 #include "Layout.h"
 #include "ParameterText.h"
 #include "Widgets.h"
@@ -51,11 +53,15 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent), scene_(qApp->devicePixelRatio()), runs_(sim_, scene_, *this),
       tickSource_(systemTickCount) {
     wallClock_.start();
+    InstallFocusStyle();
+    InstallAccessibleInterfaces();
     BuildLayout();
     FormCreate();
     ConnectHandlers();
     SetKeyboardOrder();
     SetAccessibleNames();
+    SetUpKeyboard();
+    RefreshAccessibleInterfaces(*this);
 }
 
 TForm1::~TForm1() {
@@ -64,6 +70,7 @@ TForm1::~TForm1() {
     // handlers of a window that is no longer there.
     for (QObject* control : findChildren<QObject*>())
         control->disconnect(this);
+    QObject::disconnect(qApp, nullptr, this, nullptr); // the focus of controls going away
 }
 
 void TForm1::setTickSource(std::function<std::uint32_t()> source) {
@@ -136,6 +143,14 @@ void TForm1::SetAccessibleNames() {
         const Column& c = column(kind);
         c.time->setAccessibleName(QStringLiteral("Flugzeit ") + name);
         c.height->setAccessibleName(QStringLiteral("Sprunghöhe ") + name);
+        c.time->setAccessibleDescription(
+            QStringLiteral("Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu "
+                           "angesagt"));
+        c.height->setAccessibleDescription(
+            QStringLiteral("Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu "
+                           "angesagt"));
+        MarkAsLiveStatus(c.time);
+        MarkAsLiveStatus(c.height);
         c.selection->setAccessibleName(name + QStringLiteral(" beim gemeinsamen Start"));
         c.info->setAccessibleName(QStringLiteral("Info ") + name);
         c.panelClose->setAccessibleName(QStringLiteral("Info ") + name + QStringLiteral(" schließen"));
@@ -143,7 +158,8 @@ void TForm1::SetAccessibleNames() {
     }
     ScrollBar1->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
     ScrollBar2->setAccessibleName(QStringLiteral("Seillänge, oben lang, unten kurz"));
-    ScrollBar3->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit in Zehntel m/s"));
+    // The sliders' values and their units' descriptions come from SliderUnits.
+    ScrollBar3->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit"));
     ScrollBar4->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
     Edit1->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
     Edit2->setAccessibleName(QStringLiteral("Verlängerung der Feder in m"));
@@ -229,13 +245,30 @@ void TForm1::FormActivate() {
 // ---- Title screen, hint, end -----------------------------------------------------------
 
 void TForm1::Button3Click() {
+    // The keyboard goes on at the first start button, the first thing a user does.
+    if (Panel8->isAncestorOf(QApplication::focusWidget()))
+        FocusPastTitle(Button4);
     Panel8->hide();
     RedrawScene();
 }
 
-void TForm1::Button9Click() { Panel8->show(); }
-void TForm1::Button20Click() { Panel11->show(); }
-void TForm1::Button21Click() { Panel11->hide(); }
+void TForm1::Button9Click() {
+    Panel8->show();
+    FocusFirstIn(Panel8);
+}
+
+// The hint takes the focus while it is shown, so that a screen reader reads it; its "X"
+// gives the focus back to "Justieren".
+void TForm1::Button20Click() {
+    Panel11->show();
+    FocusFirstIn(Panel11);
+}
+
+void TForm1::Button21Click() {
+    if (Panel11->isAncestorOf(QApplication::focusWidget()))
+        Button20->setFocus(Qt::OtherFocusReason);
+    Panel11->hide();
+}
 void TForm1::Button2Click() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -263,12 +296,24 @@ void TForm1::OpenColumn(SimulatorKind kind) {
     if (kind == SimulatorKind::Rope)
         ShowRopeSetup();
     c.infoPanel->show();
+    // The "i" goes; the focus moves into the panel rather than on to the next column.
+    if (QApplication::focusWidget() == c.info)
+        FocusFirstIn(c.infoPanel);
     c.info->hide();
     c.columnClose->show();
+    std::erase(openOrder_, kind);
+    openOrder_.push_back(kind);
 }
 
 void TForm1::CloseColumn(SimulatorKind kind) {
     const Column& c = column(kind);
+    // A focus inside the column's panel or on its "X" goes back to the "i" it came from.
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && (focused == c.columnClose || c.infoPanel->isAncestorOf(focused))) {
+        c.info->show();
+        c.info->setFocus(Qt::OtherFocusReason);
+    }
+    std::erase(openOrder_, kind);
     c.infoPanel->hide();
     if (kind == SimulatorKind::Spring) {
         sim_.ActivePreStretch = sim_.PreStretch;
@@ -382,7 +427,11 @@ void TForm1::SetJointStartEnabled(bool enabled) { Button1->setEnabled(enabled); 
 
 void TForm1::SetResultText(SimulatorKind kind, run::ResultField field, const QString& text) {
     const Column& c = column(kind);
-    (field == run::ResultField::Time ? c.time : c.height)->setText(text);
+    QLineEdit* edit = field == run::ResultField::Time ? c.time : c.height;
+    const bool changed = edit->text() != text;
+    edit->setText(text); // Qt announces the new text itself
+    if (changed) // the same result written again is no news
+        AnnounceNewValue(edit);
 }
 
 void TForm1::SetTimingText(const QString& text) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -92,6 +93,8 @@ public:
     void ScrollBar4Change(int position);
     void Edit15Finished();
     void ShowRopeSetup();
+    // Escape: closes the hint, else the info panel opened last; never the window.
+    void EscapePressed();
 
     // Controls, by their names in the layout.
     Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9,
@@ -119,6 +122,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // While the title page is up, Tab and Shift+Tab go round its own controls only.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Column {
@@ -145,6 +150,14 @@ private:
     QList<QWidget*> RunStartingControls() const;
     // True while the focus is where disabling the run-starting controls put it.
     bool FocusWasLeftToTheRun() const;
+    // Keyboard: Enter on buttons, Escape, and the title page that holds the focus.
+    void SetUpKeyboard();
+    bool TitleShown() const;
+    void KeepFocusOnTitle(QWidget* focused);
+    // Gives the focus to a control behind the title page as the page goes.
+    void FocusPastTitle(QWidget* control);
+    // Gives the focus to the first control of `area` that can take it; false if none can.
+    static bool FocusFirstIn(QWidget* area);
     const Column& column(physics::SimulatorKind kind) const {
         return columns_[physics::indexOf(kind)];
     }
@@ -160,6 +173,8 @@ private:
     bool activated_ = false;
     bool closeRequested_ = false;
     QWidget* focusBeforeRun_ = nullptr;
+    bool releasingTitleFocus_ = false;
+    std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
 };
 
 } // namespace velquor::ui

@@ -8,41 +8,9 @@ read and exits non-zero when a field is missing or shows the wrong text.
 import sys
 import time
 
-import pyatspi
+from bus import find, find_app, press, text_of
 
 EXPECTED = {"Flugzeit Erde": "0,49", "Sprunghöhe Erde": "0,29"}
-
-
-def find_app(name, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def find(root, predicate):
-    return pyatspi.findDescendant(root, predicate, True)
-
-
-def press(root, label):
-    node = find(root, lambda n: n.name == label and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    if node is None:
-        sys.exit(f"no button '{label}'")
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press", "click"):
-            action.doAction(i)
-            return
-    action.doAction(0)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
 
 
 def main():

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
+#include "ui/Layout.h"
 
 #include <QImage>
 #include <QWidget>
@@ -110,6 +111,29 @@ TEST_F(HiDpi, RopeDiagramIsDrawnAtDeviceResolution) {
         }
     EXPECT_GT(blackDevicePixels, 0);
     EXPECT_GT(mixedBlocks, 0);
+}
+
+// The focus ring is two logical pixels wide: four device pixels, inside the button's
+// outline, and the face beyond it untouched.
+TEST_F(HiDpi, FocusRingScalesWithTheScreen) {
+    EnterSimulation(); // the focus goes to "ERDE", at (40, 524), 114 x 25
+    ASSERT_TRUE(Control("Button4")->hasFocus());
+    const QImage screen = Screen();
+    const int row = (524 + 12) * Ratio;
+    const QRgb ring = velquor::ui::FocusColour.rgb();
+    int first = -1;
+    int width = 0;
+    for (int x = 40 * Ratio; x < 60 * Ratio; ++x) {
+        if (screen.pixel(x, row) == ring) {
+            if (first < 0)
+                first = x;
+            ++width;
+        } else if (first >= 0) {
+            break;
+        }
+    }
+    EXPECT_EQ(first, (40 + 1) * Ratio) << "the ring starts inside the one-pixel outline";
+    EXPECT_EQ(width, 2 * Ratio);
 }
 
 } // namespace

@@ -1,0 +1,227 @@
+#include "Accessibility.h"
+
+#include "MainWindow.h"
+#include "SliderUnits.h"
+#include "Widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velquor::ui {
+
+namespace {
+
+const char* const LiveStatusProperty = "velquorLiveStatus";
+
+// Every interface of this file, so that a generic one of Qt's can be told apart.
+class OwnInterface {
+  public:
+    virtual ~OwnInterface() = default;
+};
+
+// The window: a frame with the caption as its name. While the title page is up it has
+// that page as its only child, so nothing behind the page is found, shown or pressed.
+class FormInterface : public QAccessibleWidget, public OwnInterface {
+  public:
+    explicit FormInterface(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    int childCount() const override { return titleShown() ? 1 : QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (!titleShown())
+            return QAccessibleWidget::child(index);
+        return index == 0 ? QAccessible::queryAccessibleInterface(form()->Panel8) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!titleShown())
+            return QAccessibleWidget::indexOfChild(child);
+        return child != nullptr && child->object() == form()->Panel8 ? 0 : -1;
+    }
+
+  private:
+    TForm1* form() const { return static_cast<TForm1*>(widget()); }
+    bool titleShown() const { return form()->Panel8 != nullptr && form()->Panel8->isVisible(); }
+};
+
+// A panel of the layout is a plain grouping, not a window (Qt reports frames as such).
+class PanelInterface : public QAccessibleWidget, public OwnInterface {
+  public:
+    explicit PanelInterface(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+};
+
+// A parameter slider: its value is the quantity it sets, in the unit of its table row.
+class SliderInterface : public QAccessibleWidget,
+                        public QAccessibleValueInterface,
+                        public OwnInterface {
+  public:
+    SliderInterface(QScrollBar* bar, const SliderUnit& unit)
+        : QAccessibleWidget(bar, QAccessible::Slider), unit_(unit) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return QuantityText(unit_, bar()->value());
+        if (t == QAccessible::Description)
+            return QString::fromUtf8(unit_.description);
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return QuantityAt(unit_, bar()->value()); }
+    // Moves the slider as the user would: its change handler runs for the new position.
+    void setCurrentValue(const QVariant& value) override {
+        bar()->setValue(NearestPosition(unit_, *bar(), value.toDouble()));
+    }
+    // The rope slider's quantity falls as its position rises: take the ends as they come.
+    QVariant minimumValue() const override { return std::min(atMinimum(), atMaximum()); }
+    QVariant maximumValue() const override { return std::max(atMinimum(), atMaximum()); }
+    QVariant minimumStepSize() const override {
+        return std::abs(QuantityAt(unit_, bar()->minimum() + 1) - atMinimum());
+    }
+
+  private:
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
+    double atMinimum() const { return QuantityAt(unit_, bar()->minimum()); }
+    double atMaximum() const { return QuantityAt(unit_, bar()->maximum()); }
+
+    SliderUnit unit_;
+};
+
+// A result field: a read-only status line. Its text is what a screen reader reads and
+// hears anew at each change (Qt reports the change of a line edit's text itself); its
+// value is the number it shows.
+class StatusInterface : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleValueInterface,
+                        public OwnInterface {
+  public:
+    explicit StatusInterface(QLineEdit* field) : QAccessibleWidget(field, QAccessible::StatusBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    // Text: the whole field, with no selection and a caret that only reads.
+    QString text(int start, int end) const override {
+        return field()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // Value: the number shown, nothing while the field is blank; the program sets it.
+    QVariant currentValue() const override {
+        bool ok = false;
+        const double value = QLocale().toDouble(field()->text().trimmed(), &ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return {}; }
+
+  private:
+    QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* createInterface(const QString&, QObject* object) {
+    if (auto* form = dynamic_cast<TForm1*>(object))
+        return new FormInterface(form);
+    if (auto* panel = dynamic_cast<Panel*>(object))
+        return new PanelInterface(panel);
+    if (auto* bar = qobject_cast<QScrollBar*>(object)) {
+        if (dynamic_cast<TForm1*>(bar->window()) == nullptr)
+            return nullptr;
+        if (const std::optional<SliderUnit> unit = SliderUnitFor(bar->objectName()))
+            return new SliderInterface(bar, *unit);
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(object);
+        field && field->property(LiveStatusProperty).toBool())
+        return new StatusInterface(field);
+    return nullptr;
+}
+
+void refresh(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    if (face == nullptr || dynamic_cast<OwnInterface*>(face) != nullptr)
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+void InstallAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(createInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void MarkAsLiveStatus(QLineEdit* field) {
+    field->setProperty(LiveStatusProperty, true);
+}
+
+void RefreshAccessibleInterfaces(TForm1& form) {
+    refresh(&form);
+    for (QFrame* frame : form.findChildren<QFrame*>()) // Panel has no meta-object of its own
+        if (dynamic_cast<Panel*>(frame) != nullptr)
+            refresh(frame);
+    for (QScrollBar* bar : form.findChildren<QScrollBar*>())
+        if (SliderUnitFor(bar->objectName()))
+            refresh(bar);
+    for (QLineEdit* field : form.findChildren<QLineEdit*>())
+        if (field->property(LiveStatusProperty).toBool())
+            refresh(field);
+}
+
+void AnnounceNewValue(QLineEdit* field) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+    if (face == nullptr || face->valueInterface() == nullptr)
+        return;
+    // A blanked field has no value to tell of.
+    const QVariant value = face->valueInterface()->currentValue();
+    if (!value.isValid())
+        return;
+    QAccessibleValueChangeEvent event(field, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace velquor::ui
