@@ -3,7 +3,7 @@ BUILD     ?= build
 SANITIZE_BUILD ?= build-sanitize
 PREFIX    ?= /usr/local
 JOBS      ?= $(shell nproc)
-PACKAGES  := cmake make g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES  := cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
              xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-comic-neue \
              desktop-file-utils appstream librsvg2-bin libx11-dev xdotool at-spi2-core dbus-x11 python3-pyatspi \
              locales

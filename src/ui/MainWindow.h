@@ -4,6 +4,7 @@
 // are also their objectNames, and its handlers are named after control and event.
 
 #include "physics/Simulation.h"
+#include "run/JumpRecorder.h"
 #include "run/RunHost.h"
 #include "run/Runs.h"
 #include "scene/Scene.h"
@@ -14,6 +15,7 @@
 #include <functional>
 
 class QCheckBox;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +24,7 @@ class QScrollBar;
 
 namespace velquor::ui {
 
+class DiagramWindow;
 class Panel;
 class PictureBox;
 class RopePaintBox;
@@ -87,6 +90,15 @@ public:
     void Edit15Finished();
     void ShowRopeSetup();
 
+    // The diagram and table of runs, in a window of its own made at the first call; the
+    // scene's context menu, Ctrl+D.
+    void ShowDiagram();
+    // The five columns' result fields as they stand, tab-separated, to the clipboard.
+    void CopyResults();
+    DiagramWindow* diagram() const { return diagram_; }
+    run::JumpRecorder& recorder() { return recorder_; }
+    QAction *DiagramAction = nullptr, *CopyResultsAction = nullptr;
+
     // Controls, by their names in the layout.
     Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9,
         *Panel10, *Panel11;
@@ -135,6 +147,7 @@ private:
     void ConnectHandlers();
     void SetKeyboardOrder();
     void SetAccessibleNames();
+    void ConnectDiagram();
     QList<QWidget*> RunStartingControls() const;
     const Column& column(physics::SimulatorKind kind) const {
         return columns_[physics::indexOf(kind)];
@@ -150,6 +163,8 @@ private:
     bool activated_ = false;
     bool closeRequested_ = false;
     QWidget* focusBeforeRun_ = nullptr;
+    run::JumpRecorder recorder_;
+    DiagramWindow* diagram_ = nullptr;
 };
 
 } // namespace velquor::ui
