@@ -20,6 +20,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
 
