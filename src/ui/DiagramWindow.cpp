@@ -65,7 +65,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     chart_->legend()->setAlignment(Qt::AlignTop);
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     timeAxis_->setTitleText(QStringLiteral("Zeit in s"));
-    heightAxis_->setTitleText(QStringLiteral("Höhe über dem Boden in m"));
+    heightAxis_->setTitleText(QStringLiteral("Höhe in m"));
     timeAxis_->setLabelFormat(QStringLiteral("%.1f"));
     heightAxis_->setLabelFormat(QStringLiteral("%.2f"));
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
@@ -83,6 +83,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { RebuildChart(); });
 
@@ -104,7 +105,8 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     splitter->addWidget(view_);
     splitter->addWidget(tableBox);
     splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({480, 200});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
@@ -314,6 +316,7 @@ void DiagramWindow::AddJumpCurve(const run::JumpRecord& record, bool emphasised,
     peak->append(top->time, top->height);
     peak->setPointLabelsFormat(record.heightText + QStringLiteral(" m"));
     peak->setPointLabelsVisible(true);
+    peak->setPointLabelsColor(curveColour(record.kind).darker(140)); // which curve it belongs to
     peak->setPointLabelsClipping(false);
     chart_->addSeries(peak);
     peak->attachAxis(timeAxis_);
