@@ -286,6 +286,10 @@ void DiagramWindow::RebuildChart() {
     }
     timeAxis_->setRange(0, lastTime > 0 ? lastTime : 1);
     heightAxis_->setRange(0, highest > 0 ? highest * HeadroomFactor : 1);
+    // Nice numbers change the tick count; start from the same one each time, so the
+    // same curves always get the same axes.
+    timeAxis_->setTickCount(6);
+    heightAxis_->setTickCount(5);
     timeAxis_->applyNiceNumbers();
     heightAxis_->applyNiceNumbers();
     sampledColumns_ = 0; // adding series may have resampled before all curves were there
@@ -331,7 +335,9 @@ void DiagramWindow::AddExactCurve(const run::JumpRecord& record) {
         return;
     auto* series = new QLineSeries;
     series->setName(SimulatorName(record.kind) + QStringLiteral(", exakt"));
-    QPen pen(curveColour(record.kind), 1.5, Qt::DashLine);
+    // Drawn over the recorded curve, which it follows within millimetres at small steps:
+    // a darker shade keeps it visible there.
+    QPen pen(curveColour(record.kind).darker(200), 1.5, Qt::DashLine);
     series->setPen(pen);
     QList<QPointF> points;
     for (int i = 0; i <= ExactPoints; ++i) {

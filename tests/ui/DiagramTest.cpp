@@ -276,6 +276,13 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     QLineSeries* exact = Series(d, QStringLiteral("Mond, exakt"));
     ASSERT_NE(exact, nullptr);
     EXPECT_EQ(exact->pen().style(), Qt::DashLine);
+    // At the defaults it lies within 3 mm of the recorded curve, so it must stand out in
+    // another shade, on top of it, to be seen at all.
+    moon = Series(d, QStringLiteral("Mond")); // the chart was drawn anew
+    ASSERT_NE(moon, nullptr);
+    EXPECT_NE(exact->pen().color(), moon->pen().color());
+    EXPECT_GT(d->chart()->series().indexOf(exact), d->chart()->series().indexOf(moon));
+    EXPECT_NEAR(exact->points().last().x(), 2 * 2.4 / 1.635, 1e-9);
     EXPECT_EQ(d->exactBox(SimulatorKind::Rope), nullptr);
 
     // A later jump lands while the window is open: it appears, newest first.
