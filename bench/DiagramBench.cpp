@@ -9,7 +9,7 @@
 // the figure is the time per step. The recording calls alone (a height readout and one
 // stored sample per step) are also timed in a loop of their own.
 // open: the five columns' longest jumps are recorded (3 m/s, the smallest step, the
-// softest spring, the longest rope: 375,000 samples), then a new diagram window is
+// softest spring, the longest rope: about 171,000 samples), then a new diagram window is
 // opened until it is painted, and resized back and forth between three sizes.
 
 #include "Report.h"
@@ -106,9 +106,14 @@ int RunRecord(int runsPerBlock, int blocks) {
     PrintRow("recording calls of one step (height readout, one sample)", "ns", callStats,
              "moving step without recording (ns)",
              {offStats.min * 1000, offStats.median * 1000, offStats.max * 1000, true});
-    PrintNote("recording costs " + std::to_string(100 * (onStats.median / offStats.median - 1)) +
-              " % of the moving step in whole runs on " + Platform() + "; the calls alone " +
-              std::to_string(100 * callStats.median / (offStats.median * 1000)) + " %");
+    // On a busy machine whole runs vary by far more than recording can cost; the minima
+    // are the runs least disturbed, and the calls alone are the cost itself.
+    PrintNote("recording on " + Platform() + ": whole runs " +
+              std::to_string(100 * (onStats.median / offStats.median - 1)) + " % (medians), " +
+              std::to_string(100 * (onStats.min / offStats.min - 1)) +
+              " % (minima); the recording calls alone " +
+              std::to_string(100 * callStats.median / (offStats.median * 1000)) +
+              " % of the moving step");
     return 0;
 }
 
