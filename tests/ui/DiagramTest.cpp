@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <bit>
 #include <cmath>
@@ -330,6 +331,15 @@ TEST_F(DiagramWindowTest, SceneMenuOpensTheDiagramAndCopiesTheResults) {
     // The main window's own layout is untouched: the diagram is a window of its own.
     EXPECT_EQ(form->diagram()->parentWidget(), form.get());
     EXPECT_TRUE(form->diagram()->isWindow());
+}
+
+// "ENDE" still ends the program when the diagram is open: a window with a transient parent
+// is not one of those whose closing Qt waits for before it quits.
+TEST_F(DiagramWindowTest, DiagramDoesNotKeepTheProgramAlive) {
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->windowHandle(), nullptr);
+    EXPECT_EQ(d->windowHandle()->transientParent(), form->windowHandle());
 }
 
 TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
