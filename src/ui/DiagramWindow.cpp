@@ -143,42 +143,39 @@ QWidget* DiagramWindow::BuildControls() {
         buttons->addWidget(b);
         return b;
     };
+    // A button that asks where to save, suggesting a name, then saves there.
+    using Save = bool (DiagramWindow::*)(const QString&);
+    const auto saveButton = [&](const QString& text, const QString& title, auto suggestedName,
+                                const QString& filter, Save save) {
+        return button(text, [=, this] {
+            const QString path = AskPath(title, suggestedName(), filter);
+            if (!path.isEmpty())
+                (this->*save)(path);
+        });
+    };
+    const QString csv = QStringLiteral("CSV-Dateien (*.csv)");
     button(QStringLiteral("Tabelle kopieren"), [this] { CopyTable(); });
-    button(QStringLiteral("Tabelle als CSV…"), [this] {
-        const QString path = AskPath(QStringLiteral("Messreihe als CSV speichern"),
-                                     QStringLiteral("Messreihe.csv"),
-                                     QStringLiteral("CSV-Dateien (*.csv)"));
-        if (!path.isEmpty())
-            SaveTableCsv(path);
-    });
-    jumpCsvButton_ = button(QStringLiteral("Sprung als CSV…"), [this] {
-        const run::JumpRecord* r = SelectedRecord();
-        if (r == nullptr)
-            return;
-        const QString name =
-            QStringLiteral("Sprung_%1_%2.csv").arg(r->number).arg(SimulatorName(r->kind));
-        const QString path = AskPath(QStringLiteral("Messwerte des Sprungs speichern"), name,
-                                     QStringLiteral("CSV-Dateien (*.csv)"));
-        if (!path.isEmpty())
-            SaveSelectedJumpCsv(path);
-    });
+    saveButton(QStringLiteral("Tabelle als CSV…"), QStringLiteral("Messreihe als CSV speichern"),
+               [] { return QStringLiteral("Messreihe.csv"); }, csv, &DiagramWindow::SaveTableCsv);
+    jumpCsvButton_ = saveButton(
+        QStringLiteral("Sprung als CSV…"), QStringLiteral("Messwerte des Sprungs speichern"),
+        [this] {
+            const run::JumpRecord* r = SelectedRecord();
+            return r == nullptr ? QString()
+                                : QStringLiteral("Sprung_%1_%2.csv")
+                                      .arg(r->number)
+                                      .arg(SimulatorName(r->kind));
+        },
+        csv, &DiagramWindow::SaveSelectedJumpCsv);
     jumpCsvButton_->setToolTip(QStringLiteral("Zeit und Höhe nach jedem Schritt des in der "
                                               "Messreihe gewählten Sprungs"));
     buttons->addStretch(1);
-    button(QStringLiteral("Diagramm als PNG…"), [this] {
-        const QString path = AskPath(QStringLiteral("Diagramm als PNG speichern"),
-                                     QStringLiteral("Diagramm.png"),
-                                     QStringLiteral("PNG-Bilder (*.png)"));
-        if (!path.isEmpty())
-            SavePng(path);
-    });
-    button(QStringLiteral("Diagramm als SVG…"), [this] {
-        const QString path = AskPath(QStringLiteral("Diagramm als SVG speichern"),
-                                     QStringLiteral("Diagramm.svg"),
-                                     QStringLiteral("SVG-Grafiken (*.svg)"));
-        if (!path.isEmpty())
-            SaveSvg(path);
-    });
+    saveButton(QStringLiteral("Diagramm als PNG…"), QStringLiteral("Diagramm als PNG speichern"),
+               [] { return QStringLiteral("Diagramm.png"); }, QStringLiteral("PNG-Bilder (*.png)"),
+               &DiagramWindow::SavePng);
+    saveButton(QStringLiteral("Diagramm als SVG…"), QStringLiteral("Diagramm als SVG speichern"),
+               [] { return QStringLiteral("Diagramm.svg"); }, QStringLiteral("SVG-Grafiken (*.svg)"),
+               &DiagramWindow::SaveSvg);
     rows->addLayout(buttons);
     return controls;
 }
