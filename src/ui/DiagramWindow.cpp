@@ -114,7 +114,12 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     resize(960, 720);
 }
 
-DiagramWindow::~DiagramWindow() = default;
+DiagramWindow::~DiagramWindow() {
+    // The main window destroys this window after the recorder it reads: nothing its
+    // children report while they go may reach the handlers that read it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
 
 QWidget* DiagramWindow::BuildControls() {
     auto* controls = new QWidget;
