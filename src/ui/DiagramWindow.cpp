@@ -119,6 +119,7 @@ DiagramWindow::~DiagramWindow() {
     // children report while they go may reach the handlers that read it.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    chart_->disconnect(this); // owned by the view's scene, not a child object
 }
 
 QWidget* DiagramWindow::BuildControls() {
