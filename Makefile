@@ -15,6 +15,8 @@ PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
 PACKAGES  += dpkg-dev lintian
 # Qt's own texts (context menus, dialogs) in German.
 PACKAGES  += qt6-translations-l10n
+# The diagram window: Qt Charts (which needs Qt OpenGL's headers) and SVG export.
+PACKAGES  += qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 
 # No "Entering directory" lines from the make that cmake --build runs.
 MAKEFLAGS += --no-print-directory

@@ -13,7 +13,7 @@ bin="$build/bench"
 log="$bin/bench.log"
 
 for program in velquor_bench velquor_window_bench velquor_startup_bench velquor_startup_probe \
-    bare_window; do
+    bare_window velquor_diagram_bench; do
     if [ ! -x "$bin/$program" ]; then
         echo "missing $bin/$program: build first (make build)" >&2
         exit 1
@@ -43,6 +43,9 @@ run "$bin/velquor_window_bench" --xvfb moon 3
 run "$bin/velquor_window_bench" --xvfb realtime 3
 run env QT_SCALE_FACTOR=2 "$bin/velquor_window_bench" --xvfb realtime 3
 run "$bin/velquor_startup_bench" 10
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" record
+run "$bin/velquor_diagram_bench" --xvfb record 2 3
+run "$bin/velquor_diagram_bench" --xvfb open
 
 echo
 echo "Summary (median, with min..max over the samples; ratio = figure median / floor median)"

@@ -1,5 +1,6 @@
 #include "Runs.h"
 
+#include "JumpRecorder.h"
 #include "ResultText.h"
 #include "scene/Scene.h"
 
@@ -132,6 +133,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     sim_.TotalTime = 0;
     sim_.SetStartState(kind);
     TakeOff(kind);
+    RecordTakeOff(kind, false, sim_.TimeStep);
 
     const auto yield = [this, kind] { YieldDuringSingleRun(kind); };
     pacer_.Start();
@@ -143,12 +145,14 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
         sim_.TotalTime = accumulate(sim_.TotalTime, sim_.TimeStep);
+        RecordStep(kind, sim_.TotalTime);
         pacer_.CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
     SetResult(kind, ResultField::Time, Format(sim_.TotalTime));
     SetResult(kind, ResultField::Height,
               Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
+    RecordLanding(kind, sim_.TotalTime);
     DrawLanding(kind);
     if (moon) {
         const std::uint32_t elapsed = host_.TickCount() - startTick; // modulo 2^32
@@ -192,6 +196,7 @@ void Runs::PrepareJointRun() {
     sim_.RopeLength = physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength));
     for (SimulatorKind kind : physics::AllKinds)
         sim_.SetStartState(kind); // every jumper, ticked or not, back on its floor
+    RecordJointTakeOff();
 }
 
 Runs::Outcome Runs::RunJointJumps() {
@@ -215,11 +220,13 @@ Runs::Outcome Runs::RunJointJumps() {
             const double previous = sim_.StepJumper(kind, JointTimeStep, sliders_);
             if (sim_.jumper(kind).Position != previous)
                 MoveFigure(kind);
+            RecordStep(kind, accumulate(elapsed[i], JointTimeStep));
             if (sim_.HasLanded(kind)) {
                 Running[i] = 0;
                 SetChangedResult(kind, ResultField::Time, Format(elapsed[i]));
                 SetChangedResult(kind, ResultField::Height,
                           Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
+                RecordLanding(kind, elapsed[i]);
                 DrawLanding(kind);
             } else {
                 elapsed[i] = accumulate(elapsed[i], JointTimeStep);
@@ -256,11 +263,50 @@ void Runs::StartJointRun() {
             break;
         ++restarts_;
     }
+    RecordJointEnd();
     if (pacer_.FellBehind(jointSimulatedTime_))
         host_.ShowRealTimeMissed();
     host_.SetControlsEnabled(true);
     Leave();
     jointRunning_ = false;
+}
+
+// ---- Recording -------------------------------------------------------------------------
+// The values handed over are those the run has just computed or written.
+
+void Runs::RecordTakeOff(SimulatorKind kind, bool joint, double timeStep) {
+    if (recorder_ == nullptr)
+        return;
+    recorder_->TakeOff(kind, joint,
+                       {sim_.LaunchSpeed, timeStep, host_.SliderPosition(Slider::SpringConstant),
+                        physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength))});
+}
+
+// A restart prepares the joint run again: the recorder then takes the interrupted run back.
+void Runs::RecordJointTakeOff() {
+    if (recorder_ == nullptr)
+        return;
+    recorder_->BeginJointRun();
+    for (SimulatorKind kind : physics::AllKinds)
+        if (host_.IsSelected(kind))
+            RecordTakeOff(kind, true, JointTimeStep);
+}
+
+void Runs::RecordStep(SimulatorKind kind, double time) {
+    if (recorder_ != nullptr)
+        recorder_->Step(kind, time, sim_.HeightAboveFloor(kind, sim_.jumper(kind).Position));
+}
+
+void Runs::RecordLanding(SimulatorKind kind, double flightTime) {
+    if (recorder_ == nullptr)
+        return;
+    const double height = sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak);
+    recorder_->Land(kind, flightTime, height, Format(flightTime), Format(height));
+}
+
+void Runs::RecordJointEnd() {
+    if (recorder_ != nullptr)
+        recorder_->EndJointRun();
 }
 
 } // namespace velquor::run

@@ -15,6 +15,8 @@ class Scene;
 
 namespace velquor::run {
 
+class JumpRecorder;
+
 // The order in which a joint pass handles the simulators: the counterweight before the
 // spring, although its column lies to the right of the spring's.
 inline constexpr std::array<SimulatorKind, physics::SimulatorCount> JointPassOrder{
@@ -55,6 +57,9 @@ public:
 
     double JointTimeStep = 0;
     std::array<int, physics::SimulatorCount> Running{};
+
+    // Where the runs report every jump for the diagram; nullptr records nothing.
+    void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
 
 private:
     enum class Outcome { Finished, RestartRequested };
@@ -117,6 +122,14 @@ private:
     int depth_ = 0;
     int maxDepth_ = 0;
     int restarts_ = 0;
+
+    // Recording (JumpRecorder.h): each call does nothing without a recorder.
+    void RecordTakeOff(SimulatorKind kind, bool joint, double timeStep);
+    void RecordJointTakeOff();
+    void RecordStep(SimulatorKind kind, double time);
+    void RecordLanding(SimulatorKind kind, double flightTime);
+    void RecordJointEnd();
+    JumpRecorder* recorder_ = nullptr;
 };
 
 } // namespace velquor::run

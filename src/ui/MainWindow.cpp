@@ -2,19 +2,24 @@
 
 #include "Accessibility.h"
 #include "FocusStyle.h"
+#include "DiagramWindow.h"
+#include "JumpTable.h"
 #include "Layout.h"
 #include "ParameterText.h"
 #include "Widgets.h"
 #include "physics/Constants.h"
 #include "scene/RopeSetup.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,6 +67,7 @@ TForm1::TForm1(QWidget* parent)
     SetAccessibleNames();
     SetUpKeyboard();
     RefreshAccessibleInterfaces(*this);
+    ConnectDiagram();
 }
 
 TForm1::~TForm1() {
@@ -501,6 +507,51 @@ void TForm1::ShowRealTimeMissed() {
     Edit14->setToolTip(RealTimeMissedAdvice);
     Edit14->setAccessibleDescription(RealTimeMissedAdvice);
     Edit14->show();
+}
+
+// ---- Diagram and table of runs ---------------------------------------------------------
+
+void TForm1::ConnectDiagram() {
+    runs_.SetRecorder(&recorder_);
+    recorder_.onChanged = [this] {
+        if (diagram_ != nullptr)
+            diagram_->RefreshLater();
+    };
+    DiagramAction = new QAction(QStringLiteral("Diagramm und Messreihe…"), this);
+    DiagramAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addAction(DiagramAction); // the shortcut works anywhere in the window
+    connect(DiagramAction, &QAction::triggered, this, &TForm1::ShowDiagram);
+    CopyResultsAction = new QAction(QStringLiteral("Ergebnisse kopieren"), this);
+    connect(CopyResultsAction, &QAction::triggered, this, &TForm1::CopyResults);
+
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("SceneMenu"));
+    menu->addAction(DiagramAction);
+    menu->addAction(CopyResultsAction);
+    PaintBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    // popup, not exec: a run that processes events goes on while the menu is open.
+    connect(PaintBox2, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& at) { menu->popup(PaintBox2->mapToGlobal(at)); });
+}
+
+void TForm1::ShowDiagram() {
+    if (diagram_ == nullptr)
+        diagram_ = new DiagramWindow(recorder_, this);
+    diagram_->show();
+    diagram_->raise();
+    diagram_->activateWindow();
+}
+
+void TForm1::CopyResults() {
+    TableText table;
+    table.header = {QStringLiteral("Simulator"), QStringLiteral("Flugzeit (s)"),
+                    QStringLiteral("Sprunghöhe (m)")};
+    for (SimulatorKind kind : physics::AllKinds) {
+        const Column& c = column(kind);
+        table.rows.push_back(
+            {SimulatorName(kind), c.time->text().trimmed(), c.height->text().trimmed()});
+    }
+    QGuiApplication::clipboard()->setText(TabSeparated(table));
 }
 
 } // namespace velquor::ui

@@ -4,6 +4,7 @@
 // are also their objectNames, and its handlers are named after control and event.
 
 #include "physics/Simulation.h"
+#include "run/JumpRecorder.h"
 #include "run/RunHost.h"
 #include "run/Runs.h"
 #include "scene/Scene.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QCheckBox;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +26,7 @@ class QScrollBar;
 
 namespace velquor::ui {
 
+class DiagramWindow;
 class Panel;
 class PictureBox;
 class RopePaintBox;
@@ -96,6 +99,15 @@ public:
     // Escape: closes the hint, else the info panel opened last; never the window.
     void EscapePressed();
 
+    // The diagram and table of runs, in a window of its own made at the first call; the
+    // scene's context menu, Ctrl+D.
+    void ShowDiagram();
+    // The five columns' result fields as they stand, tab-separated, to the clipboard.
+    void CopyResults();
+    DiagramWindow* diagram() const { return diagram_; }
+    run::JumpRecorder& recorder() { return recorder_; }
+    QAction *DiagramAction = nullptr, *CopyResultsAction = nullptr;
+
     // Controls, by their names in the layout.
     Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9,
         *Panel10, *Panel11;
@@ -147,6 +159,7 @@ private:
     void ConnectHandlers();
     void SetKeyboardOrder();
     void SetAccessibleNames();
+    void ConnectDiagram();
     QList<QWidget*> RunStartingControls() const;
     // True while the focus is where disabling the run-starting controls put it.
     bool FocusWasLeftToTheRun() const;
@@ -175,6 +188,8 @@ private:
     QWidget* focusBeforeRun_ = nullptr;
     bool releasingTitleFocus_ = false;
     std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
+    run::JumpRecorder recorder_;
+    DiagramWindow* diagram_ = nullptr;
 };
 
 } // namespace velquor::ui

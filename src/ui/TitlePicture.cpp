@@ -366,7 +366,8 @@ TitleLayout LayoutTitlePicture() {
         TitleTextKind::Paragraph, -1,
         QStringLiteral("Dieses Programm simuliert die Bewegung bei drei solchen Vorschlägen und "
                        "stellt einen senkrechten Sprung darin demselben Sprung auf der Erde und "
-                       "auf dem Mond gegenüber."),
+                       "auf dem Mond gegenüber. Rechtsklick auf die Szene oder Strg+D: "
+                       "Diagramm und Messreihe."),
         pageFont(16), Wrap, {Margin, SecondParagraphTop, ContentWidth, SecondParagraphHeight}));
 
     for (int box = 0; box < 3; ++box) {

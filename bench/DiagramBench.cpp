@@ -1,0 +1,193 @@
+// The diagram's costs: what recording adds to a run's moving step, and how long opening
+// the diagram and redrawing it on resize take with the longest jump of every column.
+//
+//   velquor_diagram_bench [--xvfb] record [runs-per-block] [blocks]
+//   velquor_diagram_bench [--xvfb] open [repeats]
+//
+// record: whole Counterweight runs at the default settings (4305 steps, nearly all of
+// them moving) on the real window, in alternating blocks with the recorder set and unset;
+// the figure is the time per step. The recording calls alone (a height readout and one
+// stored sample per step) are also timed in a loop of their own.
+// open: the five columns' longest jumps are recorded (3 m/s, the smallest step, the
+// softest spring, the longest rope: about 171,000 samples), then a new diagram window is
+// opened until it is painted, and resized back and forth between three sizes.
+
+#include "Report.h"
+#include "XvfbDisplay.h"
+
+#include "run/JumpRecorder.h"
+#include "ui/DiagramWindow.h"
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using velquor::bench::PrintNote;
+using velquor::bench::PrintRow;
+using velquor::bench::StatsOf;
+using velquor::physics::SimulatorKind;
+using velquor::ui::DiagramWindow;
+using velquor::ui::TForm1;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void Settle(int milliseconds) {
+    const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
+    while (Clock::now() < until)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void WaitExposed(QWidget& widget) {
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline &&
+           (widget.windowHandle() == nullptr || !widget.windowHandle()->isExposed()))
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    QApplication::processEvents();
+}
+
+std::string Platform() { return QGuiApplication::platformName().toStdString(); }
+
+void ShowPastTitle(TForm1& form) {
+    form.setGeometry(0, 0, 1063, 942);
+    form.show();
+    WaitExposed(form);
+    Settle(200);
+    form.Button3->click();
+    Settle(200);
+}
+
+int RunRecord(int runsPerBlock, int blocks) {
+    TForm1 form;
+    ShowPastTitle(form);
+    velquor::run::JumpRecorder recorder;
+    std::vector<double> on, off; // microseconds per step
+    constexpr double Steps = 4305;
+    for (int block = 0; block < 2 * blocks; ++block) {
+        const bool recording = block % 2 == 1;
+        form.runs().SetRecorder(recording ? &recorder : nullptr);
+        for (int i = 0; i < runsPerBlock; ++i) {
+            const auto t0 = Clock::now();
+            form.runs().RunCounterweightJump();
+            (recording ? on : off).push_back(Milliseconds(Clock::now() - t0) * 1000 / Steps);
+        }
+    }
+    const auto offStats = StatsOf(off), onStats = StatsOf(on);
+
+    // The recording calls alone, as Runs::RecordStep makes them.
+    velquor::physics::Simulation& sim = form.simulation();
+    std::vector<double> calls;
+    for (int block = 0; block < 20; ++block) {
+        velquor::run::JumpRecorder alone;
+        alone.TakeOff(SimulatorKind::Rope, false, {});
+        const auto t0 = Clock::now();
+        constexpr int N = 67278;
+        for (int i = 0; i < N; ++i)
+            alone.Step(SimulatorKind::Rope, i * 1e-4,
+                       sim.HeightAboveFloor(SimulatorKind::Rope, sim.jumper(SimulatorKind::Rope).Position));
+        calls.push_back(Milliseconds(Clock::now() - t0) * 1e6 / N);
+    }
+    const auto callStats = StatsOf(calls);
+    std::printf("%s: step %.2f us without recording, %.2f us with; recording calls %.1f ns\n",
+                Platform().c_str(), offStats.median, onStats.median, callStats.median);
+    PrintRow("moving step with recording (Counterweight run, " + Platform() + ")", "us", onStats,
+             "without recording", offStats);
+    PrintRow("recording calls of one step (height readout, one sample)", "ns", callStats,
+             "moving step without recording (ns)",
+             {offStats.min * 1000, offStats.median * 1000, offStats.max * 1000, true});
+    // On a busy machine whole runs vary by far more than recording can cost; the minima
+    // are the runs least disturbed, and the calls alone are the cost itself.
+    PrintNote("recording on " + Platform() + ": whole runs " +
+              std::to_string(100 * (onStats.median / offStats.median - 1)) + " % (medians), " +
+              std::to_string(100 * (onStats.min / offStats.min - 1)) +
+              " % (minima); the recording calls alone " +
+              std::to_string(100 * callStats.median / (offStats.median * 1000)) +
+              " % of the moving step");
+    return 0;
+}
+
+void RecordLongestJumps(TForm1& form) {
+    form.ScrollBar3->setValue(30); // 3 m/s
+    form.ScrollBar4->setValue(10); // 0.0001 s
+    form.ScrollBar1->setValue(30); // the softest spring
+    form.ScrollBar2->setValue(8);  // the longest rope
+    for (SimulatorKind kind : velquor::physics::AllKinds)
+        form.runs().RunSingleJump(kind);
+}
+
+int RunOpen(int repeats) {
+    TForm1 form;
+    ShowPastTitle(form);
+    form.hide(); // the runs then present nothing, and take a second instead of a minute
+    RecordLongestJumps(form);
+    form.show();
+    WaitExposed(form);
+    std::size_t samples = 0;
+    for (const auto& r : form.recorder().Records())
+        samples += r.samples->size();
+
+    std::vector<double> open, resize;
+    const QSize sizes[] = {{960, 720}, {1200, 900}, {700, 520}};
+    for (int i = 0; i < repeats; ++i) {
+        const auto t0 = Clock::now();
+        DiagramWindow diagram(form.recorder(), &form);
+        diagram.show();
+        WaitExposed(diagram);
+        diagram.repaint();
+        open.push_back(Milliseconds(Clock::now() - t0));
+        Settle(100);
+        for (int j = 0; j < 9; ++j) {
+            const auto r0 = Clock::now();
+            diagram.resize(sizes[(j + 1) % 3]);
+            QApplication::processEvents();
+            diagram.repaint();
+            resize.push_back(Milliseconds(Clock::now() - r0));
+        }
+    }
+    std::printf("%s: %zu samples; open %.1f ms, resize %.1f ms (median)\n", Platform().c_str(),
+                samples, StatsOf(open).median, StatsOf(resize).median);
+    PrintRow("open the diagram, longest jump in every column (" + Platform() + ")", "ms",
+             StatsOf(open), "-", {});
+    PrintRow("redraw the diagram on resize, same curves (" + Platform() + ")", "ms",
+             StatsOf(resize), "-", {});
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "--xvfb") {
+        args.erase(args.begin());
+        velquor::bench::XvfbDisplay display;
+        if (!display.ok()) {
+            std::fprintf(stderr, "no Xvfb could be started\n");
+            return 2;
+        }
+        return velquor::bench::RunSelfOn(display, args);
+    }
+    QApplication app(argc, argv);
+    args.assign(argv + 1, argv + argc);
+    const std::string mode = args.empty() ? "record" : args[0];
+    auto number = [&](std::size_t i, int fallback) {
+        return i < args.size() ? std::stoi(args[i]) : fallback;
+    };
+    if (mode == "record")
+        return RunRecord(number(1, 5), number(2, 4));
+    if (mode == "open")
+        return RunOpen(number(1, 5));
+    std::fprintf(stderr, "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats]\n",
+                 argv[0]);
+    return 2;
+}

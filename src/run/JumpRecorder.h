@@ -1,0 +1,109 @@
+#pragma once
+// What the runs leave behind for the diagram and the table of runs: every finished jump
+// with its settings, the result texts as the fields show them, and the height above the
+// floor after every step. The runs hand over values they compute anyway; nothing here
+// simulates.
+//
+// Memory: a jump in flight and the last jump of each column always keep their samples
+// (the longest jump, Counterweight at 3 m/s and the smallest step, has 67,278 samples of
+// 16 bytes, about 1.1 MB). Older jumps keep theirs while all kept samples together stay
+// within the sample budget (by default 2^20 samples, 16 MiB); beyond it the oldest rows
+// lose their curve but keep settings and results, about 200 bytes a row.
+
+#include "physics/Simulation.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velquor::run {
+
+using physics::SimulatorKind;
+
+// Simulated time since the take-off and height above the floor, after one step.
+struct JumpSample {
+    double time = 0;   // s
+    double height = 0; // m
+};
+
+using JumpSamples = std::vector<JumpSample>;
+
+// The settings a jump was computed with.
+struct JumpSettings {
+    double launchSpeed = 0;  // m/s
+    double timeStep = 0;     // s: the single step, or the joint run's step
+    int springConstant = 0;  // N/m, meaningful for the spring
+    double ropeLength = 0;   // m, meaningful for the rope
+};
+
+struct JumpRecord {
+    int number = 0; // 1 for the first jump that landed since the program started
+    SimulatorKind kind = SimulatorKind::Earth;
+    bool joint = false;
+    JumpSettings settings;
+    double flightTime = 0; // s, the value the time field was formatted from
+    double height = 0;     // m, the value the height field was formatted from
+    QString timeText;      // the texts written into the result fields
+    QString heightText;
+    // Null once the sample budget has dropped it (never for the last jump of a column).
+    std::shared_ptr<const JumpSamples> samples;
+};
+
+class JumpRecorder {
+public:
+    static constexpr std::size_t DefaultSampleBudget = std::size_t{1} << 20;
+
+    explicit JumpRecorder(std::size_t sampleBudget = DefaultSampleBudget)
+        : sampleBudget_(sampleBudget) {}
+
+    // ---- Called by the runs ----
+    // A new jump of `kind` takes off; an unfinished one of the same kind is dropped.
+    void TakeOff(SimulatorKind kind, bool joint, const JumpSettings& settings);
+    // After a step of a jump in flight; ignored for a kind that is not in flight (a joint
+    // run keeps stepping jumpers that have landed).
+    void Step(SimulatorKind kind, double time, double height);
+    // The landing, with the values and the texts written into the result fields. Ignored
+    // for a kind that is not in flight.
+    void Land(SimulatorKind kind, double flightTime, double height, const QString& timeText,
+              const QString& heightText);
+    // A joint run starts. If the previous one never ended (it was restarted), its jumps,
+    // landed or not, are taken back: their results were blanked.
+    void BeginJointRun();
+    void EndJointRun();
+
+    // ---- Read by the diagram ----
+    // Every finished jump, oldest first.
+    const std::vector<JumpRecord>& Records() const { return records_; }
+    // The last finished jump of a column, or nothing.
+    const JumpRecord* Latest(SimulatorKind kind) const;
+    std::size_t KeptSamples() const;
+
+    // Called after every change of Records() (a landing, or a restart taking jumps back).
+    std::function<void()> onChanged;
+
+private:
+    struct Flight {
+        bool joint = false;
+        JumpSettings settings;
+        JumpSamples samples;
+    };
+
+    void KeepWithinBudget();
+    void Notify();
+
+    std::array<std::optional<Flight>, physics::SimulatorCount> flights_;
+    std::vector<JumpRecord> records_;
+    std::array<int, physics::SimulatorCount> latest_{-1, -1, -1, -1, -1}; // index in records_
+    std::size_t sampleBudget_;
+    bool jointOpen_ = false;
+    std::size_t jointFirstRecord_ = 0;
+    std::array<int, physics::SimulatorCount> latestBeforeJoint_{};
+    int nextNumber_ = 1;
+};
+
+} // namespace velquor::run

@@ -1,0 +1,434 @@
+#include "DiagramWindow.h"
+
+#include "Downsample.h"
+#include "JumpTable.h"
+#include "physics/ExactJump.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QTimer>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace velquor::ui {
+
+using physics::SimulatorKind;
+
+namespace {
+
+// Okabe and Ito's palette, which readers with any common colour vision deficiency can
+// tell apart; its yellow, too pale on white, is left out.
+QColor curveColour(SimulatorKind kind) {
+    static const std::array<QColor, physics::SimulatorCount> colours{
+        QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
+        QColor(0xd5, 0x5e, 0x00), QColor(0xcc, 0x79, 0xa7)};
+    return colours[physics::indexOf(kind)];
+}
+
+constexpr int ExactPoints = 400; // a smooth function: enough for any plot width
+constexpr double HeadroomFactor = 1.1; // room above the highest peak for its label
+
+void hideFromLegend(QChart* chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series))
+        marker->setVisible(false);
+}
+
+} // namespace
+
+DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
+    : QWidget(parent, Qt::Window), recorder_(recorder), chart_(new QChart),
+      timeAxis_(new QValueAxis), heightAxis_(new QValueAxis) {
+    setObjectName(QStringLiteral("DiagramWindow"));
+    setWindowTitle(QStringLiteral("Diagramm"));
+
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(QLocale());
+    chart_->legend()->setAlignment(Qt::AlignTop);
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    timeAxis_->setTitleText(QStringLiteral("Zeit in s"));
+    heightAxis_->setTitleText(QStringLiteral("Höhe in m"));
+    timeAxis_->setLabelFormat(QStringLiteral("%.1f"));
+    heightAxis_->setLabelFormat(QStringLiteral("%.2f"));
+    chart_->addAxis(timeAxis_, Qt::AlignBottom);
+    chart_->addAxis(heightAxis_, Qt::AlignLeft);
+    view_ = new QChartView(chart_);
+    view_->setObjectName(QStringLiteral("DiagramChart"));
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(360, 240);
+    connect(chart_, &QChart::plotAreaChanged, this, [this] { ResampleCurves(); });
+
+    table_ = new QTableWidget;
+    table_->setObjectName(QStringLiteral("Messreihe"));
+    table_->setAccessibleName(QStringLiteral("Messreihe"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { RebuildChart(); });
+
+    auto* tableBox = new QWidget;
+    auto* tableLayout = new QVBoxLayout(tableBox);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(QStringLiteral("Messreihe"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    tableLayout->addWidget(heading);
+    tableLayout->addWidget(table_);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("DiagramNote"));
+    note_->hide();
+    tableLayout->addWidget(note_);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(view_);
+    splitter->addWidget(tableBox);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({480, 200});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(BuildControls());
+    resize(960, 720);
+}
+
+DiagramWindow::~DiagramWindow() {
+    // The main window destroys this window after the recorder it reads: nothing its
+    // children report while they go may reach the handlers that read it.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    chart_->disconnect(this); // owned by the view's scene, not a child object
+}
+
+QWidget* DiagramWindow::BuildControls() {
+    auto* controls = new QWidget;
+    auto* rows = new QVBoxLayout(controls);
+    rows->setContentsMargins(0, 0, 0, 0);
+
+    auto* exactRow = new QHBoxLayout;
+    exactRow->addWidget(new QLabel(QStringLiteral("Exakte Lösung (gestrichelt):")));
+    for (SimulatorKind kind : physics::AllKinds) {
+        if (!physics::ExactJump::For(kind, 1, 1))
+            continue; // the rope's swing has none in closed form
+        auto* box = new QCheckBox(SimulatorName(kind));
+        box->setObjectName(QStringLiteral("Exakt") + SimulatorName(kind));
+        box->setAccessibleName(QStringLiteral("Exakte Lösung ") + SimulatorName(kind));
+        connect(box, &QCheckBox::toggled, this, [this] { RebuildChart(); });
+        exactBoxes_[physics::indexOf(kind)] = box;
+        exactRow->addWidget(box);
+    }
+    exactRow->addStretch(1);
+    rows->addLayout(exactRow);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const QString& text, auto handler) {
+        auto* b = new QPushButton(text);
+        connect(b, &QPushButton::clicked, this, handler);
+        buttons->addWidget(b);
+        return b;
+    };
+    // A button that asks where to save, suggesting a name, then saves there.
+    using Save = bool (DiagramWindow::*)(const QString&);
+    const auto saveButton = [&](const QString& text, const QString& title, auto suggestedName,
+                                const QString& filter, Save save) {
+        return button(text, [=, this] {
+            const QString path = AskPath(title, suggestedName(), filter);
+            if (!path.isEmpty())
+                (this->*save)(path);
+        });
+    };
+    const QString csv = QStringLiteral("CSV-Dateien (*.csv)");
+    button(QStringLiteral("Tabelle kopieren"), [this] { CopyTable(); });
+    saveButton(QStringLiteral("Tabelle als CSV…"), QStringLiteral("Messreihe als CSV speichern"),
+               [] { return QStringLiteral("Messreihe.csv"); }, csv, &DiagramWindow::SaveTableCsv);
+    jumpCsvButton_ = saveButton(
+        QStringLiteral("Sprung als CSV…"), QStringLiteral("Messwerte des Sprungs speichern"),
+        [this] {
+            const run::JumpRecord* r = SelectedRecord();
+            return r == nullptr ? QString()
+                                : QStringLiteral("Sprung_%1_%2.csv")
+                                      .arg(r->number)
+                                      .arg(SimulatorName(r->kind));
+        },
+        csv, &DiagramWindow::SaveSelectedJumpCsv);
+    jumpCsvButton_->setToolTip(QStringLiteral("Zeit und Höhe nach jedem Schritt des in der "
+                                              "Messreihe gewählten Sprungs"));
+    buttons->addStretch(1);
+    saveButton(QStringLiteral("Diagramm als PNG…"), QStringLiteral("Diagramm als PNG speichern"),
+               [] { return QStringLiteral("Diagramm.png"); }, QStringLiteral("PNG-Bilder (*.png)"),
+               &DiagramWindow::SavePng);
+    saveButton(QStringLiteral("Diagramm als SVG…"), QStringLiteral("Diagramm als SVG speichern"),
+               [] { return QStringLiteral("Diagramm.svg"); }, QStringLiteral("SVG-Grafiken (*.svg)"),
+               &DiagramWindow::SaveSvg);
+    rows->addLayout(buttons);
+    return controls;
+}
+
+void DiagramWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_)
+        Refresh();
+}
+
+void DiagramWindow::Refresh() {
+    stale_ = true;
+    if (!isVisible())
+        return;
+    stale_ = false;
+    RebuildTable();
+    RebuildChart();
+}
+
+void DiagramWindow::RefreshLater() {
+    stale_ = true;
+    if (!isVisible() || refreshQueued_)
+        return;
+    refreshQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refreshQueued_ = false;
+        Refresh();
+    });
+}
+
+void DiagramWindow::RebuildTable() {
+    const int selectedNumber = SelectedRecord() ? SelectedRecord()->number : 0;
+    const TableText text = JumpTableText(recorder_.Records(), QLocale());
+    const QSignalBlocker quiet(table_);
+    table_->clearContents();
+    table_->setColumnCount(static_cast<int>(text.header.size()));
+    table_->setHorizontalHeaderLabels(text.header);
+    table_->setRowCount(static_cast<int>(text.rows.size()));
+    const int count = static_cast<int>(text.rows.size());
+    for (int row = 0; row < count; ++row) {
+        const QStringList& cells = text.rows[static_cast<std::size_t>(row)];
+        const int index = count - 1 - row; // newest first
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setData(Qt::UserRole, index);
+            if (column != 1 && column != 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, column, item);
+        }
+        if (recorder_.Records()[static_cast<std::size_t>(index)].number == selectedNumber)
+            table_->selectRow(row);
+    }
+}
+
+const run::JumpRecord* DiagramWindow::SelectedRecord() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    if (items.isEmpty())
+        return nullptr;
+    const int index = items.first()->data(Qt::UserRole).toInt();
+    const auto& records = recorder_.Records();
+    return index >= 0 && index < static_cast<int>(records.size())
+               ? &records[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void DiagramWindow::RebuildChart() {
+    chart_->removeAllSeries();
+    curves_.clear();
+    const run::JumpRecord* selected = SelectedRecord();
+    double lastTime = 0, highest = 0;
+    const auto extend = [&](const run::JumpRecord& r) {
+        lastTime = std::max(lastTime, r.flightTime);
+        highest = std::max(highest, r.height);
+        if (r.samples && !r.samples->empty())
+            lastTime = std::max(lastTime, r.samples->back().time);
+    };
+    for (SimulatorKind kind : physics::AllKinds) {
+        const run::JumpRecord* latest = recorder_.Latest(kind);
+        if (latest == nullptr)
+            continue;
+        extend(*latest);
+        AddJumpCurve(*latest, latest == selected, SimulatorName(kind));
+        const QCheckBox* box = exactBoxes_[physics::indexOf(kind)];
+        if (box != nullptr && box->isChecked()) {
+            AddExactCurve(*latest);
+            if (const auto exact = physics::ExactJump::For(kind, latest->settings.launchSpeed,
+                                                           latest->settings.springConstant))
+                lastTime = std::max(lastTime, exact->FlightTime());
+        }
+    }
+    note_->hide();
+    jumpCsvButton_->setEnabled(selected != nullptr && selected->samples != nullptr);
+    if (selected != nullptr && selected != recorder_.Latest(selected->kind)) {
+        if (selected->samples) {
+            extend(*selected);
+            AddJumpCurve(*selected, true,
+                         QStringLiteral("%1 (Nr. %2)").arg(SimulatorName(selected->kind))
+                             .arg(selected->number));
+        } else {
+            note_->setText(QStringLiteral("Die Messwerte von Sprung Nr. %1 sind nicht mehr "
+                                          "gespeichert, nur seine Ergebnisse.")
+                               .arg(selected->number));
+            note_->show();
+        }
+    }
+    timeAxis_->setRange(0, lastTime > 0 ? lastTime : 1);
+    heightAxis_->setRange(0, highest > 0 ? highest * HeadroomFactor : 1);
+    // Nice numbers change the tick count; start from the same one each time, so the
+    // same curves always get the same axes.
+    timeAxis_->setTickCount(6);
+    heightAxis_->setTickCount(5);
+    timeAxis_->applyNiceNumbers();
+    heightAxis_->applyNiceNumbers();
+    sampledColumns_ = 0; // adding series may have resampled before all curves were there
+    ResampleCurves();
+}
+
+void DiagramWindow::AddJumpCurve(const run::JumpRecord& record, bool emphasised,
+                                 const QString& name) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QPen pen(curveColour(record.kind), emphasised ? 3.5 : 2);
+    series->setPen(pen);
+    chart_->addSeries(series);
+    series->attachAxis(timeAxis_);
+    series->attachAxis(heightAxis_);
+    curves_.push_back({series, record.samples});
+    if (!record.samples || record.samples->empty())
+        return;
+
+    // The peak: the highest sample, labelled with the height the field showed.
+    const auto top = std::max_element(
+        record.samples->begin(), record.samples->end(),
+        [](const run::JumpSample& a, const run::JumpSample& b) { return a.height < b.height; });
+    auto* peak = new QScatterSeries;
+    peak->setMarkerSize(9);
+    peak->setColor(curveColour(record.kind));
+    peak->setBorderColor(Qt::black);
+    peak->append(top->time, top->height);
+    peak->setPointLabelsFormat(record.heightText + QStringLiteral(" m"));
+    peak->setPointLabelsVisible(true);
+    peak->setPointLabelsColor(curveColour(record.kind).darker(140)); // which curve it belongs to
+    peak->setPointLabelsClipping(false);
+    chart_->addSeries(peak);
+    peak->attachAxis(timeAxis_);
+    peak->attachAxis(heightAxis_);
+    hideFromLegend(chart_, peak);
+}
+
+void DiagramWindow::AddExactCurve(const run::JumpRecord& record) {
+    const auto exact = physics::ExactJump::For(record.kind, record.settings.launchSpeed,
+                                               record.settings.springConstant);
+    if (!exact)
+        return;
+    auto* series = new QLineSeries;
+    series->setName(SimulatorName(record.kind) + QStringLiteral(", exakt"));
+    // Drawn over the recorded curve, which it follows within millimetres at small steps:
+    // a darker shade keeps it visible there.
+    QPen pen(curveColour(record.kind).darker(200), 1.5, Qt::DashLine);
+    series->setPen(pen);
+    QList<QPointF> points;
+    for (int i = 0; i <= ExactPoints; ++i) {
+        const double t = exact->FlightTime() * i / ExactPoints;
+        points.append({t, exact->HeightAt(t)});
+    }
+    series->replace(points);
+    chart_->addSeries(series);
+    series->attachAxis(timeAxis_);
+    series->attachAxis(heightAxis_);
+}
+
+// Draws each curve with two points per pixel column of the plot at most (or every sample
+// when `full`, for a vector export).
+void DiagramWindow::ResampleCurves(bool full) {
+    const int columns = full ? 0 : qMax(1, qRound(chart_->plotArea().width() * devicePixelRatioF()));
+    if (!full && columns == sampledColumns_)
+        return;
+    sampledColumns_ = full ? -1 : columns;
+    for (const Curve& curve : curves_) {
+        if (!curve.samples)
+            continue;
+        const std::vector<QPointF> points =
+            DownsampleMinMax(*curve.samples, timeAxis_->min(), timeAxis_->max(), columns);
+        curve.series->replace(QList<QPointF>(points.begin(), points.end()));
+    }
+}
+
+// ---- Export ----------------------------------------------------------------------------
+
+QString DiagramWindow::AskPath(const QString& title, const QString& name, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, title, name, filter);
+}
+
+bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
+    QString why;
+    if (SaveAtomically(path, data, &why))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Speichern fehlgeschlagen"),
+                         QStringLiteral("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
+    return false;
+}
+
+void DiagramWindow::CopyTable() {
+    QGuiApplication::clipboard()->setText(
+        TabSeparated(JumpTableText(recorder_.Records(), QLocale())));
+}
+
+namespace {
+// A byte-order mark, so that spreadsheet programs read the umlauts as UTF-8.
+QByteArray utf8WithMark(const QString& text) { return QByteArray("\xEF\xBB\xBF") + text.toUtf8(); }
+} // namespace
+
+bool DiagramWindow::SaveTableCsv(const QString& path) {
+    return SaveReporting(path, utf8WithMark(TableCsv(recorder_.Records(), QLocale())));
+}
+
+bool DiagramWindow::SaveSelectedJumpCsv(const QString& path) {
+    const run::JumpRecord* r = SelectedRecord();
+    if (r == nullptr || !r->samples)
+        return false;
+    return SaveReporting(path, utf8WithMark(SamplesCsv(*r->samples, QLocale())));
+}
+
+bool DiagramWindow::SavePng(const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    view_->grab().save(&buffer, "PNG");
+    return SaveReporting(path, bytes);
+}
+
+// A vector picture carries every sample, not the downsampled curve.
+bool DiagramWindow::SaveSvg(const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(view_->size());
+    generator.setViewBox(QRect(QPoint(0, 0), view_->size()));
+    generator.setTitle(QStringLiteral("Diagramm"));
+    ResampleCurves(true);
+    {
+        QPainter painter(&generator);
+        view_->render(&painter);
+    }
+    ResampleCurves();
+    return SaveReporting(path, bytes);
+}
+
+} // namespace velquor::ui

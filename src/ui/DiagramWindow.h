@@ -1,0 +1,89 @@
+#pragma once
+// "Diagramm": the height of every column's last jump over time, one curve per column,
+// with its peak marked and, on request, the exact solution dashed beside it; below it the
+// table of runs "Messreihe", newest first, whose selected row adds that jump's curve.
+// A separate, non-modal window; the main window's layout is untouched by it.
+
+#include "physics/Simulation.h"
+#include "run/JumpRecorder.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QTableWidget;
+class QValueAxis;
+
+namespace velquor::ui {
+
+class DiagramWindow : public QWidget {
+public:
+    explicit DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent = nullptr);
+    ~DiagramWindow() override;
+
+    // Reads the recorder again: call after it changed. Cheap to call often: while the
+    // window is hidden it only notes that it must read again when shown.
+    void Refresh();
+    // The same, on the next turn of the event loop, so that a landing inside a run costs
+    // the run nothing but a flag; several changes before then are read once.
+    void RefreshLater();
+
+    // The export targets, without the file dialog; a failure is reported in a message box
+    // and leaves no file. True when the file was written.
+    bool SaveTableCsv(const QString& path);
+    bool SaveSelectedJumpCsv(const QString& path);
+    bool SavePng(const QString& path);
+    bool SaveSvg(const QString& path);
+    void CopyTable();
+
+    QChart* chart() const { return chart_; }
+    QChartView* chartView() const { return view_; }
+    QTableWidget* table() const { return table_; }
+    QCheckBox* exactBox(physics::SimulatorKind kind) const {
+        return exactBoxes_[physics::indexOf(kind)];
+    }
+    // The curves drawn, each with the samples it shows downsampled.
+    struct Curve {
+        QLineSeries* series = nullptr;
+        std::shared_ptr<const run::JumpSamples> samples;
+    };
+    const std::vector<Curve>& curves() const { return curves_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* BuildControls();
+    void RebuildTable();
+    void RebuildChart();
+    void AddJumpCurve(const run::JumpRecord& record, bool emphasised, const QString& name);
+    void AddExactCurve(const run::JumpRecord& record);
+    void ResampleCurves(bool full = false);
+    const run::JumpRecord* SelectedRecord() const;
+    bool SaveReporting(const QString& path, const QByteArray& data);
+    QString AskPath(const QString& title, const QString& name, const QString& filter);
+
+    const run::JumpRecorder& recorder_;
+    QChart* chart_;
+    QChartView* view_;
+    QValueAxis* timeAxis_;
+    QValueAxis* heightAxis_;
+    QTableWidget* table_;
+    QLabel* note_;
+    QPushButton* jumpCsvButton_ = nullptr;
+    std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
+    std::vector<Curve> curves_;
+    int sampledColumns_ = 0;
+    bool stale_ = true;
+    bool refreshQueued_ = false;
+};
+
+} // namespace velquor::ui

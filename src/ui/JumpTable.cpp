@@ -1,0 +1,133 @@
+#include "JumpTable.h"
+
+#include <QSaveFile>
+
+namespace velquor::ui {
+
+using physics::SimulatorKind;
+
+QString SimulatorName(SimulatorKind kind) {
+    switch (kind) {
+    case SimulatorKind::Earth:
+        return QStringLiteral("Erde");
+    case SimulatorKind::Moon:
+        return QStringLiteral("Mond");
+    case SimulatorKind::Spring:
+        return QStringLiteral("Schraubenfeder");
+    case SimulatorKind::Counterweight:
+        return QStringLiteral("Gegengewicht");
+    case SimulatorKind::Rope:
+        return QStringLiteral("Seil");
+    }
+    return {};
+}
+
+namespace {
+
+// The shortest text that reads back as the same double.
+QString exactNumber(double value, const QLocale& locale) {
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QStringList rowOf(const run::JumpRecord& r, const QLocale& locale) {
+    const bool spring = r.kind == SimulatorKind::Spring;
+    const bool rope = r.kind == SimulatorKind::Rope;
+    return {QString::number(r.number),
+            SimulatorName(r.kind),
+            r.joint ? QStringLiteral("gemeinsam") : QStringLiteral("einzeln"),
+            locale.toString(r.settings.launchSpeed, 'f', 1),
+            exactNumber(r.settings.timeStep, locale),
+            spring ? QString::number(r.settings.springConstant) : QString(),
+            rope ? locale.toString(r.settings.ropeLength, 'f', 0) : QString(),
+            r.timeText,
+            r.heightText};
+}
+
+QString csvField(const QString& text, QChar separator) {
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString joined(const QStringList& cells, QChar separator, bool quote) {
+    QStringList out;
+    for (const QString& cell : cells)
+        out << (quote ? csvField(cell, separator) : cell);
+    return out.join(separator) + u'\n';
+}
+
+} // namespace
+
+TableText JumpTableText(const std::vector<run::JumpRecord>& records, const QLocale& locale) {
+    TableText table;
+    table.header = {QStringLiteral("Nr."),
+                    QStringLiteral("Simulator"),
+                    QStringLiteral("Start"),
+                    QStringLiteral("Absprung (m/s)"),
+                    QStringLiteral("Zeitschritt (s)"),
+                    QStringLiteral("Federkonstante (N/m)"),
+                    QStringLiteral("Seillänge (m)"),
+                    QStringLiteral("Flugzeit (s)"),
+                    QStringLiteral("Sprunghöhe (m)")};
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        table.rows.push_back(rowOf(*it, locale));
+    return table;
+}
+
+QString TabSeparated(const TableText& table) {
+    QString text = joined(table.header, u'\t', false);
+    for (const QStringList& row : table.rows)
+        text += joined(row, u'\t', false);
+    return text;
+}
+
+CsvStyle CsvStyleFor(const QLocale& locale) {
+    if (locale.decimalPoint() == QStringLiteral(","))
+        return {u';', locale};
+    return {u',', QLocale::c()};
+}
+
+QString TableCsv(const std::vector<run::JumpRecord>& records, const QLocale& locale) {
+    const CsvStyle style = CsvStyleFor(locale);
+    QLocale numbers = style.numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    const TableText table = JumpTableText(records, numbers);
+    QString text = joined(table.header, style.separator, true);
+    for (const QStringList& row : table.rows)
+        text += joined(row, style.separator, true);
+    return text;
+}
+
+QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
+    const CsvStyle style = CsvStyleFor(locale);
+    QLocale numbers = style.numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = QStringLiteral("Zeit (s)") + style.separator + QStringLiteral("Höhe (m)\n");
+    text.reserve(static_cast<qsizetype>(samples.size()) * 40);
+    for (const run::JumpSample& s : samples)
+        text += exactNumber(s.time, numbers) + style.separator + exactNumber(s.height, numbers) +
+                u'\n';
+    return text;
+}
+
+bool SaveAtomically(const QString& path, const QByteArray& data, QString* why) {
+    QSaveFile file(path);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly)) {
+        failure = QStringLiteral("Die Datei lässt sich dort nicht anlegen.");
+    } else if (file.write(data) != data.size()) {
+        failure = QStringLiteral("Beim Schreiben trat ein Fehler auf.");
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        failure = QStringLiteral("Die Datei ließ sich nicht fertigstellen.");
+    }
+    if (failure.isEmpty())
+        return true;
+    if (why != nullptr)
+        *why = failure + QStringLiteral(" (") + file.errorString() + u')';
+    return false;
+}
+
+} // namespace velquor::ui

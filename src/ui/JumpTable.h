@@ -1,0 +1,50 @@
+#pragma once
+// The table of runs ("Messreihe") as text: for the table widget, the clipboard
+// (tab-separated) and CSV files, and the atomic write of such a file.
+
+#include "physics/Simulation.h"
+#include "run/JumpRecorder.h"
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPointF;
+
+namespace velquor::ui {
+
+// The simulators' German names, as the legend and the table show them.
+QString SimulatorName(physics::SimulatorKind kind);
+
+struct TableText {
+    QStringList header;
+    std::vector<QStringList> rows; // newest jump first
+};
+
+// Numbers in the user's locale; flight time and height exactly as the fields showed them.
+TableText JumpTableText(const std::vector<run::JumpRecord>& records, const QLocale& locale);
+
+// One line per row, cells separated by tabs: pastes into a spreadsheet.
+QString TabSeparated(const TableText& table);
+
+// Where the decimal separator is a comma (as in German) spreadsheets expect ';' between
+// fields; elsewhere ',' with a decimal point.
+struct CsvStyle {
+    QChar separator;
+    QLocale numbers;
+};
+CsvStyle CsvStyleFor(const QLocale& locale);
+
+QString TableCsv(const std::vector<run::JumpRecord>& records, const QLocale& locale);
+// Every sample of one jump, with as many digits as it takes to read back the same double.
+QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale);
+
+// Writes to a temporary file beside `path` and renames it into place, so a failed save
+// leaves no partial file (and an existing file untouched). On failure `why` says why,
+// in German.
+bool SaveAtomically(const QString& path, const QByteArray& data, QString* why);
+
+} // namespace velquor::ui

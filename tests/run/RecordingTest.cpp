@@ -1,0 +1,237 @@
+// What the runs hand to the recorder: the very values they compute and show, for single
+// runs, joint runs and restarted joint runs, and the exact solutions beside them.
+
+#include "FakeHost.h"
+
+#include "physics/ExactJump.h"
+#include "run/JumpRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using namespace velquor::testing;
+using velquor::run::FormatResult;
+using velquor::run::JumpRecord;
+using velquor::run::JumpRecorder;
+using velquor::run::JumpSample;
+
+namespace {
+
+// Same bits, so that 0.1 + 0.2 against 0.3 fails where == on nearly equal doubles might
+// hide a second computation of the value.
+::testing::AssertionResult SameBits(double a, double b) {
+    if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hexfloat << a << " vs " << b;
+}
+
+double HighestSample(const JumpRecord& r) {
+    return std::max_element(r.samples->begin(), r.samples->end(),
+                            [](const JumpSample& a, const JumpSample& b) {
+                                return a.height < b.height;
+                            })
+        ->height;
+}
+
+// The run's own sum of a flight time and one more step, at extended precision.
+double PlusOneStep(double time, double step) {
+    return static_cast<double>(static_cast<long double>(time) + step);
+}
+
+struct RecordingBench : RunBench {
+    RecordingBench() { runs.SetRecorder(&recorder); }
+    JumpRecorder recorder;
+};
+
+// ---- Single runs at the slider defaults --------------------------------------------------
+
+struct SingleCase {
+    SimulatorKind kind;
+    std::size_t steps; // the jump's steps at the defaults, landing step included
+};
+
+class RecordedSingleRun : public ::testing::TestWithParam<SingleCase> {};
+
+TEST_P(RecordedSingleRun, HoldsTheShownValuesAndOneSampleAfterEveryStep) {
+    const SingleCase& c = GetParam();
+    RecordingBench bench;
+    bench.runs.RunSingleJump(c.kind);
+
+    ASSERT_EQ(bench.recorder.Records().size(), 1u);
+    const JumpRecord& r = bench.recorder.Records().front();
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_FALSE(r.joint);
+    EXPECT_EQ(bench.recorder.Latest(c.kind), &r);
+    EXPECT_EQ(r.timeText, bench.host.Text(c.kind, ResultField::Time));
+    EXPECT_EQ(r.heightText, bench.host.Text(c.kind, ResultField::Height));
+    EXPECT_TRUE(SameBits(r.height, bench.sim.HeightAboveFloor(c.kind, bench.sim.jumper(c.kind).Peak)));
+    EXPECT_TRUE(SameBits(HighestSample(r), r.height));
+    EXPECT_EQ(FormatResult(HighestSample(r), QStringLiteral(",")), r.heightText);
+
+    ASSERT_EQ(r.samples->size(), c.steps);
+    EXPECT_TRUE(SameBits(r.samples->front().time, bench.sim.TimeStep));
+    EXPECT_TRUE(SameBits(r.samples->back().time, bench.sim.TotalTime));
+    EXPECT_TRUE(SameBits(r.flightTime, bench.sim.TotalTime));
+    EXPECT_LT(r.samples->back().height, 0.0001); // back on the floor, within the margin
+    EXPECT_EQ(r.settings.launchSpeed, 2.4);
+    EXPECT_EQ(r.settings.timeStep, 0.00125);
+    EXPECT_EQ(r.settings.springConstant, 327);
+    EXPECT_EQ(r.settings.ropeLength, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, RecordedSingleRun,
+                         ::testing::Values(SingleCase{SimulatorKind::Earth, 391},
+                                           SingleCase{SimulatorKind::Moon, 2348},
+                                           SingleCase{SimulatorKind::Spring, 1143},
+                                           SingleCase{SimulatorKind::Counterweight, 4305},
+                                           SingleCase{SimulatorKind::Rope, 2122}),
+                         [](const auto& info) { return std::string(NameOf(info.param.kind)); });
+
+// ---- The joint run -------------------------------------------------------------------------
+
+TEST(RecordedJointRun, EachJumpEndsOneJointStepAfterItsShownFlightTime) {
+    RecordingBench bench;
+    bench.host.SelectOnly({SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring,
+                           SimulatorKind::Counterweight, SimulatorKind::Rope});
+    bench.runs.StartJointRun();
+
+    // Landing passes at the defaults with all five ticked, in the order they land.
+    const std::vector<std::pair<SimulatorKind, std::size_t>> landings{
+        {SimulatorKind::Earth, 78}, {SimulatorKind::Spring, 229}, {SimulatorKind::Rope, 424},
+        {SimulatorKind::Moon, 469}, {SimulatorKind::Counterweight, 861}};
+    const auto& records = bench.recorder.Records();
+    ASSERT_EQ(records.size(), landings.size());
+    const double step = bench.runs.JointTimeStep;
+    for (std::size_t i = 0; i < landings.size(); ++i) {
+        const auto [kind, passes] = landings[i];
+        const JumpRecord& r = records[i];
+        SCOPED_TRACE(NameOf(kind));
+        EXPECT_EQ(r.kind, kind);
+        EXPECT_EQ(r.number, static_cast<int>(i) + 1);
+        EXPECT_TRUE(r.joint);
+        EXPECT_EQ(r.settings.timeStep, step);
+        EXPECT_EQ(r.timeText, bench.host.Text(kind, ResultField::Time));
+        EXPECT_EQ(r.heightText, bench.host.Text(kind, ResultField::Height));
+        EXPECT_EQ(FormatResult(r.flightTime, QStringLiteral(",")), r.timeText);
+        EXPECT_TRUE(SameBits(HighestSample(r), r.height));
+        // Passes after the landing step the jumper again; they record nothing.
+        ASSERT_EQ(r.samples->size(), passes);
+        EXPECT_TRUE(SameBits(r.samples->back().time, PlusOneStep(r.flightTime, step)));
+    }
+}
+
+// A restart blanks the results of the interrupted run: the recorder takes its jumps back,
+// landed or not, and the columns show their jumps from before it again until the new run
+// lands.
+TEST(RecordedJointRun, RestartKeepsOnlyTheRunThatFinished) {
+    RecordingBench bench;
+    bench.runs.RunEarthJump();
+    const int earthBefore = bench.recorder.Latest(SimulatorKind::Earth)->number;
+    bench.host.SelectOnly({SimulatorKind::Earth, SimulatorKind::Moon});
+
+    const int start = bench.host.ProcessEventsCalls();
+    int earthDuringRestartedRun = 0;
+    std::size_t rowsDuringRestartedRun = 0;
+    bench.onPass = [&](int call) {
+        if (call == start + 300) // the Earth has landed (pass 195), the Moon flies
+            bench.runs.StartJointRun();
+        if (call == start + 302) {
+            earthDuringRestartedRun = bench.recorder.Latest(SimulatorKind::Earth)->number;
+            rowsDuringRestartedRun = bench.recorder.Records().size();
+        }
+    };
+    bench.runs.StartJointRun();
+
+    EXPECT_EQ(bench.runs.Restarts(), 1);
+    EXPECT_EQ(earthDuringRestartedRun, earthBefore);
+    EXPECT_EQ(rowsDuringRestartedRun, 1u);
+    const auto& records = bench.recorder.Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].kind, SimulatorKind::Earth);
+    EXPECT_EQ(records[2].kind, SimulatorKind::Moon);
+    EXPECT_EQ(records[1].number, 2);
+    EXPECT_EQ(records[2].number, 3);
+    EXPECT_EQ(records[1].samples->size(), 195u);
+    EXPECT_EQ(records[2].samples->size(), 1174u);
+    EXPECT_TRUE(SameBits(records[2].samples->front().time, bench.runs.JointTimeStep));
+}
+
+// ---- Memory ----------------------------------------------------------------------------
+
+TEST(RecorderBudget, DropsTheOldestCurvesButNeverAColumnsLastJump) {
+    RecordingBench bench;
+    JumpRecorder small(5000); // two default Moon jumps (2348 samples each) fit, three do not
+    bench.runs.SetRecorder(&small);
+    bench.runs.RunMoonJump();
+    bench.runs.RunMoonJump();
+    bench.runs.RunMoonJump();
+    bench.runs.RunEarthJump();
+
+    const auto& records = small.Records();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].samples, nullptr);
+    EXPECT_EQ(records[1].samples, nullptr); // with the Earth's 391 the Moon's second is too much
+    ASSERT_NE(records[2].samples, nullptr);
+    ASSERT_NE(records[3].samples, nullptr);
+    EXPECT_EQ(small.KeptSamples(), 2348u + 391u);
+    EXPECT_EQ(records[0].heightText, QStringLiteral("1,76")); // results stay
+    EXPECT_EQ(small.Latest(SimulatorKind::Moon), &records[2]);
+
+    // A budget smaller than one jump still keeps every column's last jump whole.
+    JumpRecorder tiny(10);
+    bench.runs.SetRecorder(&tiny);
+    bench.runs.RunCounterweightJump();
+    bench.runs.RunCounterweightJump();
+    EXPECT_EQ(tiny.Records()[0].samples, nullptr);
+    ASSERT_NE(tiny.Latest(SimulatorKind::Counterweight)->samples, nullptr);
+    EXPECT_EQ(tiny.Latest(SimulatorKind::Counterweight)->samples->size(), 4305u);
+}
+
+// ---- The exact solution beside the recorded curve --------------------------------------
+
+// The step rule's gap to the exact motion. For a constant acceleration a it is exactly
+// a·dt·t/2 after time t (x_n = v0·t + a·t²/2 + a·dt·t/2), so at most v0·dt over a flight
+// of 2·v0/|a|. The spring's restoring force grows with height, but over one flight its
+// gap stays well below the same bound (0.0006 m here against 0.003 m).
+struct ExactCase {
+    SimulatorKind kind;
+};
+
+class ExactBesideRecorded : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactBesideRecorded, StaysWithinLaunchSpeedTimesStep) {
+    const SimulatorKind kind = GetParam().kind;
+    RecordingBench bench;
+    bench.runs.RunSingleJump(kind);
+    const JumpRecord& r = bench.recorder.Records().front();
+    const auto exact =
+        velquor::physics::ExactJump::For(kind, r.settings.launchSpeed, r.settings.springConstant);
+    ASSERT_TRUE(exact.has_value());
+
+    const double bound = r.settings.launchSpeed * r.settings.timeStep;
+    double worst = 0;
+    for (const JumpSample& s : *r.samples)
+        worst = std::max(worst, std::abs(s.height - exact->HeightAt(s.time)));
+    EXPECT_LE(worst, bound);
+    EXPECT_GT(worst, bound / 10); // the step rule is visibly not exact: the comparison means something
+    EXPECT_NEAR(exact->PeakHeight(), r.height, bound);
+    EXPECT_NEAR(exact->FlightTime(), r.flightTime, r.settings.timeStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, ExactBesideRecorded,
+                         ::testing::Values(ExactCase{SimulatorKind::Earth},
+                                           ExactCase{SimulatorKind::Moon},
+                                           ExactCase{SimulatorKind::Spring},
+                                           ExactCase{SimulatorKind::Counterweight}),
+                         [](const auto& info) { return std::string(NameOf(info.param.kind)); });
+
+TEST(ExactJump, TheRopeHasNone) {
+    EXPECT_FALSE(velquor::physics::ExactJump::For(SimulatorKind::Rope, 2.4, 327).has_value());
+}
+
+} // namespace

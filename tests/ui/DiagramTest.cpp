@@ -1,0 +1,398 @@
+// The diagram window and table of runs: what they show after real runs, how they are
+// found from the main window, the text and files they export, and the downsampling of
+// the drawn curves.
+
+#include "WindowFixture.h"
+
+#include "ui/DiagramWindow.h"
+#include "ui/Downsample.h"
+#include "ui/JumpTable.h"
+#include "ui/Widgets.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+using velquor::physics::SimulatorKind;
+using velquor::run::JumpRecord;
+using velquor::run::JumpSample;
+using velquor::run::JumpSamples;
+using velquor::testing::WindowFixture;
+namespace ui = velquor::ui;
+
+namespace {
+
+// ---- Downsampling -------------------------------------------------------------------------
+
+struct DownsampleCase {
+    const char* name;
+    JumpSamples samples;
+    int columns;
+};
+
+JumpSamples parabola(int steps, double dt) {
+    JumpSamples s;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = i * dt;
+        s.push_back({t, std::max(0.0, 3 * t - 1.635 / 2 * t * t)});
+    }
+    return s;
+}
+
+JumpSamples spikes() {
+    JumpSamples s;
+    for (int i = 0; i < 10000; ++i)
+        s.push_back({i * 0.001, (i == 4321) ? 5.0 : (i == 7777 ? -1.0 : 0.5)});
+    return s;
+}
+
+JumpSamples noise() {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> height(0, 2);
+    JumpSamples s;
+    for (int i = 0; i < 5000; ++i)
+        s.push_back({i * 0.0005, height(random)});
+    return s;
+}
+
+void PrintTo(const DownsampleCase& c, std::ostream* os) { *os << c.name; }
+
+class Downsample : public ::testing::TestWithParam<DownsampleCase> {};
+
+// Every pixel column keeps its lowest and highest sample, so the drawn line reaches
+// exactly as high and as low as the full curve in every column.
+TEST_P(Downsample, KeepsEachPixelColumnsMinimumAndMaximum) {
+    const DownsampleCase& c = GetParam();
+    const double from = 0, to = c.samples.back().time;
+    const std::vector<QPointF> kept = ui::DownsampleMinMax(c.samples, from, to, c.columns);
+
+    ASSERT_LE(kept.size(), 2 * static_cast<std::size_t>(c.columns) + 2);
+    EXPECT_EQ(kept.front(), QPointF(c.samples.front().time, c.samples.front().height));
+    EXPECT_EQ(kept.back(), QPointF(c.samples.back().time, c.samples.back().height));
+    for (std::size_t i = 1; i < kept.size(); ++i)
+        ASSERT_LT(kept[i - 1].x(), kept[i].x()) << "points out of time order at " << i;
+
+    const auto column = [&](double t) { return ui::PixelColumnOf(t, from, to, c.columns); };
+    std::vector<double> fullMin(c.columns, INFINITY), fullMax(c.columns, -INFINITY);
+    std::vector<double> keptMin(c.columns, INFINITY), keptMax(c.columns, -INFINITY);
+    for (const JumpSample& s : c.samples) {
+        fullMin[column(s.time)] = std::min(fullMin[column(s.time)], s.height);
+        fullMax[column(s.time)] = std::max(fullMax[column(s.time)], s.height);
+    }
+    for (const QPointF& p : kept) {
+        keptMin[column(p.x())] = std::min(keptMin[column(p.x())], p.y());
+        keptMax[column(p.x())] = std::max(keptMax[column(p.x())], p.y());
+    }
+    for (int i = 0; i < c.columns; ++i) {
+        EXPECT_EQ(keptMin[i], fullMin[i]) << "column " << i;
+        EXPECT_EQ(keptMax[i], fullMax[i]) << "column " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, Downsample,
+    ::testing::Values(DownsampleCase{"LongestJumpOnANarrowPlot", parabola(67278, 0.0001), 300},
+                      DownsampleCase{"OneSpikeUpOneDown", spikes(), 97},
+                      DownsampleCase{"Noise", noise(), 64},
+                      DownsampleCase{"HardlyMoreSamplesThanColumns", parabola(130, 0.01), 64}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DownsampleShort, ReturnsACurveWithFewSamplesWhole) {
+    const JumpSamples s = parabola(120, 0.01);
+    EXPECT_EQ(ui::DownsampleMinMax(s, 0, 1.2, 60).size(), s.size());
+}
+
+// ---- CSV ---------------------------------------------------------------------------------
+
+struct CsvCase {
+    const char* name;
+    QLocale locale;
+    QChar separator;
+    QChar decimal;
+};
+
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+
+class Csv : public ::testing::TestWithParam<CsvCase> {};
+
+// Doubles whose shortest text needs many digits, or an exponent, or none.
+const JumpSamples awkward{{0.00125, 0.1 + 0.2},      {2.935, 1.7599682046000001},
+                          {1.0 / 3, 2.0 / 3},          {6.7278, 5.045721600000001},
+                          {1e-7, -2.5546874999999995e-06}, {1234.5, 0}};
+
+TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
+    const CsvCase& c = GetParam();
+    const QString text = ui::SamplesCsv(awkward, c.locale);
+    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(awkward.size()) + 1);
+    EXPECT_EQ(lines.takeFirst(), QStringLiteral("Zeit (s)") + c.separator + QStringLiteral("Höhe (m)"));
+    EXPECT_TRUE(lines[0].contains(c.decimal)) << lines[0].toStdString();
+    for (std::size_t i = 0; i < awkward.size(); ++i) {
+        const QStringList fields = lines[static_cast<qsizetype>(i)].split(c.separator);
+        ASSERT_EQ(fields.size(), 2) << lines[static_cast<qsizetype>(i)].toStdString();
+        bool timeOk = false, heightOk = false;
+        const double time = c.locale.toDouble(fields[0], &timeOk);
+        const double height = c.locale.toDouble(fields[1], &heightOk);
+        ASSERT_TRUE(timeOk && heightOk) << lines[static_cast<qsizetype>(i)].toStdString();
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(time), std::bit_cast<std::uint64_t>(awkward[i].time));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(height),
+                  std::bit_cast<std::uint64_t>(awkward[i].height));
+    }
+}
+
+TEST_P(Csv, TableHasOneRowPerJumpNewestFirst) {
+    const CsvCase& c = GetParam();
+    std::vector<JumpRecord> records(2);
+    records[0] = {1, SimulatorKind::Spring, false, {2.4, 0.00125, 327, 60}, 1.42875, 0.97,
+                  QStringLiteral("1") + c.decimal + QStringLiteral("43"),
+                  QStringLiteral("0") + c.decimal + QStringLiteral("97"), nullptr};
+    records[1] = {2, SimulatorKind::Rope, true, {0.5, 0.0025, 30, 8}, 0.2, 0.01,
+                  QStringLiteral("0") + c.decimal + QStringLiteral("20"),
+                  QStringLiteral("0") + c.decimal + QStringLiteral("01"), nullptr};
+    const QStringList lines = ui::TableCsv(records, c.locale).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    const QString s = c.separator;
+    const QString d = c.decimal;
+    EXPECT_EQ(lines[1], QStringList({"2", "Seil", "gemeinsam", "0" + d + "5", "0" + d + "0025",
+                                     "", "8", "0" + d + "20", "0" + d + "01"}).join(s));
+    EXPECT_EQ(lines[2], QStringList({"1", "Schraubenfeder", "einzeln", "2" + d + "4",
+                                     "0" + d + "00125", "327", "", "1" + d + "43", "0" + d + "97"})
+                            .join(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, Csv,
+    ::testing::Values(CsvCase{"German", QLocale(QLocale::German, QLocale::Germany), u';', u','},
+                      CsvCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), u',', u'.'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Saving ------------------------------------------------------------------------------
+
+// Tests may run as root, whom no permission stops: a folder that cannot exist (its parent
+// is a regular file) is unwritable for everyone.
+struct Unwritable {
+    Unwritable() {
+        QFile file(dir.filePath(QStringLiteral("plain-file")));
+        file.open(QIODevice::WriteOnly);
+        file.write("x");
+    }
+    QString Path() const { return dir.filePath(QStringLiteral("plain-file/Messreihe.csv")); }
+    QStringList Left() const { return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+    QTemporaryDir dir;
+};
+
+TEST(SaveAtomically, FailureSaysWhyAndLeavesNoFile) {
+    Unwritable target;
+    QString why;
+    EXPECT_FALSE(ui::SaveAtomically(target.Path(), "1;2\n", &why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Die Datei lässt sich dort nicht anlegen."))) << why.toStdString();
+    EXPECT_FALSE(QFile::exists(target.Path()));
+    EXPECT_EQ(target.Left(), QStringList{QStringLiteral("plain-file")});
+
+    // A folder standing where the file should go stays a folder.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.csv")));
+    EXPECT_FALSE(ui::SaveAtomically(dir.filePath(QStringLiteral("taken.csv")), "x", &why));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.csv"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("taken.csv")});
+}
+
+// ---- The window, after real runs ---------------------------------------------------------
+
+class DiagramWindowTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        EnterSimulation();
+    }
+    ui::DiagramWindow* Open() {
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        ui::DiagramWindow* diagram = form->diagram();
+        EXPECT_NE(diagram, nullptr);
+        if (diagram != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(diagram));
+        }
+        QApplication::processEvents();
+        return diagram;
+    }
+    QLineSeries* Series(ui::DiagramWindow* d, const QString& name) {
+        for (QAbstractSeries* s : d->chart()->series())
+            if (s->name() == name)
+                return qobject_cast<QLineSeries*>(s);
+        return nullptr;
+    }
+    QStringList Row(ui::DiagramWindow* d, int row) {
+        QStringList cells;
+        for (int column = 0; column < d->table()->columnCount(); ++column)
+            cells << d->table()->item(row, column)->text();
+        return cells;
+    }
+};
+
+TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
+    Click("Button5"); // Moon
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Diagramm"));
+    EXPECT_FALSE(d->isModal());
+    EXPECT_TRUE(d->isWindow());
+    ASSERT_EQ(d->table()->rowCount(), 1);
+    EXPECT_EQ(Row(d, 0), QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94", "1,76"}));
+
+    QLineSeries* moon = Series(d, QStringLiteral("Mond"));
+    ASSERT_NE(moon, nullptr);
+    const int columns = qRound(d->chart()->plotArea().width() * d->devicePixelRatioF());
+    EXPECT_GT(moon->count(), columns / 2); // drawn across the plot
+    EXPECT_LE(moon->count(), 2 * columns + 2);
+    // Its peak is marked with the height the field shows.
+    int labelled = 0;
+    for (QAbstractSeries* s : d->chart()->series())
+        if (auto* peak = qobject_cast<QScatterSeries*>(s))
+            labelled += peak->pointLabelsFormat() == QStringLiteral("1,76 m");
+    EXPECT_EQ(labelled, 1);
+
+    // The exact parabola beside it, dashed, on request only.
+    EXPECT_EQ(Series(d, QStringLiteral("Mond, exakt")), nullptr);
+    d->exactBox(SimulatorKind::Moon)->setChecked(true);
+    QLineSeries* exact = Series(d, QStringLiteral("Mond, exakt"));
+    ASSERT_NE(exact, nullptr);
+    EXPECT_EQ(exact->pen().style(), Qt::DashLine);
+    // At the defaults it lies within 3 mm of the recorded curve, so it must stand out in
+    // another shade, on top of it, to be seen at all.
+    moon = Series(d, QStringLiteral("Mond")); // the chart was drawn anew
+    ASSERT_NE(moon, nullptr);
+    EXPECT_NE(exact->pen().color(), moon->pen().color());
+    EXPECT_GT(d->chart()->series().indexOf(exact), d->chart()->series().indexOf(moon));
+    EXPECT_NEAR(exact->points().last().x(), 2 * 2.4 / 1.635, 1e-9);
+    EXPECT_EQ(d->exactBox(SimulatorKind::Rope), nullptr);
+
+    // A later jump lands while the window is open: it appears, newest first.
+    form->activateWindow();
+    Click("Button4"); // Earth
+    QApplication::processEvents();
+    ASSERT_EQ(d->table()->rowCount(), 2);
+    EXPECT_EQ(Row(d, 0)[1], QStringLiteral("Erde"));
+    EXPECT_NE(Series(d, QStringLiteral("Erde")), nullptr);
+    EXPECT_NE(Series(d, QStringLiteral("Mond")), nullptr);
+
+    // Selecting an older jump of a column adds its curve beside the column's last one.
+    d->exactBox(SimulatorKind::Moon)->setChecked(false);
+    form->ScrollBar3->setValue(12);
+    Click("Button5");
+    QApplication::processEvents();
+    ASSERT_EQ(d->table()->rowCount(), 3);
+    EXPECT_EQ(Row(d, 0)[3], QStringLiteral("1,2"));
+    d->table()->selectRow(2);
+    EXPECT_NE(Series(d, QStringLiteral("Mond (Nr. 1)")), nullptr);
+}
+
+TEST_F(DiagramWindowTest, SceneMenuOpensTheDiagramAndCopiesTheResults) {
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("SceneMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << a->text();
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Diagramm und Messreihe…"),
+                                  QStringLiteral("Ergebnisse kopieren")}));
+    EXPECT_EQ(form->PaintBox2->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    Click("Button5");
+    form->CopyResultsAction->trigger();
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], QStringLiteral("Simulator\tFlugzeit (s)\tSprunghöhe (m)"));
+    EXPECT_EQ(lines[1], QStringLiteral("Erde\t\t"));
+    EXPECT_EQ(lines[2], QStringLiteral("Mond\t2,94\t1,76"));
+
+    EXPECT_EQ(form->diagram(), nullptr); // made only when first asked for
+    form->DiagramAction->trigger();
+    ASSERT_NE(form->diagram(), nullptr);
+    EXPECT_TRUE(form->diagram()->isVisible());
+    // The main window's own layout is untouched: the diagram is a window of its own.
+    EXPECT_EQ(form->diagram()->parentWidget(), form.get());
+    EXPECT_TRUE(form->diagram()->isWindow());
+}
+
+// "ENDE" still ends the program when the diagram is open: a window with a transient parent
+// is not one of those whose closing Qt waits for before it quits.
+TEST_F(DiagramWindowTest, DiagramDoesNotKeepTheProgramAlive) {
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->windowHandle(), nullptr);
+    EXPECT_EQ(d->windowHandle()->transientParent(), form->windowHandle());
+}
+
+TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
+    Click("Button5");
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    Unwritable target;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + u'|' + box->text();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(d->SaveTableCsv(target.Path()));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Speichern fehlgeschlagen|"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(target.Path()));
+    EXPECT_FALSE(QFile::exists(target.Path()));
+    EXPECT_EQ(target.Left(), QStringList{QStringLiteral("plain-file")});
+}
+
+TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {
+    Click("Button5");
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    QTemporaryDir dir;
+    d->table()->selectRow(0);
+    ASSERT_TRUE(d->SaveSelectedJumpCsv(dir.filePath("jump.csv")));
+    ASSERT_TRUE(d->SaveTableCsv(dir.filePath("table.csv")));
+    ASSERT_TRUE(d->SavePng(dir.filePath("d.png")));
+    ASSERT_TRUE(d->SaveSvg(dir.filePath("d.svg")));
+
+    QFile jump(dir.filePath("jump.csv"));
+    ASSERT_TRUE(jump.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(jump.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 2348 + 1); // every sample, not what is drawn
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("2,93"))) << lines.last().toStdString();
+
+    const QImage png(dir.filePath("d.png"));
+    EXPECT_EQ(png.size(), d->chartView()->size() * d->devicePixelRatioF());
+    QFile svg(dir.filePath("d.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    // The curves are downsampled again after the export.
+    QLineSeries* moon = nullptr;
+    for (QAbstractSeries* s : d->chart()->series())
+        if (s->name() == QStringLiteral("Mond"))
+            moon = qobject_cast<QLineSeries*>(s);
+    ASSERT_NE(moon, nullptr);
+    EXPECT_LT(moon->count(), 2348);
+
+    d->CopyTable();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Nr.\tSimulator\t")));
+}
+
+} // namespace
