@@ -88,8 +88,8 @@ TEST_F(Startup, OpensOnTheTitleScreenOnly) {
     // Whatever point of the title screen's area the mouse is over, it is the title screen.
     for (int y = 8; y < 721; y += 23) {
         for (int x = 16; x < 1009; x += 29) {
-            QWidget* hit = form->childAt(QPoint(x, y));
-            ASSERT_TRUE(hit == title || title->isAncestorOf(hit))
+            const QWidget* hit = form->childAt(QPoint(x, y));
+            ASSERT_TRUE(Reaches(QPoint(x, y), title))
                 << "(" << x << ", " << y << ") reaches "
                 << (hit != nullptr ? hit->objectName().toStdString() : std::string("nothing"));
         }
