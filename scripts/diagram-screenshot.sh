@@ -43,18 +43,29 @@ x11_expect_pixels "$window" 10 "$work/shot.png" "21,300=FFFFFF scene"
 for x in 105 141 177; do                             # tick the other three
     click $((344 + x + 8)) $((640 + 16 + 8))
 done
+# "ERDE" and the counterweight's flight time (its field's inside) as they are before the run.
+erde=114x25+40+524 counterweight_time=31x17+689+561
+x11_capture_part "$window" "$erde" "$work/erde-idle.png"
+x11_capture_part "$window" "$counterweight_time" "$work/time-blank.png"
 click $((344 + 32 + 80)) $((640 + 40 + 12))         # "gemeinsamer Start"
-sleep 8                                              # until the counterweight has landed
+# The run ends with the counterweight's landing, the longest jump; the window takes input
+# again once "ERDE", greyed during the run, is enabled again.
+run_over() {
+    x11_capture_part "$window" "$counterweight_time" "$work/time.png" &&
+        x11_capture_part "$window" "$erde" "$work/erde.png" &&
+        ! x11_same_pixels "$work/time-blank.png" "$work/time.png" &&
+        x11_same_pixels "$work/erde-idle.png" "$work/erde.png"
+}
+wait_until 60 run_over || { echo "the joint run did not end within 60 s" >&2; exit 1; }
 xdotool key ctrl+d
 diagram=$(x11_wait_for_window Diagramm 20 "$pid")
-sleep 1
+x11_capture_settled "$diagram" "$work/diagram.png" 10
 # Without a window manager the diagram opens at the top left, 960x720: the boxes of the
 # exact solutions lie in its second row from the bottom.
 for x in 161 215 275 385; do
     click "$x" 672
 done
-sleep 1
-x11_capture "$diagram" "$work/diagram.png"
+x11_capture_settled "$diagram" "$work/diagram.png" 10
 mkdir -p "$(dirname "$output")"
 convert "$work/diagram.png" -strip "png:$output"
 echo "wrote $output"

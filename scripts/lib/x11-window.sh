@@ -1,7 +1,19 @@
 # shellcheck shell=bash
-# Shell functions for driving Velquor's window on an X server, as a user sees it.
-# Sourced by scripts/screenshot.sh and by the end-to-end test in tests/desktop/.
-# Needs: Xvfb (xvfb), xwininfo (x11-utils), import and convert (ImageMagick).
+# Shell functions for driving Velquor's window on an X server, as a user sees it, and for
+# waiting on a condition instead of for a fixed time. Sourced by the scripts in scripts/,
+# by on-own-xvfb.sh beside this file, and by the shell tests in tests/.
+# Needs: Xvfb (xvfb), xwininfo (x11-utils), import, convert and compare (ImageMagick).
+
+# Runs the command $2... every 0.1 s until it succeeds, for at most $1 seconds; fails if
+# it never does.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
 
 # Starts an X server of its own with one screen of $1 (e.g. 1280x1024x24), its messages
 # going to the file $2, and points DISPLAY at it; XVFB_PID is its process. The server takes
@@ -76,6 +88,36 @@ x11_window_size() {
 # Captures the window $1 into the PNG file $2.
 x11_capture() {
     import -silent -window "$1" "png:$2"
+}
+
+# Captures the part $2 of window $1, given as WIDTHxHEIGHT+X+Y, into the PNG file $3.
+x11_capture_part() {
+    import -silent -window "$1" -crop "$2" +repage "png:$3"
+}
+
+# Whether the PNG files $1 and $2 have the same pixels (their metadata may differ).
+x11_same_pixels() {
+    [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]
+}
+
+# Captures the window $1 into the PNG file $2 once it has stopped changing: three captures
+# in a row, 0.2 s apart, with the same pixels. Fails if it still changes after $3 seconds.
+x11_capture_settled() {
+    local window=$1 shot=$2 deadline=$((SECONDS + $3)) previous same=0
+    previous=$(mktemp --suffix=.png)
+    x11_capture "$window" "$shot" || { rm -f "$previous"; return 1; }
+    while ((same < 2)); do
+        if ((SECONDS >= deadline)); then
+            echo "window $window still changes after $3 s" >&2
+            rm -f "$previous"
+            return 1
+        fi
+        sleep 0.2
+        cp "$shot" "$previous"
+        x11_capture "$window" "$shot" || continue
+        if x11_same_pixels "$previous" "$shot"; then same=$((same + 1)); else same=0; fi
+    done
+    rm -f "$previous"
 }
 
 # Prints the colours of the listed points of the PNG file $1 as RRGGBB, one a line.

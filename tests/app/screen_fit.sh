@@ -106,8 +106,7 @@ if ! xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then
 fi
 echo "class $wm_class, icon set"
 x11_expect_pixels "$window" 10 "$work/with-system-fonts.png" "39,26=FFFFFF title picture"
-sleep 1
-x11_capture "$window" "$work/with-system-fonts.png"
+x11_capture_settled "$window" "$work/with-system-fonts.png" 10
 stop
 
 # Without any of the system's fonts (but with its rendering settings), every pixel is
@@ -127,8 +126,7 @@ if [[ -n $(FONTCONFIG_FILE=$work/fonts.conf fc-list) ]]; then
 fi
 start 1280x1024x24 FONTCONFIG_FILE="$work/fonts.conf" --
 x11_expect_pixels "$window" 10 "$work/without-system-fonts.png" "39,26=FFFFFF title picture"
-sleep 1
-x11_capture "$window" "$work/without-system-fonts.png"
+x11_capture_settled "$window" "$work/without-system-fonts.png" 10
 stop
 differing=$(compare -metric AE "$work/with-system-fonts.png" "$work/without-system-fonts.png" null: 2>&1 || true)
 if [[ $differing != 0 ]]; then

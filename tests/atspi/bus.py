@@ -17,6 +17,21 @@ def find_app(name, timeout):
     return None
 
 
+def wait_for(condition, timeout):
+    """Calls `condition` every 0.1 s until it returns something true, for at most `timeout`
+    seconds; returns its last result."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result or time.monotonic() >= deadline:
+            return result
+        time.sleep(0.1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
 def find(root, predicate):
     return pyatspi.findDescendant(root, predicate, True)
 

@@ -8,7 +8,7 @@ read and exits non-zero when a field is missing or shows the wrong text.
 import sys
 import time
 
-from bus import find, find_app, press, text_of
+from bus import find, find_app, press, showing, text_of, wait_for
 
 EXPECTED = {"Flugzeit Erde": "0,49", "Sprunghöhe Erde": "0,29"}
 
@@ -18,7 +18,8 @@ def main():
     if app is None:
         sys.exit("the program did not appear on the accessibility bus")
     press(app, "Zur Simulation")
-    time.sleep(0.5)
+    if not wait_for(lambda: find(app, lambda n: n.name == "ERDE" and showing(n)), 10):
+        sys.exit("no showing 'ERDE' after leaving the title page")
     press(app, "ERDE")
     failures = 0
     for name, expected in EXPECTED.items():

@@ -6,11 +6,25 @@ set -u
 program=$1
 here=$(dirname "$(readlink -f "$0")")
 script=$here/${2:-read_result.py}
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+lib=$(readlink -f "$here/../../scripts/lib")
+exec "$lib/on-own-xvfb.sh" dbus-run-session -- bash -c '
     set -u
+    source "$3"
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
-    sleep 1
+    # The program joins the accessibility bus only if the bus is there when it starts.
+    bus_up() {
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+            grep -q "boolean true" &&
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null | grep -q "unix:"
+    }
+    if ! wait_until 20 bus_up; then
+        echo "the accessibility bus did not start" >&2
+        kill $launcher 2>/dev/null
+        exit 1
+    fi
     LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
         "$1" >/dev/null 2>&1 &
     app=$!
@@ -19,4 +33,4 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     kill $app $launcher 2>/dev/null
     wait $app 2>/dev/null
     exit $status
-' bash "$program" "$script"
+' bash "$program" "$script" "$lib/x11-window.sh"

@@ -15,7 +15,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from bus import find, find_app, press, text_of
+from bus import find, find_app, press, showing, text_of, wait_for
 
 RESULTS = {"Flugzeit Erde": "0,49", "Sprunghöhe Erde": "0,29"}
 
@@ -23,10 +23,6 @@ RESULTS = {"Flugzeit Erde": "0,49", "Sprunghöhe Erde": "0,29"}
 def fail(message):
     print("FAIL:", message)
     sys.exit(1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def walk(node):
@@ -125,8 +121,7 @@ def main():
     frame = check_frame(app)
     check_title_page(frame)
     press(frame, "Zur Simulation")
-    time.sleep(0.5)
-    if find(frame, lambda n: n.name == "ERDE" and showing(n)) is None:
+    if not wait_for(lambda: find(frame, lambda n: n.name == "ERDE" and showing(n)), 10):
         fail("no showing 'ERDE' after leaving the title page")
     check_sliders(frame)
     check_results(frame)

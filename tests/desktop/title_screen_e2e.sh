@@ -25,8 +25,9 @@ finish() {
     local status=$?
     if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
         kill -TERM "$pid" 2>/dev/null || true
-        sleep 1
-        kill -KILL "$pid" 2>/dev/null || true
+        local code=0
+        x11_wait_for_exit "$pid" 5 || code=$?
+        if ((code == 124)); then kill -KILL "$pid" 2>/dev/null || true; fi
     fi
     x11_stop_server
     if ((status != 0)) && [[ -s $log ]]; then

@@ -11,6 +11,7 @@
 // at top level, default 3500), VELQUOR_MONKEY_SECONDS (wall-clock budget after which the
 // loop stops early, default 150).
 
+#include "Controls.h"
 #include "ObservedForm.h"
 #include "WindowFixture.h"
 
@@ -46,7 +47,11 @@
 #include <vector>
 
 using velquor::physics::SimulatorKind;
+using velquor::testing::ColumnOf;
+using velquor::testing::kColumns;
+using velquor::testing::kRunStartingControls;
 using velquor::testing::ObservedForm;
+using Column = velquor::testing::ColumnControls;
 using velquor::testing::WindowFixture;
 
 namespace {
@@ -59,44 +64,6 @@ constexpr int DefaultSeconds = 150;
 constexpr std::uint64_t EndlessRunCalls = 20'000'000;
 constexpr std::size_t LogLength = 40;
 constexpr int MaxReportedFailures = 5;
-
-struct Column {
-    SimulatorKind kind;
-    const char* title;
-    const char* start;
-    const char* info;
-    const char* panel;
-    const char* panelClose;
-    const char* columnClose;
-    const char* time;
-    const char* height;
-    const char* box;
-};
-
-const Column kColumns[] = {
-    {SimulatorKind::Earth, "Earth", "Button4", "Button10", "Panel1", "Button15", "Button22",
-     "Edit4", "Edit5", "CheckBox1"},
-    {SimulatorKind::Moon, "Moon", "Button5", "Button11", "Panel2", "Button16", "Button23",
-     "Edit6", "Edit7", "CheckBox2"},
-    {SimulatorKind::Spring, "Spring", "Button6", "Button12", "Panel3", "Button17", "Button24",
-     "Edit8", "Edit9", "CheckBox3"},
-    {SimulatorKind::Counterweight, "Counterweight", "Button7", "Button13", "Panel4", "Button18",
-     "Button25", "Edit10", "Edit11", "CheckBox4"},
-    {SimulatorKind::Rope, "Rope", "Button8", "Button14", "Panel5", "Button19", "Button26",
-     "Edit12", "Edit13", "CheckBox5"},
-};
-
-const Column& ColumnOf(SimulatorKind kind) {
-    for (const Column& c : kColumns)
-        if (c.kind == kind)
-            return c;
-    return kColumns[0];
-}
-
-const char* const kRunStartingControls[] = {
-    "Button1",   "Button4",   "Button5",   "Button6",   "Button7",   "Button8",
-    "Button10",  "Button11",  "Button12",  "Button13",  "Button14",  "CheckBox1",
-    "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
 
 const char* const kSliders[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"};
 
@@ -165,7 +132,7 @@ struct RunIntent {
 };
 
 std::string Describe(const RunIntent& run) {
-    return run.joint ? std::string("joint run") : std::string(ColumnOf(run.kind).title) + " run";
+    return run.joint ? std::string("joint run") : std::string(ColumnOf(run.kind).name) + " run";
 }
 
 class Monkey : public WindowFixture, public ::testing::WithParamInterface<SeedCase> {
@@ -759,7 +726,7 @@ void Monkey::BeginRun() {
         // Before its first step a run has blanked its own fields (a joint run all ten).
         if (run_.joint || run_.kind == c.kind) {
             if (!IsBlank(TextOf(c.time)) || !IsBlank(TextOf(c.height)))
-                Fail(Describe(run_) + " began without blanking the " + c.title + " results");
+                Fail(Describe(run_) + " began without blanking the " + c.name + " results");
         }
     }
     Log("-> " + Describe(run_) + " begins");
@@ -811,14 +778,16 @@ void Monkey::ValidateFinishedRun() {
             written = run_.kind == c.kind;
         if (written) {
             if (IsBlank(time) || IsBlank(height))
-                Fail(what + " ended without results in the " + c.title + " column: \"" +
+                Fail(what + " ended without results in the " + c.name + " column: \"" +
                      time.toStdString() + "\", \"" + height.toStdString() + "\"");
         } else if (run_.joint) {
             if (!IsBlank(time) || !IsBlank(height))
-                Fail(what + " left results in the " + c.title + " column, whose box is not "
-                     "ticked: \"" + time.toStdString() + "\", \"" + height.toStdString() + "\"");
+                Fail(what + " left results in the " + c.name +
+                     " column, whose box is not "
+                     "ticked: \"" +
+                     time.toStdString() + "\", \"" + height.toStdString() + "\"");
         } else if (time != textsAtRunStart_[c.time] || height != textsAtRunStart_[c.height]) {
-            Fail(what + " changed the results of the " + c.title + " column");
+            Fail(what + " changed the results of the " + c.name + " column");
         }
     }
 
@@ -875,10 +844,10 @@ void Monkey::CheckColumns(const char* when) {
         const bool close = !Named(c.columnClose)->isHidden();
         const bool panel = !Named(c.panel)->isHidden();
         if (info == close)
-            Fail(std::string(when) + ": the " + c.title + " column shows " +
+            Fail(std::string(when) + ": the " + c.name + " column shows " +
                  (info ? "both its \"i\" and its \"X\"" : "neither its \"i\" nor its \"X\""));
         if (panel && !close)
-            Fail(std::string(when) + ": the " + c.title +
+            Fail(std::string(when) + ": the " + c.name +
                  " information panel is open, but the \"X\" under its column is not");
     }
 }
@@ -957,11 +926,10 @@ void Monkey::CheckSceneImage(const QImage& actual, const char* which) {
                 QStringLiteral("velquor-monkey-%1-%2.png").arg(seed_).arg(event_));
             image.save(path);
             std::ostringstream message;
-            message << "idle window, " << which << ", " << c.title << " column: " << differing
+            message << "idle window, " << which << ", " << c.name << " column: " << differing
                     << " pixels differ from the rest scene (one crouching figure at the foot), "
-                    << "within x " << where.left() << ".." << where.right() << ", y "
-                    << where.top() << ".." << where.bottom() << "; picture saved to "
-                    << path.toStdString();
+                    << "within x " << where.left() << ".." << where.right() << ", y " << where.top()
+                    << ".." << where.bottom() << "; picture saved to " << path.toStdString();
             Fail(message.str());
             return;
         }

@@ -1,9 +1,10 @@
 #include "TestApp.h"
 
+#include "Locale.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSaveFile>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ int RunAllTests(int argc, char** argv, const ScreenSetup& setup) {
     ::testing::InitGoogleTest(&argc, argv);
     PrepareScreen(setup);
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(LocaleOf(Lang::German));
     return RUN_ALL_TESTS();
 }
 

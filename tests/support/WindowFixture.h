@@ -33,12 +33,28 @@ protected:
     void Click(const char* name);
     // A click at a point of the window's client area: it reaches whatever lies on top there.
     void ClickAt(QPoint windowPoint);
+    // Hides or minimises the window and waits until the window system has answered: it
+    // no longer shows the window, or it reports the window minimised (the offscreen
+    // platform keeps a minimised window exposed).
+    void HideWindow();
+    void MinimiseWindow();
+
     // Leaves the title screen.
     void EnterSimulation() { Click("Button3"); }
+
+    // Whether what the mouse reaches at a window point belongs to the control, or
+    // something else lies over it there.
+    bool Reaches(QPoint windowPoint, const QWidget* control) const;
+    // Whether a click at the centre of the named control would reach it.
+    bool Reachable(const char* name) const;
 
     QString Text(const char* name) const;
     // The window as it is on screen now.
     QImage Grab() const;
+    // What the screen shows of a widget: the window's backing store, once the paints that
+    // are waiting have been done. Unlike QWidget::grab, this does not paint afresh, so a
+    // stale line or a missed update shows.
+    QImage OnScreen(const QWidget* widget) const;
     // The rest scene, five black crouching figures on white, as a scene of its own draws
     // it at the window's pixel ratio: what the window's scene holds when idle.
     QImage RestScene() const;

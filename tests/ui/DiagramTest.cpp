@@ -2,6 +2,7 @@
 // found from the main window, the text and files they export, and the downsampling of
 // the drawn curves.
 
+#include "Locale.h"
 #include "WindowFixture.h"
 
 #include "ui/DiagramWindow.h"
@@ -36,6 +37,8 @@ using velquor::physics::SimulatorKind;
 using velquor::run::JumpRecord;
 using velquor::run::JumpSample;
 using velquor::run::JumpSamples;
+using velquor::testing::Lang;
+using velquor::testing::LocaleOf;
 using velquor::testing::WindowFixture;
 namespace ui = velquor::ui;
 
@@ -179,11 +182,10 @@ TEST_P(Csv, TableHasOneRowPerJumpNewestFirst) {
                             .join(s));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, Csv,
-    ::testing::Values(CsvCase{"German", QLocale(QLocale::German, QLocale::Germany), u';', u','},
-                      CsvCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), u',', u'.'}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, Csv,
+                         ::testing::Values(CsvCase{"German", LocaleOf(Lang::German), u';', u','},
+                                           CsvCase{"English", LocaleOf(Lang::English), u',', u'.'}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Saving ------------------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 // progress. Code that must act "during a run" comes in through the run's own event
 // processing (zero timers), the Moon run's tick counter, or the scene's repaint.
 
+#include "Controls.h"
+#include "Locale.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -24,6 +25,11 @@
 #include <string>
 #include <vector>
 
+using velquor::testing::ColumnControls;
+using velquor::testing::EnglishWindow;
+using velquor::testing::InLocale;
+using velquor::testing::kColumns;
+using velquor::testing::Lang;
 using velquor::testing::WindowFixture;
 
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -34,12 +40,9 @@ namespace {
 
 const QString blank = QStringLiteral("    ");
 
-// The controls a run disables: the joint start, the five start buttons, the five "i"
-// buttons and the five selection boxes.
-const std::set<std::string> runStartingControls{"Button1",   "Button4",   "Button5",   "Button6",
-                                                "Button7",   "Button8",   "Button10",  "Button11",
-                                                "Button12",  "Button13",  "Button14",  "CheckBox1",
-                                                "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
+// The controls a run disables.
+const std::set<std::string> runStartingControls(velquor::testing::kRunStartingControls.begin(),
+                                                velquor::testing::kRunStartingControls.end());
 
 // Runs `action` whenever the line edit's text changes, for as long as the hook lives.
 class TextHook {
@@ -289,23 +292,6 @@ TEST_F(JumpWindow, EndClickedDuringAnEarthRunClosesTheWindowAfterIt) {
 
 // ---- Information panels open when a run starts --------------------------------------
 
-struct ColumnControls {
-    const char* info;
-    const char* panel;
-    const char* columnClose;
-    const char* start;
-};
-
-void PrintTo(const ColumnControls& c, std::ostream* os) {
-    *os << c.start;
-}
-
-const ColumnControls columns[] = {{"Button10", "Panel1", "Button22", "Button4"},
-                                  {"Button11", "Panel2", "Button23", "Button5"},
-                                  {"Button12", "Panel3", "Button24", "Button6"},
-                                  {"Button13", "Panel4", "Button25", "Button7"},
-                                  {"Button14", "Panel5", "Button26", "Button8"}};
-
 class OpenPanelAtRun : public JumpWindow, public ::testing::WithParamInterface<ColumnControls> {};
 
 TEST_P(OpenPanelAtRun, SingleRunHidesOnlyThePanelAndKeepsTheColumnsButtons) {
@@ -332,7 +318,7 @@ TEST_P(OpenPanelAtRun, JointRunHidesThePanelAndKeepsTheColumnsButtons) {
     EXPECT_FALSE(Control(c.info)->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, OpenPanelAtRun, ::testing::ValuesIn(columns),
+INSTANTIATE_TEST_SUITE_P(Columns, OpenPanelAtRun, ::testing::ValuesIn(kColumns),
                          [](const auto& info) { return std::string(info.param.start); });
 
 // ---- Sliders moved during a joint run -----------------------------------------------
@@ -411,72 +397,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- English number format ----------------------------------------------------------
 
-class EnglishWindow : public JumpWindow {
-protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        JumpWindow::SetUp();
-    }
-    void TearDown() override {
-        JumpWindow::TearDown();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
-};
-
 struct SingleRunCase {
-    const char* button;
-    const char* timeField;
-    const char* heightField;
+    const ColumnControls* column;
     const char* time;
     const char* height;
 };
 
 void PrintTo(const SingleRunCase& c, std::ostream* os) {
-    *os << c.button;
+    *os << c.column->start;
 }
 
 // The five default results, in the German form; under an English locale the same texts
 // with a point.
-const SingleRunCase kDefaultRuns[] = {{"Button4", "Edit4", "Edit5", "0,49", "0,29"},
-                                      {"Button5", "Edit6", "Edit7", "2,94", "1,76"},
-                                      {"Button6", "Edit8", "Edit9", "1,43", "0,97"},
-                                      {"Button7", "Edit10", "Edit11", "5,38", "3,23"},
-                                      {"Button8", "Edit12", "Edit13", "2,65", "1,63"}};
+const SingleRunCase kDefaultRuns[] = {{&kColumns[0], "0,49", "0,29"},
+                                      {&kColumns[1], "2,94", "1,76"},
+                                      {&kColumns[2], "1,43", "0,97"},
+                                      {&kColumns[3], "5,38", "3,23"},
+                                      {&kColumns[4], "2,65", "1,63"}};
 
-QString InLocale(const char* germanText, bool english) {
-    QString text = QString::fromLatin1(germanText);
-    return english ? text.replace(QLatin1Char(','), QLatin1Char('.')) : text;
-}
-
-class DefaultSingleRun : public JumpWindow,
-                         public ::testing::WithParamInterface<std::tuple<bool, SingleRunCase>> {
-protected:
-    void SetUp() override {
-        if (std::get<0>(GetParam()))
-            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        JumpWindow::SetUp();
-    }
-    void TearDown() override {
-        JumpWindow::TearDown();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    }
+class DefaultSingleRun : public velquor::testing::LocalisedWindow,
+                         public ::testing::WithParamInterface<std::tuple<Lang, SingleRunCase>> {
+  protected:
+    void SetUp() override { StartUnder(std::get<0>(GetParam())); }
 };
 
 TEST_P(DefaultSingleRun, ShowsFlightTimeAndHeightInTheUsersNumberFormat) {
-    const auto& [english, c] = GetParam();
+    const auto& [lang, c] = GetParam();
     EnterSimulation();
-    Click(c.button);
-    EXPECT_EQ(Text(c.timeField), InLocale(c.time, english));
-    EXPECT_EQ(Text(c.heightField), InLocale(c.height, english));
+    Click(c.column->start);
+    EXPECT_EQ(Text(c.column->time), InLocale(c.time, lang));
+    EXPECT_EQ(Text(c.column->height), InLocale(c.height, lang));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Defaults, DefaultSingleRun,
-    ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kDefaultRuns)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) ? "English_" : "German_") +
-               std::get<1>(info.param).button;
-    });
+INSTANTIATE_TEST_SUITE_P(Defaults, DefaultSingleRun,
+                         ::testing::Combine(::testing::Values(Lang::German, Lang::English),
+                                            ::testing::ValuesIn(kDefaultRuns)),
+                         [](const auto& info) {
+                             return std::string(NameOf(std::get<0>(info.param))) + "_" +
+                                    std::get<1>(info.param).column->start;
+                         });
 
 TEST_F(EnglishWindow, JointRunAndMoonComputerTimeUseAPoint) {
     EnterSimulation();

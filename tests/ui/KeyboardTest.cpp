@@ -1,6 +1,7 @@
 // The window without a mouse and through a screen reader's eyes: the title page that
 // holds the focus, Enter and Escape, the focus ring, the sliders' quantities in their
 // units, the result fields as live status, the window as a frame, and Qt's German texts.
+#include "Controls.h"
 #include "WindowFixture.h"
 
 #include "ui/FocusStyle.h"
@@ -18,9 +19,12 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
+using velquor::testing::ColumnControls;
+using velquor::testing::kColumns;
 using velquor::testing::WindowFixture;
 
 namespace {
@@ -388,24 +392,21 @@ TEST_F(Keyboard, WholeProgramWithKeysAlone) {
 
     // Every info panel, opened with its "i" and closed with Escape, its "X" or the "X"
     // under the column.
-    const struct {
-        const char* info;
-        const char* panel;
-        const char* close; // nullptr: Escape
-    } columns[] = {{"Button10", "Panel1", nullptr},
-                   {"Button11", "Panel2", "Button16"},
-                   {"Button12", "Panel3", nullptr},
-                   {"Button13", "Panel4", "Button25"},
-                   {"Button14", "Panel5", nullptr}};
-    for (const auto& c : columns) {
+    enum class CloseBy { Escape, PanelX, ColumnX };
+    constexpr CloseBy closings[] = {CloseBy::Escape, CloseBy::PanelX, CloseBy::Escape,
+                                    CloseBy::ColumnX, CloseBy::Escape}; // column by column
+    static_assert(std::size(closings) == kColumns.size());
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        const ColumnControls& c = kColumns[i];
         SCOPED_TRACE(c.info);
         ASSERT_NO_FATAL_FAILURE(TabTo(c.info));
         Press(Qt::Key_Return);
         ASSERT_TRUE(Control(c.panel)->isVisible());
-        if (c.close == nullptr) {
+        if (closings[i] == CloseBy::Escape) {
             Press(Qt::Key_Escape);
         } else {
-            ASSERT_NO_FATAL_FAILURE(TabTo(c.close));
+            ASSERT_NO_FATAL_FAILURE(
+                TabTo(closings[i] == CloseBy::PanelX ? c.panelClose : c.columnClose));
             Press(Qt::Key_Space);
         }
         EXPECT_FALSE(Control(c.panel)->isVisible());
@@ -442,16 +443,7 @@ TEST_F(Keyboard, WholeProgramWithKeysAlone) {
     EXPECT_EQ(form->ScrollBar4->value(), 124);
 
     // Every single run, each result read from its field as the focus reaches it.
-    const struct {
-        const char* start;
-        const char* time;
-        const char* height;
-    } runs[] = {{"Button4", "Edit4", "Edit5"},
-                {"Button5", "Edit6", "Edit7"},
-                {"Button6", "Edit8", "Edit9"},
-                {"Button7", "Edit10", "Edit11"},
-                {"Button8", "Edit12", "Edit13"}};
-    for (const auto& r : runs) {
+    for (const ColumnControls& r : kColumns) {
         SCOPED_TRACE(r.start);
         ASSERT_NO_FATAL_FAILURE(TabTo(r.start));
         Press(Qt::Key_Space);

@@ -3,6 +3,8 @@
 // stacking of overlapping controls, texts and whether they fit, and the start state of
 // the controls.
 
+#include "Controls.h"
+#include "Locale.h"
 #include "PixelChecks.h"
 #include "WindowFixture.h"
 
@@ -14,7 +16,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,8 +28,11 @@
 #include <string>
 #include <vector>
 
+using velquor::testing::ColumnControls;
 using velquor::testing::Describe;
 using velquor::testing::Hex;
+using velquor::testing::kColumns;
+using velquor::testing::kRunStartingControls;
 using velquor::testing::SamePixels;
 using velquor::testing::WindowFixture;
 namespace ui = velquor::ui;
@@ -132,12 +136,6 @@ class Layout : public WindowFixture {
         return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
     }
     QRect WindowRect(const char* name) const { return WindowRect(Control(name)); }
-
-    // Whether what the mouse reaches at a window point belongs to the given control.
-    bool Reaches(QPoint windowPoint, const QWidget* control) const {
-        const QWidget* hit = form->childAt(windowPoint);
-        return hit != nullptr && (hit == control || control->isAncestorOf(hit));
-    }
 
     static void Settle() {
         QApplication::sendPostedEvents();
@@ -426,10 +424,9 @@ TEST_F(Layout, ResultStripShowsItsColourColumnLinesAndControls) {
 
     // Start and info buttons, result fields and unit labels, each showing at its place.
     QRegion controls;
-    const char* const shown[] = {"Button4",  "Button5",  "Button6",  "Button7",  "Button8",
-                                 "Button10", "Button11", "Button12", "Button13", "Button14",
-                                 "Edit4",    "Edit5",    "Edit6",    "Edit7",    "Edit8",
-                                 "Edit9",    "Edit10",   "Edit11",   "Edit12",   "Edit13"};
+    std::vector<const char*> shown;
+    for (const ColumnControls& c : kColumns)
+        shown.insert(shown.end(), {c.start, c.info, c.time, c.height});
     for (const char* name : shown) {
         SCOPED_TRACE(name);
         const Placement* p = PlacementOf(name);
@@ -536,8 +533,8 @@ TEST_F(Layout, OverlappingDrawnControlsAreStackedInLayoutOrder) {
 
 TEST_F(Layout, TitleScreenCoversOpenInfoPanelsAndTheHint) {
     EnterSimulation();
-    for (const char* info : {"Button10", "Button11", "Button12", "Button13", "Button14"})
-        Click(info);
+    for (const ColumnControls& c : kColumns)
+        Click(c.info);
     Click("Button20");
     Click("Button9"); // "Info" brings the title screen back over all of them
     Settle();
@@ -572,31 +569,31 @@ TEST_F(Layout, HintLiesAboveSpringAndCounterweightPanels) {
 }
 
 struct ColumnButtons {
-    const char* column;
-    const char* info;
-    const char* close;
+    const ColumnControls* column;
     bool wholly; // the close button lies wholly beneath the info button
+    const char* info() const { return column->info; }
+    const char* close() const { return column->columnClose; }
 };
 
 class ColumnButtonStack : public Layout, public ::testing::WithParamInterface<ColumnButtons> {};
 
 TEST_P(ColumnButtonStack, OpenColumnShowsCloseButtonWhereTheInfoButtonWas) {
     EnterSimulation();
-    Click(GetParam().info);
+    Click(GetParam().info());
     Settle();
-    QWidget* close = Control(GetParam().close);
+    QWidget* close = Control(GetParam().close());
     EXPECT_TRUE(close->isVisible());
-    EXPECT_FALSE(Control(GetParam().info)->isVisible());
-    const QRect infoPlace = WindowRect(GetParam().info);
+    EXPECT_FALSE(Control(GetParam().info())->isVisible());
+    const QRect infoPlace = WindowRect(GetParam().info());
     EXPECT_TRUE(Reaches(infoPlace.center(), close));
     EXPECT_GT(CountPixels(Grab(), infoPlace, 0xFF000000), 5) << "a black X shows";
 }
 
 TEST_P(ColumnButtonStack, InfoButtonCoversCloseButtonWhenBothAreShown) {
     EnterSimulation();
-    Click(GetParam().info);
-    QWidget* info = Control(GetParam().info);
-    QWidget* close = Control(GetParam().close);
+    Click(GetParam().info());
+    QWidget* info = Control(GetParam().info());
+    QWidget* close = Control(GetParam().close());
     const QRect infoPlace = WindowRect(info);
     // The info button drawn over whatever shows at its place without it.
     const QImage expected = AloneOver(info, Grab().copy(infoPlace));
@@ -617,14 +614,13 @@ TEST_P(ColumnButtonStack, InfoButtonCoversCloseButtonWhenBothAreShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, ColumnButtonStack,
-                         ::testing::Values(ColumnButtons{"Earth", "Button10", "Button22", true},
-                                           ColumnButtons{"Moon", "Button11", "Button23", false},
-                                           ColumnButtons{"Spring", "Button12", "Button24", false},
-                                           ColumnButtons{"Counterweight", "Button13", "Button25",
-                                                         false},
-                                           ColumnButtons{"Rope", "Button14", "Button26", false}),
+                         ::testing::Values(ColumnButtons{&kColumns[0], true},
+                                           ColumnButtons{&kColumns[1], false},
+                                           ColumnButtons{&kColumns[2], false},
+                                           ColumnButtons{&kColumns[3], false},
+                                           ColumnButtons{&kColumns[4], false}),
                          [](const ::testing::TestParamInfo<ColumnButtons>& info) {
-                             return std::string(info.param.column);
+                             return std::string(info.param.column->name);
                          });
 
 // ---- Texts and fonts -------------------------------------------------------------------
@@ -835,11 +831,7 @@ TEST_F(Layout, ControlsShowAsLaidOutAtStart) {
         {"Panel5", false},   {"Panel11", false},  {"Panel6", true},    {"Panel7", true},
         {"Panel8", true},    {"Panel9", true},    {"Panel10", true},   {"Edit14", false},
         {"Button22", false}, {"Button23", false}, {"Button24", false}, {"Button25", false},
-        {"Button26", false}, {"Button1", true},   {"Button4", true},   {"Button5", true},
-        {"Button6", true},   {"Button7", true},   {"Button8", true},   {"Button10", true},
-        {"Button11", true},  {"Button12", true},  {"Button13", true},  {"Button14", true},
-        {"CheckBox1", true}, {"CheckBox2", true}, {"CheckBox3", true}, {"CheckBox4", true},
-        {"CheckBox5", true}, {"Edit4", true},     {"Edit13", true},    {"Button2", true},
+        {"Button26", false}, {"Edit4", true},     {"Edit13", true},    {"Button2", true},
         {"Button9", true},   {"Button20", true},  {"Button3", true},   {"Label44", true},
         {"CheckBox6", true},
     };
@@ -847,13 +839,16 @@ TEST_F(Layout, ControlsShowAsLaidOutAtStart) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(Control(s.name)->isVisible(), s.visible);
     }
+    for (const char* name : kRunStartingControls) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Control(name)->isVisible());
+    }
 }
 
 TEST_F(Layout, SelectionBoxesAreBareBoxesWithTheLeftTwoTicked) {
-    const char* const boxes[] = {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(boxes[i]);
-        auto* box = Control<QCheckBox>(boxes[i]);
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        SCOPED_TRACE(kColumns[i].box);
+        auto* box = Control<QCheckBox>(kColumns[i].box);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->isChecked(), i < 2);
         EXPECT_TRUE(box->text().isEmpty());
@@ -877,15 +872,11 @@ TEST_F(Layout, FieldsStartWithTheirTextsAndEditability) {
 
 TEST_F(Layout, TakeOffSpeedStartsWithACommaWhateverTheLocale) {
     // The start text belongs to the layout, not to the number format of the user.
-    struct DefaultLocale {
-        QLocale saved;
-        ~DefaultLocale() { QLocale::setDefault(saved); }
-    } restore;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ui::TForm1 english;
-    english.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&english));
-    EXPECT_EQ(english.Edit15->text(), QStringLiteral("2,4"));
+    const velquor::testing::ScopedLocale english(velquor::testing::Lang::English);
+    ui::TForm1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.Edit15->text(), QStringLiteral("2,4"));
 }
 
 TEST_F(Layout, SlidersHaveTheirRangesPositionsAndSteps) {

@@ -56,18 +56,6 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 
 // ---- Pixels ---------------------------------------------------------------------------
 
-// What the screen shows of a widget: the window's backing store, once the paints that
-// are waiting have been done. Unlike QWidget::grab, this does not paint afresh, so a
-// stale line or a missed update shows.
-QImage OnScreen(QWidget* window, QWidget* widget) {
-    QTest::qWait(50);
-    const QPoint topLeft = widget->mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), topLeft.x(), topLeft.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 bool IsBlack(QRgb pixel) {
     return qRed(pixel) < 64 && qGreen(pixel) < 64 && qBlue(pixel) < 64;
 }
@@ -120,7 +108,7 @@ class RopePanel : public WindowFixture {
 
     QScrollBar* Slider() const { return Control<QScrollBar>("ScrollBar2"); }
     QLine Rope() const { return Control<RopePaintBox>("PaintBox1")->rope(); }
-    QImage PanelOnScreen() const { return OnScreen(form.get(), Control("Panel5")); }
+    QImage PanelOnScreen() const { return OnScreen(Control("Panel5")); }
 
     // The diagram and the stored values for one row of the table.
     void ExpectDiagram(const Row& row) const {
@@ -279,15 +267,15 @@ TEST_F(RopePanel, RopeSurvivesARepaint) {
     } const repaints[] = {
         {"panel hidden and shown",
          [&] {
+             const QImage shown = PanelOnScreen();
              Control("Panel5")->hide();
-             QTest::qWait(20);
+             ASSERT_NE(PanelOnScreen(), shown) << "the hidden panel stayed on screen";
              Control("Panel5")->show();
          }},
         {"window repainted", [&] { form->repaint(); }},
         {"window minimised and restored",
          [&] {
-             form->showMinimized();
-             QTest::qWait(20);
+             ASSERT_NO_FATAL_FAILURE(MinimiseWindow());
              form->showNormal();
          }},
     };

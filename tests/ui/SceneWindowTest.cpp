@@ -6,6 +6,7 @@
 // (grab), and the window's backing store as the platform shows it, which holds what was
 // painted last and so also catches a present that never reached the screen.
 
+#include "Controls.h"
 #include "PixelChecks.h"
 #include "WindowFixture.h"
 
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -182,6 +184,15 @@ struct Overlay {
 
 void PrintTo(const Overlay& overlay, std::ostream* out) { *out << overlay.name; }
 
+// Every column's "i", then the buttons given.
+std::vector<const char*> EveryInfoAnd(std::initializer_list<const char*> more) {
+    std::vector<const char*> buttons;
+    for (const velquor::testing::ColumnControls& c : velquor::testing::kColumns)
+        buttons.push_back(c.info);
+    buttons.insert(buttons.end(), more);
+    return buttons;
+}
+
 class PresentUnder : public SceneWindow, public ::testing::WithParamInterface<Overlay> {};
 
 TEST_P(PresentUnder, LeavesWhatLiesOverTheSceneAlone) {
@@ -196,9 +207,7 @@ TEST_P(PresentUnder, LeavesWhatLiesOverTheSceneAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Overlays, PresentUnder,
     ::testing::Values(Overlay{"ColumnLinesOnly", {}}, Overlay{"Hint", {"Button20"}},
-                      Overlay{"EveryInfoPanelAndTheHint",
-                              {"Button10", "Button11", "Button12", "Button13", "Button14",
-                               "Button20"}},
+                      Overlay{"EveryInfoPanelAndTheHint", EveryInfoAnd({"Button20"})},
                       Overlay{"TitleScreen", {"Button9"}}),
     [](const ::testing::TestParamInfo<Overlay>& info) { return std::string(info.param.name); });
 

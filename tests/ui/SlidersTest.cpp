@@ -2,12 +2,12 @@
 // take-off speed (ScrollBar3 with its editable field Edit15) and the simulation speed
 // (ScrollBar4), under a comma and a point decimal separator.
 
+#include "Locale.h"
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
 
 #include <QLineEdit>
-#include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -17,32 +17,12 @@
 #include <vector>
 
 using velquor::physics::SimulatorKind;
+using velquor::testing::InLocale;
+using velquor::testing::Lang;
+using velquor::testing::LocalisedWindow;
 using velquor::testing::WindowFixture;
 
 namespace {
-
-enum class Lang { German, English };
-
-const char* NameOf(Lang lang) {
-    return lang == Lang::German ? "German" : "English";
-}
-
-QLocale LocaleOf(Lang lang) {
-    return lang == Lang::German ? QLocale(QLocale::German, QLocale::Germany)
-                                : QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
-void PrintTo(Lang lang, std::ostream* os) {
-    *os << NameOf(lang);
-}
-
-// Expected texts are written with a comma; under English the field must show a point.
-QString InLocale(const char* commaText, Lang lang) {
-    QString text = QString::fromUtf8(commaText);
-    if (lang == Lang::English)
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text;
-}
 
 // Makes the slider's handler run at the given position, as a drag of the thumb does: if
 // the slider already stands there it is first moved next door, since a drag that ends
@@ -52,20 +32,6 @@ void DragTo(QScrollBar* bar, int position) {
         bar->setValue(position == bar->maximum() ? position - 1 : position + 1);
     bar->setValue(position);
 }
-
-// A window created and used under one locale. The test runner's default is German and
-// every other test relies on it, so it is put back afterwards.
-class LocalisedWindow : public WindowFixture {
-  protected:
-    void StartUnder(Lang lang) {
-        QLocale::setDefault(LocaleOf(lang));
-        WindowFixture::SetUp();
-    }
-    void TearDown() override {
-        WindowFixture::TearDown();
-        QLocale::setDefault(LocaleOf(Lang::German));
-    }
-};
 
 // A window under the locale that the first element of the test's parameters names, with
 // the title screen left behind.

@@ -1,6 +1,7 @@
 // Start-up as the user meets it, the title screen, the five columns with their "i" and
 // "X" buttons, the adjustment hint and "ENDE".
 
+#include "Controls.h"
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
@@ -17,38 +18,12 @@
 #include <tuple>
 
 using velquor::physics::SimulatorKind;
+using velquor::testing::kColumns;
+using velquor::testing::kRunStartingControls;
 using velquor::testing::WindowFixture;
+using ColumnCase = velquor::testing::ColumnControls;
 
 namespace {
-
-struct ColumnCase {
-    const char* name;
-    SimulatorKind kind;
-    const char* panel;
-    const char* info;        // "i" under the column
-    const char* panelClose;  // "X" on the panel
-    const char* columnClose; // "X" under the column, in the place of "i"
-};
-
-const ColumnCase kColumns[] = {
-    {"Earth", SimulatorKind::Earth, "Panel1", "Button10", "Button15", "Button22"},
-    {"Moon", SimulatorKind::Moon, "Panel2", "Button11", "Button16", "Button23"},
-    {"Spring", SimulatorKind::Spring, "Panel3", "Button12", "Button17", "Button24"},
-    {"Counterweight", SimulatorKind::Counterweight, "Panel4", "Button13", "Button18", "Button25"},
-    {"Rope", SimulatorKind::Rope, "Panel5", "Button14", "Button19", "Button26"},
-};
-
-void PrintTo(const ColumnCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const char* const kRunStartingControls[] = {"Button1",   "Button4",   "Button5",   "Button6",
-                                            "Button7",   "Button8",   "Button10",  "Button11",
-                                            "Button12",  "Button13",  "Button14",  "CheckBox1",
-                                            "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
-
-const char* const kResultFields[] = {"Edit4", "Edit5",  "Edit6",  "Edit7",  "Edit8",
-                                     "Edit9", "Edit10", "Edit11", "Edit12", "Edit13"};
 
 enum class CloseBy { PanelX, ColumnX };
 
@@ -96,25 +71,7 @@ class Startup : public WindowFixture {
         ASSERT_FALSE(form->scene().presented() == RestScene());
     }
 
-    // What the screen shows of a widget: the window's backing store, once the paints
-    // that are waiting have been done.
-    QImage OnScreen(QWidget* widget) const {
-        QTest::qWait(50);
-        const QPoint topLeft = widget->mapTo(form.get(), QPoint(0, 0));
-        return form->screen()
-            ->grabWindow(form->winId(), topLeft.x(), topLeft.y(), widget->width(), widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
     QImage SceneOnScreen() const { return OnScreen(Control("PaintBox2")); }
-
-    // Whether a click at the centre of the control would reach it, or something lies over
-    // it.
-    bool Reachable(const char* name) const {
-        QWidget* control = Control(name);
-        QWidget* hit = form->childAt(control->mapTo(form.get(), control->rect().center()));
-        return hit != nullptr && (hit == control || control->isAncestorOf(hit));
-    }
 
     QPoint CentreOf(const char* name) const {
         QWidget* control = Control(name);
@@ -131,8 +88,8 @@ TEST_F(Startup, OpensOnTheTitleScreenOnly) {
     // Whatever point of the title screen's area the mouse is over, it is the title screen.
     for (int y = 8; y < 721; y += 23) {
         for (int x = 16; x < 1009; x += 29) {
-            QWidget* hit = form->childAt(QPoint(x, y));
-            ASSERT_TRUE(hit == title || title->isAncestorOf(hit))
+            const QWidget* hit = form->childAt(QPoint(x, y));
+            ASSERT_TRUE(Reaches(QPoint(x, y), title))
                 << "(" << x << ", " << y << ") reaches "
                 << (hit != nullptr ? hit->objectName().toStdString() : std::string("nothing"));
         }
@@ -152,11 +109,12 @@ TEST_F(Startup, ZurSimulationShowsTheSceneAtRest) {
     const QImage rest = RestScene();
     EXPECT_TRUE(form->scene().presented() == rest);
     EXPECT_TRUE(SceneOnScreen() == rest) << "the screen does not show five crouching figures";
-    for (const char* field : kResultFields) {
-        SCOPED_TRACE(field);
-        EXPECT_TRUE(Control(field)->isVisible());
-        EXPECT_TRUE(Text(field).trimmed().isEmpty()) << Text(field).toStdString();
-    }
+    for (const ColumnCase& c : kColumns)
+        for (const char* field : {c.time, c.height}) {
+            SCOPED_TRACE(field);
+            EXPECT_TRUE(Control(field)->isVisible());
+            EXPECT_TRUE(Text(field).trimmed().isEmpty()) << Text(field).toStdString();
+        }
     for (const ColumnCase& c : kColumns)
         ExpectColumn(c, State::Closed);
     EXPECT_FALSE(Control("Panel11")->isVisible());
@@ -413,14 +371,12 @@ class OnceOnly : public Startup, public ::testing::WithParamInterface<Disturbanc
     void Disturb() {
         switch (GetParam()) {
         case Disturbance::HiddenAndShown:
-            form->hide();
-            QTest::qWait(20);
+            ASSERT_NO_FATAL_FAILURE(HideWindow());
             form->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
             break;
         case Disturbance::MinimisedAndRestored:
-            form->showMinimized();
-            QTest::qWait(20);
+            ASSERT_NO_FATAL_FAILURE(MinimiseWindow());
             form->showNormal();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
             break;
@@ -471,9 +427,10 @@ TEST_P(OnceOnly, ShowingAgainResetsNothing) {
     EXPECT_TRUE(form->scene().presented() == marked);
     // The start buttons and selection boxes stay; the "i" buttons were judged with their
     // columns above.
-    for (const char* name : {"Button1", "Button4", "Button5", "Button6", "Button7", "Button8",
-                             "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"})
-        EXPECT_TRUE(Control(name)->isVisible()) << name;
+    EXPECT_TRUE(Control("Button1")->isVisible());
+    for (const ColumnCase& c : kColumns)
+        for (const char* name : {c.start, c.box})
+            EXPECT_TRUE(Control(name)->isVisible()) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Disturbances, OnceOnly,
