@@ -33,7 +33,7 @@ class RopePaintBox;
 class ScenePaintBox;
 class Shape;
 
-class TForm1 : public QWidget, public run::RunHost, public physics::SliderReader {
+class TForm1 : public QWidget, public run::RunHost, public physics::LiveParameters {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
@@ -68,9 +68,9 @@ public:
     void Sleep(std::int64_t nanoseconds) override;
     void ShowRealTimeMissed() override;
 
-    // SliderReader, for the spring and rope steps
-    int springConstantPosition() const override;
-    int ropeLengthPosition() const override;
+    // LiveParameters, for the spring and rope steps: from ScrollBar1 and ScrollBar2
+    double springConstant() const override;
+    double ropeLength() const override;
 
     // Start-up
     void FormCreate();

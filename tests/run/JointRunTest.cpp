@@ -13,7 +13,7 @@
 
 using namespace velquor::testing;
 using velquor::physics::AllKinds;
-using velquor::physics::ColumnX;
+using velquor::scene::ColumnX;
 using velquor::physics::indexOf;
 using velquor::physics::launchSpeedFor;
 using velquor::physics::SimulatorCount;
@@ -396,7 +396,7 @@ TEST_P(RedrawDuringFlight, LeavesExactlyOneMoonFigureAndTheRestSceneAfterTheLand
         if (moon.Velocity != bench.sim.LaunchSpeed)
             expected.DrawStretchFigure(
                 ColumnX(SimulatorKind::Moon),
-                physics::FigureHeight(bench.sim.HeightAboveFloor(SimulatorKind::Moon, moon.Position)),
+                scene::FigureHeight(bench.sim.HeightAboveFloor(SimulatorKind::Moon, moon.Position)),
                 scene::Black);
         expected.Present();
         ASSERT_TRUE(column(bench.scene.presented(), SimulatorKind::Moon) ==
