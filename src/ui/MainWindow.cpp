@@ -119,8 +119,9 @@ void TForm1::ConnectHandlers() {
     connect(Edit15, &QLineEdit::editingFinished, this, &TForm1::Edit15Finished);
 }
 
-// Tab moves through the window's children in the layout's keyboard order, and through
-// the controls of each panel in the order of their rows (which is their creation order).
+// Tab moves through the five start buttons, the five "i" buttons and then the panels
+// Panel1 ... Panel11 (the list below), and through the controls of each panel in the order
+// of their rows (which is their creation order in Layout.cpp).
 void TForm1::SetKeyboardOrder() {
     const QList<QWidget*> children = {Button4, Button5, Button6,  Button7, Button8, Button10,
                                       Button11, Button12, Button13, Button14, Panel1, Panel2,
