@@ -97,8 +97,7 @@ void BM_PlainDoubleStep(benchmark::State& state) {
             j.acceleration = -(sliders.springConstant() / 120.0) * j.position - g;
             break;
         case SimulatorKind::Rope:
-            j.acceleration =
-                std::sin(j.position / sliders.ropeLength()) * -g;
+            j.acceleration = std::sin(j.position / sliders.ropeLength()) * -g;
             break;
         default:
             j.acceleration = constant;

@@ -49,11 +49,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using velquor::physics::SimulationSpeedScale;
 using velquor::bench::PrintNote;
 using velquor::bench::PrintRow;
 using velquor::bench::Stats;
 using velquor::bench::StatsOf;
+using velquor::physics::SimulationSpeedScale;
 using velquor::physics::SimulatorKind;
 namespace physics = velquor::physics;
 namespace scene = velquor::scene;

@@ -50,7 +50,9 @@ inline void followPeak(JumperState& s) {
 
 } // namespace
 
-double springConstantFor(int position) { return position; }
+double springConstantFor(int position) {
+    return position;
+}
 double launchSpeedFor(int position) { return position / LaunchSpeedPerPosition; }
 double timeStepFor(int position) { return position / TimeStepPerPosition; }
 double preStretchFor(int springConstantPosition) {
@@ -58,7 +60,9 @@ double preStretchFor(int springConstantPosition) {
 }
 double ropeLengthFor(int ropePosition) { return RopeLengthBase - ropePosition; }
 
-long double RopeFloorFor(double ropeLength) { return Extended{ropeLength} * RopeRestAngle; }
+long double RopeFloorFor(double ropeLength) {
+    return Extended{ropeLength} * RopeRestAngle;
+}
 
 long double Simulation::RopeFloor() const { return RopeFloorFor(RopeLength); }
 
@@ -110,9 +114,13 @@ void Simulation::RopeLengthSliderMoved(int position) {
     jumper(SimulatorKind::Rope).Position = store(RopeFloor());
 }
 
-void Simulation::TakeOffSpeedSliderMoved(int position) { LaunchSpeed = launchSpeedFor(position); }
+void Simulation::TakeOffSpeedSliderMoved(int position) {
+    LaunchSpeed = launchSpeedFor(position);
+}
 
-void Simulation::SimulationSpeedSliderMoved(int position) { TimeStep = timeStepFor(position); }
+void Simulation::SimulationSpeedSliderMoved(int position) {
+    TimeStep = timeStepFor(position);
+}
 
 void Simulation::SpringPanelClosed(bool jumperInFlight) {
     ActivePreStretch = PreStretch;
@@ -146,7 +154,9 @@ void Simulation::StartJointRun(const SliderPositions& sliders) {
         SetStartState(kind); // every jumper, ticked or not, back on its floor
 }
 
-void Simulation::AddToTotalTime(double dt) { TotalTime = store(Extended{TotalTime} + dt); }
+void Simulation::AddToTotalTime(double dt) {
+    TotalTime = store(Extended{TotalTime} + dt);
+}
 
 double Simulation::StepJumper(SimulatorKind kind, double dt, const LiveParameters& parameters) {
     JumperState& s = jumper(kind);

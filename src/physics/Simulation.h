@@ -40,7 +40,7 @@ struct JumperState {
 // The two parameters a step reads afresh each time, so that a change during a run takes
 // effect at the next step.
 class LiveParameters {
-public:
+  public:
     virtual ~LiveParameters() = default;
     virtual double springConstant() const = 0; // N/m
     virtual double ropeLength() const = 0;     // m

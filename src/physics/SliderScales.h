@@ -36,17 +36,58 @@ struct SliderScale {
 inline constexpr int NoField = -1;
 
 inline constexpr SliderScale SpringConstantScale{
-    Slider::SpringConstant, 30, 500, 327, springConstantFor, "N/m", 1.0, 0};
+    .slider = Slider::SpringConstant,
+    .minimum = 30,
+    .maximum = 500,
+    .start = 327,
+    .valueAt = springConstantFor,
+    .unit = "N/m",
+    .unitsPerValue = 1.0,
+    .fieldDecimals = 0,
+};
 // The rope slider runs from the longest rope at the top (8: 60 m) to the shortest (60: 8 m).
 inline constexpr SliderScale RopeLengthScale{
-    Slider::RopeLength, 8, 60, 8, ropeLengthFor, "m", 1.0, 0};
+    .slider = Slider::RopeLength,
+    .minimum = 8,
+    .maximum = 60,
+    .start = 8,
+    .valueAt = ropeLengthFor,
+    .unit = "m",
+    .unitsPerValue = 1.0,
+    .fieldDecimals = 0,
+};
 inline constexpr SliderScale TakeOffSpeedScale{
-    Slider::TakeOffSpeed, 0, 30, 24, launchSpeedFor, "m/s", 1.0, 1};
+    .slider = Slider::TakeOffSpeed,
+    .minimum = 0,
+    .maximum = 30,
+    .start = 24,
+    .valueAt = launchSpeedFor,
+    .unit = "m/s",
+    .unitsPerValue = 1.0,
+    .fieldDecimals = 1,
+};
 inline constexpr SliderScale SimulationSpeedScale{
-    Slider::SimulationSpeed, 10, 250, 125, timeStepFor, "ms", 1000.0, NoField};
+    .slider = Slider::SimulationSpeed,
+    .minimum = 10,
+    .maximum = 250,
+    .start = 125,
+    .valueAt = timeStepFor,
+    .unit = "ms",
+    .unitsPerValue = 1000.0,
+    .fieldDecimals = NoField,
+};
 
 inline constexpr std::array<SliderScale, SliderCount> SliderScales{
     SpringConstantScale, RopeLengthScale, TakeOffSpeedScale, SimulationSpeedScale};
+
+static_assert(
+    [] {
+        for (int i = 0; i < SliderCount; ++i)
+            if (static_cast<int>(SliderScales[i].slider) != i)
+                return false;
+        return true;
+    }(),
+    "SliderScales lists the sliders in the order of enum Slider");
 
 constexpr const SliderScale& ScaleOf(Slider slider) {
     return SliderScales[static_cast<int>(slider)];

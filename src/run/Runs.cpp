@@ -7,8 +7,8 @@
 
 namespace velquor::run {
 
-using scene::ColumnX;
 using physics::indexOf;
+using scene::ColumnX;
 
 namespace {
 
@@ -27,8 +27,8 @@ double Runs::SliderParameters::ropeLength() const {
 }
 
 physics::SliderPositions Runs::CurrentSliderPositions() const {
-    return {host_.SliderPosition(Slider::SpringConstant),
-            host_.SliderPosition(Slider::RopeLength), host_.SliderPosition(Slider::TakeOffSpeed),
+    return {host_.SliderPosition(Slider::SpringConstant), host_.SliderPosition(Slider::RopeLength),
+            host_.SliderPosition(Slider::TakeOffSpeed),
             host_.SliderPosition(Slider::SimulationSpeed)};
 }
 

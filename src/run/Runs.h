@@ -104,12 +104,12 @@ private:
 
     // The spring constant and rope length of the host's sliders, read afresh at each step.
     class SliderParameters : public physics::LiveParameters {
-    public:
+      public:
         explicit SliderParameters(const RunHost& host) : host_(host) {}
         double springConstant() const override;
         double ropeLength() const override;
 
-    private:
+      private:
         const RunHost& host_;
     } sliders_;
     // All four sliders' positions as they stand.

@@ -7,7 +7,9 @@
 namespace velquor::scene {
 
 // Horizontal centre of a simulator's column in the scene, in pixels.
-constexpr int ColumnX(physics::SimulatorKind kind) { return 100 + 200 * physics::indexOf(kind); }
+constexpr int ColumnX(physics::SimulatorKind kind) {
+    return 100 + 200 * physics::indexOf(kind);
+}
 
 // A figure height in pixels from a height above the floor in metres: one pixel per
 // centimetre, ties to even.

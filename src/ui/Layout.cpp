@@ -2,8 +2,8 @@
 #include "Layout.h"
 
 #include "MainWindow.h"
-#include "TitlePicture.h"
 #include "ParameterText.h"
+#include "TitlePicture.h"
 #include "Widgets.h"
 #include "physics/SliderScales.h"
 
@@ -112,8 +112,8 @@ QLineEdit* edit(QWidget* parent, const char* name, QRect bounds, const QFont& fo
 }
 
 // Range and start position from the slider's scale (physics/SliderScales.h).
-QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orientation,
-                      QRect bounds, const physics::SliderScale& scale) {
+QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, QRect bounds,
+                      const physics::SliderScale& scale) {
     auto* s = named(new QScrollBar(orientation, parent), name);
     s->setGeometry(bounds);
     s->setRange(scale.minimum, scale.maximum);
@@ -306,8 +306,8 @@ void TForm1::BuildInfoPanels() {
                     QColor(0xFF, 0xFF, 0x00));
     Shape11->hide();
     Button19 = panelClose(Panel5, "Button19", 144);
-    ScrollBar2 = scrollBar(Panel5, "ScrollBar2", Qt::Vertical, {24, 24, 9, 393},
-                           physics::RopeLengthScale);
+    ScrollBar2 =
+        scrollBar(Panel5, "ScrollBar2", Qt::Vertical, {24, 24, 9, 393}, physics::RopeLengthScale);
     Edit3 = edit(Panel5, "Edit3", {88, 432, 41, 28}, LayoutFont(16), false, true);
 
     for (Panel* p : {Panel1, Panel2, Panel3, Panel4, Panel5})
@@ -325,8 +325,8 @@ void TForm1::BuildControlStrip() {
     Edit15 = edit(Panel7, "Edit15", {240, 35, 33, 22}, bold13, true, false);
     // The start speed ("2,4"), with a comma whatever the locale: the handlers write the
     // user's separator from the first change on.
-    Edit15->setText(SliderFieldText(physics::TakeOffSpeedScale,
-                                    physics::TakeOffSpeedScale.start, QStringLiteral(",")));
+    Edit15->setText(SliderFieldText(physics::TakeOffSpeedScale, physics::TakeOffSpeedScale.start,
+                                    QStringLiteral(",")));
 
     Panel9 = panel(this, "Panel9", {344, 640, 225, 81}, StripColour);
     Button1 = button(Panel9, "Button1", {32, 40, 160, 25}, QStringLiteral("gemeinsamer Start"),

@@ -205,8 +205,8 @@ void TForm1::FormCreate() {
     // window's backing store, and the scene through its own off-screen picture (Scene.h).
     for (QWidget* control : RunStartingControls())
         control->hide();
-    Edit1->setText(SliderFieldText(physics::SpringConstantScale, ScrollBar1->value(),
-                                   DecimalSeparator()));
+    Edit1->setText(
+        SliderFieldText(physics::SpringConstantScale, ScrollBar1->value(), DecimalSeparator()));
     sim_.SetCreationValues(ScrollBar1->value(), ScrollBar4->value());
 }
 
@@ -228,11 +228,10 @@ void TForm1::FormActivate() {
         p->hide();
     // Start states with the initial take-off speed; every run sets its own again.
     sim_.SetStartUpState(ScrollBar1->value(), ScrollBar2->value());
-    Edit3->setText(SliderFieldText(physics::RopeLengthScale, ScrollBar2->value(),
-                                   DecimalSeparator()));
+    Edit3->setText(
+        SliderFieldText(physics::RopeLengthScale, ScrollBar2->value(), DecimalSeparator()));
     RedrawScene();
-    Edit2->setText(
-        RealText(PreStretchHundredths(sim_.ActivePreStretch), 2, DecimalSeparator()));
+    Edit2->setText(RealText(PreStretchHundredths(sim_.ActivePreStretch), 2, DecimalSeparator()));
     Button3->setFocus(Qt::OtherFocusReason);
 }
 
@@ -349,7 +348,9 @@ void TForm1::ScrollBar3Change(int position) {
     Edit15->setText(SliderFieldText(physics::TakeOffSpeedScale, position, DecimalSeparator()));
 }
 
-void TForm1::ScrollBar4Change(int position) { sim_.SimulationSpeedSliderMoved(position); }
+void TForm1::ScrollBar4Change(int position) {
+    sim_.SimulationSpeedSliderMoved(position);
+}
 
 // A typed take-off speed moves the slider; anything else gives way to the slider's value,
 // so the field never shows a speed the next jump would not use.
@@ -452,8 +453,12 @@ int TForm1::SliderPosition(run::Slider slider) const {
     return 0;
 }
 
-double TForm1::springConstant() const { return physics::springConstantFor(ScrollBar1->value()); }
-double TForm1::ropeLength() const { return physics::ropeLengthFor(ScrollBar2->value()); }
+double TForm1::springConstant() const {
+    return physics::springConstantFor(ScrollBar1->value());
+}
+double TForm1::ropeLength() const {
+    return physics::ropeLengthFor(ScrollBar2->value());
+}
 
 QString TForm1::DecimalSeparator() const {
     const QString separator = QLocale().decimalPoint();

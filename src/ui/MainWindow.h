@@ -34,7 +34,7 @@ class ScenePaintBox;
 class Shape;
 
 class TForm1 : public QWidget, public run::RunHost, public physics::LiveParameters {
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 

@@ -13,16 +13,16 @@
 
 using namespace velquor::testing;
 using velquor::physics::AllKinds;
-using velquor::scene::ColumnX;
 using velquor::physics::indexOf;
 using velquor::physics::launchSpeedFor;
-using velquor::physics::SimulatorCount;
 using velquor::physics::RopeLengthScale;
 using velquor::physics::SimulationSpeedScale;
+using velquor::physics::SimulatorCount;
 using velquor::physics::SpringConstantScale;
 using velquor::physics::TakeOffSpeedScale;
 using velquor::run::BlankResult;
 using velquor::run::FormatResult;
+using velquor::scene::ColumnX;
 namespace scene = velquor::scene;
 namespace physics = velquor::physics;
 
@@ -276,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(AllKinds),
                        // For every kind one of these makes the one step show in the
                        // text as well (the Moon at the start settings: "2,94" and "2,93").
-                       ::testing::Values(Setting{TakeOffSpeedScale.start, SimulationSpeedScale.start},
+                       ::testing::Values(Setting{TakeOffSpeedScale.start,
+                                                 SimulationSpeedScale.start},
                                          Setting{13, 250}, Setting{8, 250},
                                          Setting{30, 40, 500, 60}, Setting{17, 200, 31, 30})),
     aloneName);

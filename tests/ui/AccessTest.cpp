@@ -104,9 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 physics::TakeOffSpeedScale.start - 1, "Edit15", "2,3"},
                       SliderKey{"ScrollBar4", Qt::Key_Right, physics::SimulationSpeedScale.start,
                                 physics::SimulationSpeedScale.start + 1, nullptr, nullptr}),
-    [](const ::testing::TestParamInfo<SliderKey>& info) {
-        return std::string(info.param.slider);
-    });
+    [](const ::testing::TestParamInfo<SliderKey>& info) { return std::string(info.param.slider); });
 
 class ScreenReader : public WindowFixture {
 protected:

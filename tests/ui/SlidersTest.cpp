@@ -212,6 +212,10 @@ class SliderMotion : public WindowFixture {
 
 // Every position the thumb passes shows in the slider's field on the way, in order.
 TEST_F(SliderMotion, DragRunsTheHandlerAtEveryPositionPassed) {
+    // The first case of each slider starts from its start position.
+    constexpr int springStart = SpringConstantScale.start;
+    constexpr int ropeStart = velquor::physics::RopeLengthScale.start;
+    constexpr int speedStart = TakeOffSpeedScale.start;
     struct {
         const char* slider;
         const char* field;
@@ -219,11 +223,11 @@ TEST_F(SliderMotion, DragRunsTheHandlerAtEveryPositionPassed) {
         int to;
         std::vector<const char*> shown;
     } const cases[] = {
-        {"ScrollBar1", "Edit1", SpringConstantScale.start, 322, {"326", "325", "324", "323", "322"}},
+        {"ScrollBar1", "Edit1", springStart, 322, {"326", "325", "324", "323", "322"}},
         {"ScrollBar1", "Edit1", 322, 326, {"323", "324", "325", "326"}},
-        {"ScrollBar3", "Edit15", TakeOffSpeedScale.start, 30, {"2,5", "2,6", "2,7", "2,8", "2,9", "3"}},
+        {"ScrollBar3", "Edit15", speedStart, 30, {"2,5", "2,6", "2,7", "2,8", "2,9", "3"}},
         {"ScrollBar3", "Edit15", 30, 27, {"2,9", "2,8", "2,7"}},
-        {"ScrollBar2", "Edit3", 8, 13, {"59", "58", "57", "56", "55"}},
+        {"ScrollBar2", "Edit3", ropeStart, 13, {"59", "58", "57", "56", "55"}},
         {"ScrollBar2", "Edit3", 13, 10, {"56", "57", "58"}},
     };
     for (const auto& c : cases) {
