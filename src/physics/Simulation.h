@@ -5,8 +5,9 @@
 // the current spring constant and rope length at the start of every step; they reach them
 // through LiveParameters, which the window implements and tests replace.
 //
-// Every value of Simulation is written by the named functions under "Writers" below and
-// by the steps, nowhere else; the window and the runs call those writers.
+// In the program every value of Simulation is written only by the steps and by the named
+// functions under "Writers" below, which the window and the runs call; tests set values
+// directly to reach a state.
 
 #include <array>
 #include <limits>
