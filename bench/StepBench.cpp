@@ -9,6 +9,7 @@
 
 #include "physics/Constants.h"
 #include "physics/Simulation.h"
+#include "physics/SliderScales.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,17 +26,18 @@ constexpr int Repetitions = 10;
 constexpr double MinTimeSeconds = 0.1;
 const char* const KindNames[] = {"Earth", "Moon", "Spring", "Counterweight", "Rope"};
 
-struct FixedSliders : SliderReader {
-    int springConstantPosition() const override { return 327; }
-    int ropeLengthPosition() const override { return 8; }
+// The spring and rope sliders at their start positions.
+struct FixedSliders : LiveParameters {
+    double springConstant() const override { return springConstantFor(SpringConstantScale.start); }
+    double ropeLength() const override { return ropeLengthFor(RopeLengthScale.start); }
 };
 
 Simulation defaultSimulation() {
     Simulation sim;
-    sim.LaunchSpeed = launchSpeedFor(24);
-    sim.TimeStep = timeStepFor(125);
-    sim.PreStretch = preStretchFor(327);
-    sim.RopeLength = ropeLengthFor(8);
+    sim.LaunchSpeed = launchSpeedFor(TakeOffSpeedScale.start);
+    sim.TimeStep = timeStepFor(SimulationSpeedScale.start);
+    sim.PreStretch = preStretchFor(SpringConstantScale.start);
+    sim.RopeLength = ropeLengthFor(RopeLengthScale.start);
     return sim;
 }
 
@@ -92,11 +94,10 @@ void BM_PlainDoubleStep(benchmark::State& state) {
     for (auto _ : state) {
         switch (kind) {
         case SimulatorKind::Spring:
-            j.acceleration = -(sliders.springConstantPosition() / 120.0) * j.position - g;
+            j.acceleration = -(sliders.springConstant() / 120.0) * j.position - g;
             break;
         case SimulatorKind::Rope:
-            j.acceleration =
-                std::sin(j.position / (RopeLengthBase - sliders.ropeLengthPosition())) * -g;
+            j.acceleration = std::sin(j.position / sliders.ropeLength()) * -g;
             break;
         default:
             j.acceleration = constant;

@@ -20,6 +20,7 @@
 
 #include "physics/Constants.h"
 #include "physics/Simulation.h"
+#include "physics/SliderScales.h"
 #include "scene/Scene.h"
 #include "ui/MainWindow.h"
 #include "ui/Widgets.h"
@@ -52,6 +53,7 @@ using velquor::bench::PrintNote;
 using velquor::bench::PrintRow;
 using velquor::bench::Stats;
 using velquor::bench::StatsOf;
+using velquor::physics::SimulationSpeedScale;
 using velquor::physics::SimulatorKind;
 namespace physics = velquor::physics;
 namespace scene = velquor::scene;
@@ -164,10 +166,10 @@ class CounterweightJumps {
 
   private:
     static constexpr SimulatorKind Kind = SimulatorKind::Counterweight;
-    static constexpr int X = physics::ColumnX(Kind);
+    static constexpr int X = scene::ColumnX(Kind);
 
     int HeightAt(double position) const {
-        return physics::FigureHeight(sim_.HeightAboveFloor(Kind, position));
+        return scene::FigureHeight(sim_.HeightAboveFloor(Kind, position));
     }
 
     void Start() {
@@ -378,7 +380,7 @@ int RunMoon(int repeats, std::vector<int> positions) {
     };
     const bool automatic = positions.empty();
     if (automatic)
-        positions = {125, 250, 80, 40};
+        positions = {SimulationSpeedScale.start, SimulationSpeedScale.maximum, 80, 40};
     for (int p : positions)
         if (!measured(p))
             results.push_back(MeasureMoon(form, p, repeats));
@@ -386,10 +388,11 @@ int RunMoon(int repeats, std::vector<int> positions) {
         // Computer time ~ steps x cost = (FlightTime / (p / 1e5)) x cost; equal to
         // FlightTime where p = 1e5 x cost (cost in seconds per step).
         const double costPerStep = results.front().wall.median /
-                                   (FlightTime / physics::timeStepFor(125));
+                                   (FlightTime / physics::timeStepFor(SimulationSpeedScale.start));
         const double predicted = costPerStep * physics::TimeStepPerPosition;
         for (double f : {1 / 1.15, 1.15}) {
-            const int p = std::clamp(int(std::lround(predicted * f)), 10, 250);
+            const int p = std::clamp(int(std::lround(predicted * f)), SimulationSpeedScale.minimum,
+                                     SimulationSpeedScale.maximum);
             if (!measured(p))
                 results.push_back(MeasureMoon(form, p, repeats));
         }

@@ -9,7 +9,8 @@
 namespace velquor::app {
 
 void RegisterBundledFonts() {
-    // The families the layout asks for, under the names their files carry.
+    // The families the window's fonts ask for (ui/Layout.cpp, LayoutFont), under the names
+    // their files carry.
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
                              ":/fonts/ComicNeue-Bold.otf"}) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)

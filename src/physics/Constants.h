@@ -6,6 +6,8 @@
 // those evaluations are therefore long double; the three constant accelerations are the
 // doubles the models store into JumperState::Acceleration.
 
+#include <cmath>
+
 namespace velquor::physics {
 
 inline constexpr double EarthAcceleration = -9.81;
@@ -21,12 +23,15 @@ inline constexpr long double AstronautMass = 120.0L;
 inline constexpr long double SpringCarriedForce = 981.0L;
 // sin of the rope's resting angle: there the component of gravity along the swing is g/6.
 inline constexpr long double RopeRestSine = 1.0L / 6.0L;
+// The resting angle itself, arcsin(1/6) in radians, at extended precision (g++ evaluates
+// the arc sine at compile time, correctly rounded).
+inline constexpr long double RopeRestAngle = std::asin(RopeRestSine);
 
 inline constexpr long double LandingMarginFree = 0.000001L; // Earth, Moon, Counterweight
 inline constexpr long double LandingMarginSpring = 0.00001L;
 inline constexpr long double LandingMarginRope = 0.0001L;
 
-// Slider positions to parameters.
+// Slider positions to parameters (ranges and start positions: SliderScales.h).
 inline constexpr double LaunchSpeedPerPosition = 10.0;   // tenths of m/s
 inline constexpr double TimeStepPerPosition = 100000.0;  // units of 10 microseconds
 inline constexpr int RopeLengthBase = 68;                // length = 68 - position

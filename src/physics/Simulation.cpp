@@ -50,6 +50,9 @@ inline void followPeak(JumperState& s) {
 
 } // namespace
 
+double springConstantFor(int position) {
+    return position;
+}
 double launchSpeedFor(int position) { return position / LaunchSpeedPerPosition; }
 double timeStepFor(int position) { return position / TimeStepPerPosition; }
 double preStretchFor(int springConstantPosition) {
@@ -57,7 +60,9 @@ double preStretchFor(int springConstantPosition) {
 }
 double ropeLengthFor(int ropePosition) { return RopeLengthBase - ropePosition; }
 
-long double RopeFloorFor(double ropeLength) { return Extended{ropeLength} * std::asin(RopeRestSine); }
+long double RopeFloorFor(double ropeLength) {
+    return Extended{ropeLength} * RopeRestAngle;
+}
 
 long double Simulation::RopeFloor() const { return RopeFloorFor(RopeLength); }
 
@@ -80,12 +85,85 @@ void Simulation::SetStartState(SimulatorKind kind) {
     }
 }
 
-double Simulation::StepJumper(SimulatorKind kind, double dt, const SliderReader& sliders) {
+void Simulation::SetCreationValues(int springConstantPosition, int simulationSpeedPosition) {
+    SpringConstant = springConstantFor(springConstantPosition);
+    TimeStep = timeStepFor(simulationSpeedPosition);
+}
+
+void Simulation::SetStartUpState(int springConstantPosition, int ropeLengthPosition) {
+    RopeLength = ropeLengthFor(ropeLengthPosition);
+    ActivePreStretch = preStretchFor(springConstantPosition);
+    SpringConstant = springConstantFor(springConstantPosition);
+    TotalTime = 0;
+    for (SimulatorKind kind : AllKinds) {
+        if (kind != SimulatorKind::Spring)
+            SetStartState(kind);
+    }
+    JumperState& spring = jumper(SimulatorKind::Spring);
+    spring.Velocity = LaunchSpeed;
+    spring.Position = -ActivePreStretch;
+}
+
+void Simulation::SpringConstantSliderMoved(int position) {
+    PreStretch = preStretchFor(position);
+    jumper(SimulatorKind::Spring).Position = -PreStretch;
+}
+
+void Simulation::RopeLengthSliderMoved(int position) {
+    RopeLength = ropeLengthFor(position);
+    jumper(SimulatorKind::Rope).Position = store(RopeFloor());
+}
+
+void Simulation::TakeOffSpeedSliderMoved(int position) {
+    LaunchSpeed = launchSpeedFor(position);
+}
+
+void Simulation::SimulationSpeedSliderMoved(int position) {
+    TimeStep = timeStepFor(position);
+}
+
+void Simulation::SpringPanelClosed(bool jumperInFlight) {
+    ActivePreStretch = PreStretch;
+    // A jumper in the air stays there: putting him on the floor would end his jump
+    // early, with results that look like a clean jump.
+    if (!jumperInFlight)
+        jumper(SimulatorKind::Spring).Position = -ActivePreStretch;
+}
+
+void Simulation::RopePanelClosed(int ropeLengthPosition) {
+    RopeLength = ropeLengthFor(ropeLengthPosition);
+}
+
+void Simulation::StartSingleRun(SimulatorKind kind, const SliderPositions& sliders) {
+    if (kind == SimulatorKind::Spring)
+        PreStretch = preStretchFor(sliders.springConstant);
+    if (kind == SimulatorKind::Rope)
+        RopeLength = ropeLengthFor(sliders.ropeLength);
+    LaunchSpeed = launchSpeedFor(sliders.takeOffSpeed);
+    TimeStep = timeStepFor(sliders.simulationSpeed);
+    TotalTime = 0;
+    SetStartState(kind);
+}
+
+void Simulation::StartJointRun(const SliderPositions& sliders) {
+    TimeStep = timeStepFor(sliders.simulationSpeed);
+    PreStretch = preStretchFor(sliders.springConstant);
+    LaunchSpeed = launchSpeedFor(sliders.takeOffSpeed);
+    RopeLength = ropeLengthFor(sliders.ropeLength);
+    for (SimulatorKind kind : AllKinds)
+        SetStartState(kind); // every jumper, ticked or not, back on its floor
+}
+
+void Simulation::AddToTotalTime(double dt) {
+    TotalTime = store(Extended{TotalTime} + dt);
+}
+
+double Simulation::StepJumper(SimulatorKind kind, double dt, const LiveParameters& parameters) {
     JumperState& s = jumper(kind);
     switch (kind) {
     case SimulatorKind::Spring: {
         ActivePreStretch = PreStretch;
-        SpringConstant = sliders.springConstantPosition();
+        SpringConstant = parameters.springConstant();
         s.Acceleration = store(-(Extended{SpringConstant} / AstronautMass) * s.Position - Gravity);
         const double previous = advance(s, dt);
         // The spring clamps to its floor before it follows the peak.
@@ -96,7 +174,7 @@ double Simulation::StepJumper(SimulatorKind kind, double dt, const SliderReader&
         return previous;
     }
     case SimulatorKind::Rope: {
-        RopeLength = ropeLengthFor(sliders.ropeLengthPosition());
+        RopeLength = parameters.ropeLength();
         s.Acceleration = store(std::sin(Extended{s.Position} / RopeLength) * -Gravity);
         const double previous = advance(s, dt);
         followPeak(s);
@@ -137,11 +215,6 @@ double Simulation::HeightAboveFloor(SimulatorKind kind, double position) const {
     default:
         return position;
     }
-}
-
-int FigureHeight(double heightAboveFloor) {
-    // nearbyint rounds ties to even in the default rounding mode.
-    return static_cast<int>(std::nearbyint(100.0L * heightAboveFloor));
 }
 
 } // namespace velquor::physics

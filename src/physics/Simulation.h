@@ -1,11 +1,23 @@
 #pragma once
 // The process-wide simulation values and the five jump models.
 //
-// Plain C++: nothing here knows of a window. The Spring and Rope steps read the current
-// positions of two sliders at the start of every step; they reach them through
-// SliderReader, which the window implements and tests replace.
+// Plain C++: nothing here knows of a window or of pixels. The Spring and Rope steps read
+// the current spring constant and rope length at the start of every step; they reach them
+// through LiveParameters, which the window implements and tests replace.
+//
+// In the program every value of Simulation is written only by the steps and by the named
+// functions under "Writers" below, which the window and the runs call; tests set values
+// directly to reach a state.
 
 #include <array>
+#include <limits>
+
+// The step rules evaluate every right-hand side at x86 extended precision and round once
+// when they store a double; the bit-exact results of the jumps depend on it.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the jump models need long double with a 64-bit significand (x86 extended "
+              "precision): the steps evaluate at that precision and the bit-exact results "
+              "depend on it");
 
 namespace velquor::physics {
 
@@ -18,9 +30,6 @@ inline constexpr std::array<SimulatorKind, SimulatorCount> AllKinds{
 
 constexpr int indexOf(SimulatorKind kind) { return static_cast<int>(kind); }
 
-// Horizontal centre of a simulator's column in the scene, in pixels.
-constexpr int ColumnX(SimulatorKind kind) { return 100 + 200 * indexOf(kind); }
-
 // One simulator's state in the kind's own coordinate (see HeightAboveFloor).
 struct JumperState {
     double Position = 0;
@@ -29,11 +38,13 @@ struct JumperState {
     double Peak = 0;
 };
 
-class SliderReader {
-public:
-    virtual ~SliderReader() = default;
-    virtual int springConstantPosition() const = 0; // ScrollBar1, 30..500
-    virtual int ropeLengthPosition() const = 0;     // ScrollBar2, 8..60
+// The two parameters a step reads afresh each time, so that a change during a run takes
+// effect at the next step.
+class LiveParameters {
+  public:
+    virtual ~LiveParameters() = default;
+    virtual double springConstant() const = 0; // N/m
+    virtual double ropeLength() const = 0;     // m
 };
 
 // Where the rope jumper rests against the wall: RopeLength x arcsin(1/6), as an arc
@@ -41,10 +52,20 @@ public:
 long double RopeFloorFor(double ropeLength);
 
 // Slider positions to parameters; each is the double nearest to the exact quotient.
+// Ranges and start positions: SliderScales.h.
+double springConstantFor(int position); // the position itself, in N/m
 double launchSpeedFor(int position);
 double timeStepFor(int position);
 double preStretchFor(int springConstantPosition);
 double ropeLengthFor(int ropePosition);
+
+// The four sliders' positions as a run or start-up reads them.
+struct SliderPositions {
+    int springConstant = 0;
+    int ropeLength = 0;
+    int takeOffSpeed = 0;
+    int simulationSpeed = 0;
+};
 
 struct Simulation {
     double LaunchSpeed = 0;      // m/s
@@ -66,13 +87,42 @@ struct Simulation {
     // alone because the first step writes it.
     void SetStartState(SimulatorKind kind);
 
-    // Advances one step of dt seconds and returns the Position before the step.
-    double StepJumper(SimulatorKind kind, double dt, const SliderReader& sliders);
+    // ---- Writers: each sets the values one occasion changes -------------------------
+
+    // Window creation: the spring constant and time step of the sliders' start positions.
+    void SetCreationValues(int springConstantPosition, int simulationSpeedPosition);
+    // The window's first activation: the rope, the active pre-stretch and the spring
+    // constant of the sliders, TotalTime 0, and every jumper at its start state.
+    // LaunchSpeed and PreStretch keep their initial 0 until their slider first moves or
+    // a run sets them, so the spring's jumper stands on ActivePreStretch instead.
+    void SetStartUpState(int springConstantPosition, int ropeLengthPosition);
+
+    // A slider moved. The spring and rope sliders also put their jumper on its new floor.
+    void SpringConstantSliderMoved(int position); // PreStretch, not yet ActivePreStretch
+    void RopeLengthSliderMoved(int position);
+    void TakeOffSpeedSliderMoved(int position);
+    void SimulationSpeedSliderMoved(int position);
+
+    // An info panel closed. The spring's pre-stretch becomes the active one, and its
+    // jumper stands on it unless he is in the air; the rope takes the slider's length.
+    void SpringPanelClosed(bool jumperInFlight);
+    void RopePanelClosed(int ropeLengthPosition);
+
+    // A run starts: the parameters it uses from the sliders, then the start state of
+    // `kind` (a single run) or of every jumper (the joint run).
+    void StartSingleRun(SimulatorKind kind, const SliderPositions& sliders);
+    void StartJointRun(const SliderPositions& sliders);
+    // A single run's step is done: TotalTime grows by dt.
+    void AddToTotalTime(double dt);
+
+    // ---- Steps -------------------------------------------------------------------------
+
+    // Advances one step of dt seconds and returns the Position before the step. The
+    // Spring step first takes over PreStretch and the spring constant, the Rope step the
+    // rope length.
+    double StepJumper(SimulatorKind kind, double dt, const LiveParameters& parameters);
     bool HasLanded(SimulatorKind kind) const;
     double HeightAboveFloor(SimulatorKind kind, double position) const;
 };
-
-// A figure height in pixels: one pixel per centimetre, ties to even.
-int FigureHeight(double heightAboveFloor);
 
 } // namespace velquor::physics

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 namespace velquor::run {
 
@@ -18,11 +19,19 @@ constexpr int ExactFractionDigits = 1074;
 // The exact decimal expansion of |value| as integer digits and fraction digits.
 // std::to_chars ignores the C library's locale, whose decimal comma would otherwise turn
 // up in the digits.
+// The buffer holds the largest finite double (309 integer digits); should a value ever
+// need more room (value_too_large, the only error to_chars reports), it grows.
 void exactDigits(double value, std::string& integer, std::string& fraction) {
     static thread_local std::string buffer(400 + ExactFractionDigits, '\0');
-    const std::to_chars_result written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::fixed, ExactFractionDigits);
+    const auto write = [value] {
+        return std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                             std::chars_format::fixed, ExactFractionDigits);
+    };
+    std::to_chars_result written = write();
+    while (written.ec == std::errc::value_too_large) {
+        buffer.resize(2 * buffer.size());
+        written = write();
+    }
     const std::string_view text(buffer.data(), written.ptr - buffer.data());
     const std::size_t point = text.find('.');
     integer.assign(text.substr(0, point));

@@ -3,6 +3,7 @@
 // window, so a whole run can be driven and checked headless with a host of the test's own.
 
 #include "physics/Simulation.h"
+#include "physics/SliderScales.h"
 
 #include <QString>
 
@@ -11,8 +12,8 @@
 namespace velquor::run {
 
 using physics::SimulatorKind;
+using physics::Slider;
 
-enum class Slider { SpringConstant, RopeLength, TakeOffSpeed, SimulationSpeed };
 enum class ResultField { Time, Height };
 
 class RunHost {

@@ -2,12 +2,13 @@
 
 #include "JumpRecorder.h"
 #include "ResultText.h"
+#include "scene/Placement.h"
 #include "scene/Scene.h"
 
 namespace velquor::run {
 
-using physics::ColumnX;
 using physics::indexOf;
+using scene::ColumnX;
 
 namespace {
 
@@ -18,11 +19,17 @@ inline double accumulate(double total, double step) {
 
 } // namespace
 
-int Runs::SliderAdapter::springConstantPosition() const {
-    return host_.SliderPosition(Slider::SpringConstant);
+double Runs::SliderParameters::springConstant() const {
+    return physics::springConstantFor(host_.SliderPosition(Slider::SpringConstant));
 }
-int Runs::SliderAdapter::ropeLengthPosition() const {
-    return host_.SliderPosition(Slider::RopeLength);
+double Runs::SliderParameters::ropeLength() const {
+    return physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength));
+}
+
+physics::SliderPositions Runs::CurrentSliderPositions() const {
+    return {host_.SliderPosition(Slider::SpringConstant), host_.SliderPosition(Slider::RopeLength),
+            host_.SliderPosition(Slider::TakeOffSpeed),
+            host_.SliderPosition(Slider::SimulationSpeed)};
 }
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host)
@@ -37,7 +44,7 @@ void Runs::Enter() {
 void Runs::Leave() { --depth_; }
 
 int Runs::FigureHeightAt(SimulatorKind kind, double position) const {
-    return physics::FigureHeight(sim_.HeightAboveFloor(kind, position));
+    return scene::FigureHeight(sim_.HeightAboveFloor(kind, position));
 }
 
 QString Runs::Format(double value) const { return FormatResult(value, host_.DecimalSeparator()); }
@@ -124,14 +131,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
 
     const std::uint32_t startTick = moon ? host_.TickCount() : 0;
     host_.HideInfoPanel(kind);
-    if (kind == SimulatorKind::Spring)
-        sim_.PreStretch = physics::preStretchFor(host_.SliderPosition(Slider::SpringConstant));
-    if (kind == SimulatorKind::Rope)
-        sim_.RopeLength = physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength));
-    sim_.LaunchSpeed = physics::launchSpeedFor(host_.SliderPosition(Slider::TakeOffSpeed));
-    sim_.TimeStep = physics::timeStepFor(host_.SliderPosition(Slider::SimulationSpeed));
-    sim_.TotalTime = 0;
-    sim_.SetStartState(kind);
+    sim_.StartSingleRun(kind, CurrentSliderPositions());
     TakeOff(kind);
     RecordTakeOff(kind, false, sim_.TimeStep);
 
@@ -144,7 +144,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         const double previous = sim_.StepJumper(kind, sim_.TimeStep, sliders_);
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
-        sim_.TotalTime = accumulate(sim_.TotalTime, sim_.TimeStep);
+        sim_.AddToTotalTime(sim_.TimeStep);
         RecordStep(kind, sim_.TotalTime);
         pacer_.CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
@@ -175,7 +175,6 @@ void Runs::ClearResults() {
 
 void Runs::PrepareJointRun() {
     SetAllAtRest(); // a restart puts every jumper back on its floor
-    sim_.TimeStep = physics::timeStepFor(host_.SliderPosition(Slider::SimulationSpeed));
     ClearResults();
     host_.SetControlsEnabled(false);
     host_.SetJointStartEnabled(true);
@@ -190,12 +189,8 @@ void Runs::PrepareJointRun() {
             ++selected;
         }
     }
+    sim_.StartJointRun(CurrentSliderPositions());
     JointTimeStep = static_cast<double>(static_cast<long double>(selected) * sim_.TimeStep);
-    sim_.PreStretch = physics::preStretchFor(host_.SliderPosition(Slider::SpringConstant));
-    sim_.LaunchSpeed = physics::launchSpeedFor(host_.SliderPosition(Slider::TakeOffSpeed));
-    sim_.RopeLength = physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength));
-    for (SimulatorKind kind : physics::AllKinds)
-        sim_.SetStartState(kind); // every jumper, ticked or not, back on its floor
     RecordJointTakeOff();
 }
 

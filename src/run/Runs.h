@@ -102,15 +102,18 @@ private:
     // Simulated time the current joint run has covered: its passes times JointTimeStep.
     double jointSimulatedTime_ = 0;
 
-    class SliderAdapter : public physics::SliderReader {
-    public:
-        explicit SliderAdapter(const RunHost& host) : host_(host) {}
-        int springConstantPosition() const override;
-        int ropeLengthPosition() const override;
+    // The spring constant and rope length of the host's sliders, read afresh at each step.
+    class SliderParameters : public physics::LiveParameters {
+      public:
+        explicit SliderParameters(const RunHost& host) : host_(host) {}
+        double springConstant() const override;
+        double ropeLength() const override;
 
-    private:
+      private:
         const RunHost& host_;
     } sliders_;
+    // All four sliders' positions as they stand.
+    physics::SliderPositions CurrentSliderPositions() const;
 
     // Each column's figure as last drawn.
     std::array<Figure, physics::SimulatorCount> figures_{};

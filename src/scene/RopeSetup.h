@@ -3,10 +3,9 @@
 // its foot and the rope from his head up to an anchor on the wall. Plain C++ so that the
 // numbers can be checked without a window.
 
-namespace velquor::scene {
+#include "physics/SliderScales.h"
 
-inline constexpr int RopeSliderMin = 8;
-inline constexpr int RopeSliderMax = 60;
+namespace velquor::scene {
 
 struct RopeSetup {
     int ropeLength;      // metres
@@ -18,7 +17,7 @@ struct RopeSetup {
     int ropeFromX, ropeFromY, ropeToX, ropeToY;
 };
 
-// sliderPosition is the rope slider's position, RopeSliderMin..RopeSliderMax.
+// sliderPosition is the rope slider's position, within physics::RopeLengthScale.
 RopeSetup ComputeRopeSetup(int sliderPosition);
 
 } // namespace velquor::scene

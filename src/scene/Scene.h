@@ -11,6 +11,7 @@
 // into a sprite when the scene is made, and drawing it is one blit of that sprite.
 
 #include "physics/Simulation.h"
+#include "scene/Placement.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,7 +32,7 @@ inline constexpr QRgb White = 0xFFFFFFFF;
 inline constexpr std::array<int, physics::SimulatorCount> ColumnCentres = [] {
     std::array<int, physics::SimulatorCount> centres{};
     for (physics::SimulatorKind kind : physics::AllKinds)
-        centres[physics::indexOf(kind)] = physics::ColumnX(kind);
+        centres[physics::indexOf(kind)] = ColumnX(kind);
     return centres;
 }();
 

@@ -54,7 +54,8 @@ class PanelInterface : public QAccessibleWidget, public OwnInterface {
     explicit PanelInterface(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 };
 
-// A parameter slider: its value is the quantity it sets, in the unit of its table row.
+// A parameter slider: its value is the quantity it sets, in the unit of its scale
+// (SliderUnits.cpp, physics/SliderScales.h).
 class SliderInterface : public QAccessibleWidget,
                         public QAccessibleValueInterface,
                         public OwnInterface {

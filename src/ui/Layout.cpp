@@ -2,9 +2,10 @@
 #include "Layout.h"
 
 #include "MainWindow.h"
+#include "ParameterText.h"
 #include "TitlePicture.h"
 #include "Widgets.h"
-#include "scene/RopeSetup.h"
+#include "physics/SliderScales.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,14 +111,15 @@ QLineEdit* edit(QWidget* parent, const char* name, QRect bounds, const QFont& fo
     return e;
 }
 
-QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orientation,
-                      QRect bounds, int minimum, int maximum, int position) {
+// Range and start position from the slider's scale (physics/SliderScales.h).
+QScrollBar* scrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, QRect bounds,
+                      const physics::SliderScale& scale) {
     auto* s = named(new QScrollBar(orientation, parent), name);
     s->setGeometry(bounds);
-    s->setRange(minimum, maximum);
+    s->setRange(scale.minimum, scale.maximum);
     s->setSingleStep(1);
     s->setPageStep(1);
-    s->setValue(position);
+    s->setValue(scale.start);
     s->setFocusPolicy(Qt::StrongFocus); // reachable with Tab, moved with the arrow keys
     // A scroll bar inverts its arrow keys by default; on a horizontal one that makes the
     // left arrow increase the value, against what the thumb then does on screen.
@@ -280,7 +282,8 @@ void TForm1::BuildInfoPanels() {
     Label4 = label(Panel3, "Label4", {72, 200}, QStringLiteral("der Feder in m"), text13);
     Label7 = label(Panel3, "Label7", {16, 296}, QStringLiteral("hart"), text13);
     Button17 = panelClose(Panel3, "Button17", 144);
-    ScrollBar1 = scrollBar(Panel3, "ScrollBar1", Qt::Vertical, {24, 88, 9, 201}, 30, 500, 327);
+    ScrollBar1 = scrollBar(Panel3, "ScrollBar1", Qt::Vertical, {24, 88, 9, 201},
+                           physics::SpringConstantScale);
     Edit1 = edit(Panel3, "Edit1", {80, 136, 57, 21}, text11, false, true);
     Edit2 = edit(Panel3, "Edit2", {80, 224, 57, 21}, text11, false, true);
 
@@ -303,8 +306,8 @@ void TForm1::BuildInfoPanels() {
                     QColor(0xFF, 0xFF, 0x00));
     Shape11->hide();
     Button19 = panelClose(Panel5, "Button19", 144);
-    ScrollBar2 = scrollBar(Panel5, "ScrollBar2", Qt::Vertical, {24, 24, 9, 393}, scene::RopeSliderMin,
-                           scene::RopeSliderMax, scene::RopeSliderMin);
+    ScrollBar2 =
+        scrollBar(Panel5, "ScrollBar2", Qt::Vertical, {24, 24, 9, 393}, physics::RopeLengthScale);
     Edit3 = edit(Panel5, "Edit3", {88, 432, 41, 28}, LayoutFont(16), false, true);
 
     for (Panel* p : {Panel1, Panel2, Panel3, Panel4, Panel5})
@@ -317,9 +320,13 @@ void TForm1::BuildControlStrip() {
     Panel7 = panel(this, "Panel7", {16, 640, 321, 81}, StripColour);
     Label43 = wrappedLabel(Panel7, "Label43", {32, 9}, 224,
                            QStringLiteral("Absprung-Geschwindigkeit (m/s)"), bold13, White);
-    ScrollBar3 = scrollBar(Panel7, "ScrollBar3", Qt::Horizontal, {32, 40, 201, 12}, 0, 30, 24);
+    ScrollBar3 = scrollBar(Panel7, "ScrollBar3", Qt::Horizontal, {32, 40, 201, 12},
+                           physics::TakeOffSpeedScale);
     Edit15 = edit(Panel7, "Edit15", {240, 35, 33, 22}, bold13, true, false);
-    Edit15->setText(QStringLiteral("2,4"));
+    // The start speed ("2,4"), with a comma whatever the locale: the handlers write the
+    // user's separator from the first change on.
+    Edit15->setText(SliderFieldText(physics::TakeOffSpeedScale, physics::TakeOffSpeedScale.start,
+                                    QStringLiteral(",")));
 
     Panel9 = panel(this, "Panel9", {344, 640, 225, 81}, StripColour);
     Button1 = button(Panel9, "Button1", {32, 40, 160, 25}, QStringLiteral("gemeinsamer Start"),
@@ -333,8 +340,8 @@ void TForm1::BuildControlStrip() {
     Panel10 = panel(this, "Panel10", {576, 640, 433, 81}, StripColour);
     Label45 = wrappedLabel(Panel10, "Label45", {25, 9}, 192,
                            QStringLiteral("Simulationsgeschwindigkeit"), bold13, White);
-    ScrollBar4 =
-        scrollBar(Panel10, "ScrollBar4", Qt::Horizontal, {24, 32, 193, 12}, 10, 250, 125);
+    ScrollBar4 = scrollBar(Panel10, "ScrollBar4", Qt::Horizontal, {24, 32, 193, 12},
+                           physics::SimulationSpeedScale);
     // Made right after the slider: the keyboard reaches it next.
     CheckBox6 = labelledCheckBox(Panel10, "CheckBox6", {224, 54, 84, 19},
                                  QStringLiteral("Echtzeit"), LayoutFont(11), White);

@@ -119,8 +119,9 @@ void TForm1::ConnectHandlers() {
     connect(Edit15, &QLineEdit::editingFinished, this, &TForm1::Edit15Finished);
 }
 
-// Tab moves through the window's children in the layout's keyboard order, and through
-// the controls of each panel in the order of their rows (which is their creation order).
+// Tab moves through the five start buttons, the five "i" buttons and then the panels
+// Panel1 ... Panel11 (the list below), and through the controls of each panel in the order
+// of their rows (which is their creation order in Layout.cpp).
 void TForm1::SetKeyboardOrder() {
     const QList<QWidget*> children = {Button4, Button5, Button6,  Button7, Button8, Button10,
                                       Button11, Button12, Button13, Button14, Panel1, Panel2,
@@ -200,13 +201,13 @@ QList<QWidget*> TForm1::RunStartingControls() const {
 // ---- Start-up -------------------------------------------------------------------------
 
 void TForm1::FormCreate() {
-    // Qt paints every widget through the window's backing store: double buffering needs
-    // no setting.
+    // Nothing to switch on for flicker-free painting: Qt paints every widget through the
+    // window's backing store, and the scene through its own off-screen picture (Scene.h).
     for (QWidget* control : RunStartingControls())
         control->hide();
-    Edit1->setText(IntegerText(ScrollBar1->value()));
-    sim_.SpringConstant = ScrollBar1->value();
-    sim_.TimeStep = physics::timeStepFor(ScrollBar4->value());
+    Edit1->setText(
+        SliderFieldText(physics::SpringConstantScale, ScrollBar1->value(), DecimalSeparator()));
+    sim_.SetCreationValues(ScrollBar1->value(), ScrollBar4->value());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -225,26 +226,12 @@ void TForm1::FormActivate() {
         control->show();
     for (Panel* p : {Panel1, Panel2, Panel3, Panel4, Panel5})
         p->hide();
-    sim_.RopeLength = physics::ropeLengthFor(ScrollBar2->value());
-    Edit3->setText(IntegerText(static_cast<int>(sim_.RopeLength)));
-    RedrawScene();
-    sim_.ActivePreStretch = physics::preStretchFor(ScrollBar1->value());
-    Edit2->setText(
-        RealText(PreStretchHundredths(sim_.ActivePreStretch), 2, DecimalSeparator()));
-
     // Start states with the initial take-off speed; every run sets its own again.
-    for (SimulatorKind kind : {SimulatorKind::Earth, SimulatorKind::Moon,
-                               SimulatorKind::Counterweight}) {
-        sim_.jumper(kind).Velocity = sim_.LaunchSpeed;
-        sim_.jumper(kind).Position = 0;
-    }
-    sim_.TotalTime = 0;
-    sim_.jumper(SimulatorKind::Spring).Velocity = sim_.LaunchSpeed;
-    sim_.jumper(SimulatorKind::Spring).Position = -sim_.ActivePreStretch;
-    sim_.SpringConstant = ScrollBar1->value();
-    sim_.jumper(SimulatorKind::Rope).Velocity = sim_.LaunchSpeed;
-    sim_.RopeLength = physics::ropeLengthFor(ScrollBar2->value());
-    sim_.jumper(SimulatorKind::Rope).Position = static_cast<double>(sim_.RopeFloor());
+    sim_.SetStartUpState(ScrollBar1->value(), ScrollBar2->value());
+    Edit3->setText(
+        SliderFieldText(physics::RopeLengthScale, ScrollBar2->value(), DecimalSeparator()));
+    RedrawScene();
+    Edit2->setText(RealText(PreStretchHundredths(sim_.ActivePreStretch), 2, DecimalSeparator()));
     Button3->setFocus(Qt::OtherFocusReason);
 }
 
@@ -322,13 +309,9 @@ void TForm1::CloseColumn(SimulatorKind kind) {
     std::erase(openOrder_, kind);
     c.infoPanel->hide();
     if (kind == SimulatorKind::Spring) {
-        sim_.ActivePreStretch = sim_.PreStretch;
-        // A jumper in the air stays there: putting him on the floor would end his jump
-        // early, with results that look like a clean jump.
-        if (!runs_.IsInFlight(kind))
-            sim_.jumper(kind).Position = -sim_.ActivePreStretch;
+        sim_.SpringPanelClosed(runs_.IsInFlight(kind));
     } else if (kind == SimulatorKind::Rope) {
-        sim_.RopeLength = physics::ropeLengthFor(ScrollBar2->value());
+        sim_.RopePanelClosed(ScrollBar2->value());
         RedrawScene();
     }
     c.columnClose->hide();
@@ -344,9 +327,8 @@ void TForm1::ShowRopeSetup() {
 
 void TForm1::ScrollBar2Change(int position) {
     const scene::RopeSetup setup = scene::ComputeRopeSetup(position);
-    sim_.RopeLength = setup.ropeLength;
-    Edit3->setText(IntegerText(setup.ropeLength));
-    sim_.jumper(SimulatorKind::Rope).Position = setup.ropeFloor;
+    sim_.RopeLengthSliderMoved(position);
+    Edit3->setText(SliderFieldText(physics::RopeLengthScale, position, DecimalSeparator()));
     Shape10->resize(setup.bodyWidth, Shape10->height());
     Shape11->show();
     Shape11->move(setup.headLeft, setup.headTop);
@@ -356,18 +338,19 @@ void TForm1::ScrollBar2Change(int position) {
 // ---- Parameter sliders -----------------------------------------------------------------
 
 void TForm1::ScrollBar1Change(int position) {
-    Edit1->setText(IntegerText(position));
-    sim_.PreStretch = physics::preStretchFor(position);
-    sim_.jumper(SimulatorKind::Spring).Position = -sim_.PreStretch;
+    Edit1->setText(SliderFieldText(physics::SpringConstantScale, position, DecimalSeparator()));
+    sim_.SpringConstantSliderMoved(position);
     Edit2->setText(RealText(PreStretchHundredths(sim_.PreStretch), 2, DecimalSeparator()));
 }
 
 void TForm1::ScrollBar3Change(int position) {
-    sim_.LaunchSpeed = physics::launchSpeedFor(position);
-    Edit15->setText(RealText(position, 1, DecimalSeparator()));
+    sim_.TakeOffSpeedSliderMoved(position);
+    Edit15->setText(SliderFieldText(physics::TakeOffSpeedScale, position, DecimalSeparator()));
 }
 
-void TForm1::ScrollBar4Change(int position) { sim_.TimeStep = physics::timeStepFor(position); }
+void TForm1::ScrollBar4Change(int position) {
+    sim_.SimulationSpeedSliderMoved(position);
+}
 
 // A typed take-off speed moves the slider; anything else gives way to the slider's value,
 // so the field never shows a speed the next jump would not use.
@@ -380,7 +363,8 @@ void TForm1::Edit15Finished() {
         ScrollBar3->setValue(*typed);
         return;
     }
-    Edit15->setText(RealText(ScrollBar3->value(), 1, DecimalSeparator()));
+    Edit15->setText(
+        SliderFieldText(physics::TakeOffSpeedScale, ScrollBar3->value(), DecimalSeparator()));
 }
 
 // ---- Runs ------------------------------------------------------------------------------
@@ -469,8 +453,12 @@ int TForm1::SliderPosition(run::Slider slider) const {
     return 0;
 }
 
-int TForm1::springConstantPosition() const { return ScrollBar1->value(); }
-int TForm1::ropeLengthPosition() const { return ScrollBar2->value(); }
+double TForm1::springConstant() const {
+    return physics::springConstantFor(ScrollBar1->value());
+}
+double TForm1::ropeLength() const {
+    return physics::ropeLengthFor(ScrollBar2->value());
+}
 
 QString TForm1::DecimalSeparator() const {
     const QString separator = QLocale().decimalPoint();

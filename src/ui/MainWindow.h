@@ -1,7 +1,7 @@
 #pragma once
-// The one window of the program. Its controls keep the names of the layout (Button1 ...
-// Button26, Panel1 ... Panel11, Edit1 ... Edit15, ScrollBar1 ... ScrollBar4, ...), which
-// are also their objectNames, and its handlers are named after control and event.
+// The one window of the program. Its controls (Button1 ... Button26, Panel1 ... Panel11,
+// Edit1 ... Edit15, ScrollBar1 ... ScrollBar4, ...) are built in Layout.cpp, each with its
+// member's name as its objectName, and its handlers are named after control and event.
 
 #include "physics/Simulation.h"
 #include "run/JumpRecorder.h"
@@ -33,8 +33,8 @@ class RopePaintBox;
 class ScenePaintBox;
 class Shape;
 
-class TForm1 : public QWidget, public run::RunHost, public physics::SliderReader {
-public:
+class TForm1 : public QWidget, public run::RunHost, public physics::LiveParameters {
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -68,9 +68,9 @@ public:
     void Sleep(std::int64_t nanoseconds) override;
     void ShowRealTimeMissed() override;
 
-    // SliderReader, for the spring and rope steps
-    int springConstantPosition() const override;
-    int ropeLengthPosition() const override;
+    // LiveParameters, for the spring and rope steps: from ScrollBar1 and ScrollBar2
+    double springConstant() const override;
+    double ropeLength() const override;
 
     // Start-up
     void FormCreate();
@@ -108,7 +108,7 @@ public:
     run::JumpRecorder& recorder() { return recorder_; }
     QAction *DiagramAction = nullptr, *CopyResultsAction = nullptr;
 
-    // Controls, by their names in the layout.
+    // Controls, each named as its objectName (built in Layout.cpp).
     Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9,
         *Panel10, *Panel11;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8,

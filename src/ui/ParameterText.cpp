@@ -30,6 +30,16 @@ std::int64_t PreStretchHundredths(double preStretch) {
     return static_cast<std::int64_t>(std::nearbyint(100.0L * preStretch));
 }
 
+QString SliderFieldText(const physics::SliderScale& scale, int position,
+                        const QString& decimalSeparator) {
+    long double unit = 1;
+    for (int i = 0; i < scale.fieldDecimals; ++i)
+        unit *= 10;
+    const auto scaled =
+        static_cast<std::int64_t>(std::nearbyint(unit * physics::ShownValueAt(scale, position)));
+    return RealText(scaled, scale.fieldDecimals, decimalSeparator);
+}
+
 std::optional<int> ParseTakeOffSpeed(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^\\s*(\\d)(?:[.,](\\d))?\\s*$"));
     const QRegularExpressionMatch match = form.match(text);
@@ -37,7 +47,7 @@ std::optional<int> ParseTakeOffSpeed(const QString& text) {
         return std::nullopt;
     const int tenths = match.captured(1).toInt() * 10 +
                        (match.captured(2).isEmpty() ? 0 : match.captured(2).toInt());
-    if (tenths > 30)
+    if (tenths < physics::TakeOffSpeedScale.minimum || tenths > physics::TakeOffSpeedScale.maximum)
         return std::nullopt;
     return tenths;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the parameter displays beside the sliders.
 
+#include "physics/SliderScales.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -21,8 +23,14 @@ QString RealText(std::int64_t scaled, int decimals, const QString& decimalSepara
 // product to a double (981/200, 981/360) do not mislead the rounding.
 std::int64_t PreStretchHundredths(double preStretch);
 
-// A typed take-off speed: 0 to 3 m/s with at most one decimal, either separator.
-// Returns the slider position (tenths of m/s), or nothing for any other text.
+// The field beside a slider: the value at `position` in the scale's unit, with the
+// scale's field decimals ("327", "60", "2,4").
+QString SliderFieldText(const physics::SliderScale& scale, int position,
+                        const QString& decimalSeparator);
+
+// A typed take-off speed: a speed within the take-off slider's range (0 to 3 m/s) with at
+// most one decimal, either separator. Returns the slider position (tenths of m/s), or
+// nothing for any other text.
 std::optional<int> ParseTakeOffSpeed(const QString& text);
 
 } // namespace velquor::ui

@@ -1,7 +1,5 @@
 #include "SliderUnits.h"
 
-#include "physics/Simulation.h"
-
 #include <QLocale>
 #include <QScrollBar>
 
@@ -12,30 +10,13 @@ namespace velquor::ui {
 
 namespace {
 
-constexpr double MillisecondsPerSecond = 1000.0;
-
-// The spring slider's position is the spring constant itself (the runs take it as is).
-double springConstant(int position) {
-    return position;
-}
-double ropeLength(int position) {
-    return physics::ropeLengthFor(position);
-}
-double takeOffSpeed(int position) {
-    return physics::launchSpeedFor(position);
-}
-double timeStepMs(int position) {
-    return physics::timeStepFor(position) * MillisecondsPerSecond;
-}
-
-const std::array<SliderUnit, 4> Units = {{
-    {"ScrollBar1", "N/m", "Wert in Newton pro Meter (N/m)", springConstant},
-    {"ScrollBar2", "m", "Wert in Metern (m)", ropeLength},
-    {"ScrollBar3", "m/s", "Wert in Metern pro Sekunde (m/s)", takeOffSpeed},
-    {"ScrollBar4", "ms",
+const std::array<SliderUnit, physics::SliderCount> Units = {{
+    {"ScrollBar1", &physics::SpringConstantScale, "Wert in Newton pro Meter (N/m)"},
+    {"ScrollBar2", &physics::RopeLengthScale, "Wert in Metern (m)"},
+    {"ScrollBar3", &physics::TakeOffSpeedScale, "Wert in Metern pro Sekunde (m/s)"},
+    {"ScrollBar4", &physics::SimulationSpeedScale,
      "Zeitschritt der Rechnung in Millisekunden (ms); ein größerer Schritt lässt die "
-     "Simulation schneller laufen",
-     timeStepMs},
+     "Simulation schneller laufen"},
 }};
 
 } // namespace
@@ -48,13 +29,14 @@ std::optional<SliderUnit> SliderUnitFor(const QString& objectName) {
 }
 
 double QuantityAt(const SliderUnit& unit, int position) {
-    return unit.quantity(position);
+    return physics::ShownValueAt(*unit.scale, position);
 }
 
 int NearestPosition(const SliderUnit& unit, const QScrollBar& bar, double quantity) {
     int best = bar.minimum();
     for (int position = bar.minimum() + 1; position <= bar.maximum(); ++position)
-        if (std::abs(unit.quantity(position) - quantity) < std::abs(unit.quantity(best) - quantity))
+        if (std::abs(QuantityAt(unit, position) - quantity) <
+            std::abs(QuantityAt(unit, best) - quantity))
             best = position;
     return best;
 }
@@ -64,8 +46,8 @@ QString QuantityText(const SliderUnit& unit, int position) {
     // 1.2500000000000002 ms).
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(unit.quantity(position), 'g', 15) + QLatin1Char(' ') +
-           QString::fromUtf8(unit.unit);
+    return locale.toString(QuantityAt(unit, position), 'g', 15) + QLatin1Char(' ') +
+           QString::fromUtf8(unit.scale->unit);
 }
 
 } // namespace velquor::ui

@@ -1,7 +1,10 @@
 #pragma once
-// What each parameter slider sets, in the user's units: the quantity at a position, the
-// unit's symbol and the position nearest to a quantity. Screen readers report the sliders
-// through this table, so that they hear "60 m" instead of the raw position.
+// What each parameter slider sets, in the user's units, for screen readers: the quantity
+// at a position, the unit's symbol and the position nearest to a quantity, so that they
+// hear "60 m" instead of the raw position. Range, value and unit come from the slider's
+// scale (physics/SliderScales.h); this file adds the control and the spoken description.
+
+#include "physics/SliderScales.h"
 
 #include <QString>
 
@@ -12,15 +15,15 @@ class QScrollBar;
 namespace velquor::ui {
 
 struct SliderUnit {
-    const char* slider;               // objectName: "ScrollBar1" ... "ScrollBar4"
-    const char* unit;                 // symbol after the number: "N/m", "m", "m/s", "ms"
-    const char* description;          // the accessible description, with the unit
-    double (*quantity)(int position); // the quantity the position sets, in `unit`
+    const char* slider;                // objectName: "ScrollBar1" ... "ScrollBar4"
+    const physics::SliderScale* scale; // range, value at a position, unit
+    const char* description;           // the accessible description, with the unit
 };
 
 // The unit of a slider by its objectName, or nothing for another control.
 std::optional<SliderUnit> SliderUnitFor(const QString& objectName);
 
+// The quantity the position sets, in the scale's unit.
 double QuantityAt(const SliderUnit& unit, int position);
 // The position of `bar` whose quantity lies nearest to `quantity` (the lower on a tie).
 int NearestPosition(const SliderUnit& unit, const QScrollBar& bar, double quantity);

@@ -1,5 +1,7 @@
 #include "ui/TitlePicture.h"
 
+#include "physics/Constants.h"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QLineF>
@@ -52,8 +54,9 @@ constexpr qreal ExplanationTop = BoxTitleTop + BoxTitleHeight + 4;
 
 static_assert(BoxWidth == 286, "boxes should land on whole pixels so their frames stay sharp");
 
-// Rope angle of the pendulum simulator: the wall then takes one sixth of the weight.
-const qreal PendulumAngle = std::asin(1.0 / 6.0);
+// Rope angle of the pendulum simulator: the rope simulator's resting angle, where gravity
+// along the swing is one sixth of the weight.
+constexpr qreal PendulumAngle = static_cast<qreal>(physics::RopeRestAngle);
 
 QFont pageFont(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Liberation Sans"));

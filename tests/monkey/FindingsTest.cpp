@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "physics/Simulation.h"
+#include "scene/Placement.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,7 +37,7 @@ protected:
     int DifferingFromRest(SimulatorKind kind) const {
         const QImage expected = RestScene();
         const QImage actual = form->scene().presented();
-        const int centre = velquor::physics::ColumnX(kind);
+        const int centre = velquor::scene::ColumnX(kind);
         int differing = 0;
         for (int y = 0; y < actual.height(); ++y)
             for (int x = std::max(0, centre - 100); x < std::min(actual.width(), centre + 100); ++x)

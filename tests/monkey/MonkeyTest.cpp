@@ -903,7 +903,7 @@ void Monkey::CheckSceneImage(const QImage& actual, const char* which) {
                              : actual.convertToFormat(restScene_.format());
     const qreal ratio = restScene_.devicePixelRatio();
     for (const Column& c : kColumns) {
-        const int centre = velquor::physics::ColumnX(c.kind);
+        const int centre = velquor::scene::ColumnX(c.kind);
         const int left = std::max(0, qFloor((centre - 100) * ratio));
         const int right = std::min(image.width(), qCeil((centre + 100) * ratio));
         int differing = 0;

@@ -1,4 +1,5 @@
 #include "physics/Simulation.h"
+#include "physics/SliderScales.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,20 @@ using namespace velquor::physics;
 
 namespace {
 
-struct FixedSliders : SliderReader {
-    int spring = 327;
-    int rope = 8;
-    int springConstantPosition() const override { return spring; }
-    int ropeLengthPosition() const override { return rope; }
+// The spring and rope sliders held at fixed positions.
+struct FixedSliders : LiveParameters {
+    int spring = SpringConstantScale.start;
+    int rope = RopeLengthScale.start;
+    double springConstant() const override { return springConstantFor(spring); }
+    double ropeLength() const override { return ropeLengthFor(rope); }
 };
 
+// Slider positions, at start-up by default.
 struct Settings {
-    int speed = 24;  // ScrollBar3
-    int step = 125;  // ScrollBar4
-    int spring = 327; // ScrollBar1
-    int rope = 8;    // ScrollBar2
+    int speed = TakeOffSpeedScale.start;
+    int step = SimulationSpeedScale.start;
+    int spring = SpringConstantScale.start;
+    int rope = RopeLengthScale.start;
 };
 
 struct Landing {
@@ -60,10 +63,10 @@ const char* nameOf(SimulatorKind kind) {
 } // namespace
 
 TEST(SliderConversion, DefaultsGiveTheDocumentedParameters) {
-    EXPECT_EQ(launchSpeedFor(24), 2.4);
-    EXPECT_EQ(timeStepFor(125), 0.00125);
-    EXPECT_EQ(preStretchFor(327), 3.0);
-    EXPECT_EQ(ropeLengthFor(8), 60.0);
+    EXPECT_EQ(launchSpeedFor(TakeOffSpeedScale.start), 2.4);
+    EXPECT_EQ(timeStepFor(SimulationSpeedScale.start), 0.00125);
+    EXPECT_EQ(preStretchFor(SpringConstantScale.start), 3.0);
+    EXPECT_EQ(ropeLengthFor(RopeLengthScale.start), 60.0);
     EXPECT_EQ(launchSpeedFor(0), 0.0);
     EXPECT_EQ(timeStepFor(10), 0.0001);
     EXPECT_EQ(timeStepFor(250), 0.0025);
@@ -105,10 +108,10 @@ TEST_P(JumpFigures, StepsFlightTimeAndHeight) {
 }
 
 const Settings Defaults{};
-constexpr Settings SoftestSpring{24, 125, 30, 8};
-constexpr Settings ShortRopeStiffSpring{24, 125, 500, 60};
-constexpr Settings AtRest{0, 125, 327, 8};
-constexpr Settings FastestFinest{30, 10, 327, 8};
+constexpr Settings SoftestSpring{.spring = 30};
+constexpr Settings ShortRopeStiffSpring{.spring = 500, .rope = 60};
+constexpr Settings AtRest{.speed = 0};
+constexpr Settings FastestFinest{.speed = 30, .step = 10};
 
 INSTANTIATE_TEST_SUITE_P(
     Models, JumpFigures,
@@ -203,7 +206,7 @@ TEST(SpringStep, TakesOverPreStretchAndTheSliderAtEveryStep) {
     Simulation sim;
     sim.PreStretch = preStretchFor(400);
     sim.ActivePreStretch = 3.0;
-    sim.SpringConstant = 327;
+    sim.SpringConstant = SpringConstantScale.start;
     sim.LaunchSpeed = 1.0;
     sim.SetStartState(SimulatorKind::Spring);
     sim.StepJumper(SimulatorKind::Spring, 0.001, sliders);
@@ -232,12 +235,4 @@ TEST(HeightAboveFloor, MeasuresFromEachKindsFloor) {
     EXPECT_EQ(sim.HeightAboveFloor(SimulatorKind::Counterweight, 1.5), 1.5);
     EXPECT_EQ(sim.HeightAboveFloor(SimulatorKind::Spring, -2.5), 0.5);
     EXPECT_NEAR(sim.HeightAboveFloor(SimulatorKind::Rope, 11.046884753), 1.0, 1e-9);
-}
-
-TEST(FigureHeight, RoundsCentimetresTiesToEven) {
-    EXPECT_EQ(FigureHeight(0.0), 0);
-    EXPECT_EQ(FigureHeight(0.125), 12);
-    EXPECT_EQ(FigureHeight(0.375), 38);
-    EXPECT_EQ(FigureHeight(-0.0000026), 0);
-    EXPECT_EQ(FigureHeight(3.2278579), 323);
 }

@@ -157,7 +157,12 @@ private:
     std::array<std::array<QString, 2>, physics::SimulatorCount> texts_; // null: never written
     std::array<bool, physics::SimulatorCount> selected_{true, true, false, false, false};
     std::array<bool, physics::SimulatorCount> panelHidden_{};
-    std::array<int, 4> sliders_{327, 8, 24, 125}; // the window's start positions
+    std::array<int, physics::SliderCount> sliders_ = [] { // the window's start positions
+        std::array<int, physics::SliderCount> starts{};
+        for (const physics::SliderScale& scale : physics::SliderScales)
+            starts[static_cast<int>(scale.slider)] = scale.start;
+        return starts;
+    }();
     QString separator_ = QStringLiteral(",");
     QString timingText_; // null: never written
     bool timingVisible_ = false;

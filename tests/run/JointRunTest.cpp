@@ -13,12 +13,16 @@
 
 using namespace velquor::testing;
 using velquor::physics::AllKinds;
-using velquor::physics::ColumnX;
 using velquor::physics::indexOf;
 using velquor::physics::launchSpeedFor;
+using velquor::physics::RopeLengthScale;
+using velquor::physics::SimulationSpeedScale;
 using velquor::physics::SimulatorCount;
+using velquor::physics::SpringConstantScale;
+using velquor::physics::TakeOffSpeedScale;
 using velquor::run::BlankResult;
 using velquor::run::FormatResult;
+using velquor::scene::ColumnX;
 namespace scene = velquor::scene;
 namespace physics = velquor::physics;
 
@@ -217,8 +221,8 @@ TEST(JointRunPassOrder, HandlesCounterweightBeforeSpring) {
 struct Setting {
     int takeOffSpeed;
     int simulationSpeed;
-    int springConstant = 327;
-    int rope = 8;
+    int springConstant = SpringConstantScale.start;
+    int rope = RopeLengthScale.start;
 
     void ApplyTo(FakeHost& host) const {
         host.SetSlider(Slider::TakeOffSpeed, takeOffSpeed);
@@ -272,7 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(AllKinds),
                        // For every kind one of these makes the one step show in the
                        // text as well (the Moon at the start settings: "2,94" and "2,93").
-                       ::testing::Values(Setting{24, 125}, Setting{13, 250}, Setting{8, 250},
+                       ::testing::Values(Setting{TakeOffSpeedScale.start,
+                                                 SimulationSpeedScale.start},
+                                         Setting{13, 250}, Setting{8, 250},
                                          Setting{30, 40, 500, 60}, Setting{17, 200, 31, 30})),
     aloneName);
 
@@ -396,7 +402,7 @@ TEST_P(RedrawDuringFlight, LeavesExactlyOneMoonFigureAndTheRestSceneAfterTheLand
         if (moon.Velocity != bench.sim.LaunchSpeed)
             expected.DrawStretchFigure(
                 ColumnX(SimulatorKind::Moon),
-                physics::FigureHeight(bench.sim.HeightAboveFloor(SimulatorKind::Moon, moon.Position)),
+                scene::FigureHeight(bench.sim.HeightAboveFloor(SimulatorKind::Moon, moon.Position)),
                 scene::Black);
         expected.Present();
         ASSERT_TRUE(column(bench.scene.presented(), SimulatorKind::Moon) ==

@@ -12,7 +12,7 @@
 
 using namespace velquor::testing;
 using velquor::physics::AllKinds;
-using velquor::physics::FigureHeight;
+using velquor::scene::FigureHeight;
 
 namespace {
 

@@ -54,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
 // wall inside the diagram, and a shorter rope never puts the anchor higher or the head
 // further from the wall.
 TEST(RopeSetupRangeTest, StaysDrawableAndOrderedOverTheWholeSlider) {
-    RopeSetup previous = ComputeRopeSetup(RopeSliderMin);
-    for (int p = RopeSliderMin; p <= RopeSliderMax; ++p) {
+    RopeSetup previous = ComputeRopeSetup(velquor::physics::RopeLengthScale.minimum);
+    for (int p = velquor::physics::RopeLengthScale.minimum;
+         p <= velquor::physics::RopeLengthScale.maximum; ++p) {
         const RopeSetup setup = ComputeRopeSetup(p);
         EXPECT_GE(setup.bodyWidth, 1) << "p " << p;
         EXPECT_GE(setup.ropeToY, 16) << "p " << p;

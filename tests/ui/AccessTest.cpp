@@ -2,6 +2,8 @@
 // control that shows no text of its own has a German name.
 #include "WindowFixture.h"
 
+#include "physics/SliderScales.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QScrollBar>
 
 using velquor::testing::WindowFixture;
+namespace physics = velquor::physics;
 
 namespace {
 
@@ -92,13 +95,16 @@ TEST_P(SliderKeys, ArrowKeysMoveByOneAndRunTheHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sliders, SliderKeys,
-    ::testing::Values(SliderKey{"ScrollBar1", Qt::Key_Down, 327, 328, "Edit1", "328"},
-                      SliderKey{"ScrollBar2", Qt::Key_Down, 8, 9, "Edit3", "59"},
-                      SliderKey{"ScrollBar3", Qt::Key_Left, 24, 23, "Edit15", "2,3"},
-                      SliderKey{"ScrollBar4", Qt::Key_Right, 125, 126, nullptr, nullptr}),
-    [](const ::testing::TestParamInfo<SliderKey>& info) {
-        return std::string(info.param.slider);
-    });
+    // From each slider's start position one step on.
+    ::testing::Values(SliderKey{"ScrollBar1", Qt::Key_Down, physics::SpringConstantScale.start,
+                                physics::SpringConstantScale.start + 1, "Edit1", "328"},
+                      SliderKey{"ScrollBar2", Qt::Key_Down, physics::RopeLengthScale.start,
+                                physics::RopeLengthScale.start + 1, "Edit3", "59"},
+                      SliderKey{"ScrollBar3", Qt::Key_Left, physics::TakeOffSpeedScale.start,
+                                physics::TakeOffSpeedScale.start - 1, "Edit15", "2,3"},
+                      SliderKey{"ScrollBar4", Qt::Key_Right, physics::SimulationSpeedScale.start,
+                                physics::SimulationSpeedScale.start + 1, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<SliderKey>& info) { return std::string(info.param.slider); });
 
 class ScreenReader : public WindowFixture {
 protected:

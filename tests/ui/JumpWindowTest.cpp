@@ -6,6 +6,8 @@
 #include "Locale.h"
 #include "WindowFixture.h"
 
+#include "physics/SliderScales.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -534,7 +536,8 @@ TEST_F(JumpWindow, FocusMovedDuringAMoonRunStaysWhereTheUserPutIt) {
     ASSERT_EQ(Text("Edit6"), QStringLiteral("2,94")) << "the Moon run did not run";
     EXPECT_EQ(QApplication::focusWidget(), speedField);
     EXPECT_EQ(speedField->text(), QStringLiteral("1"));
-    EXPECT_EQ(Control<QScrollBar>("ScrollBar3")->value(), 24) << "the typed speed was applied";
+    EXPECT_EQ(Control<QScrollBar>("ScrollBar3")->value(), velquor::physics::TakeOffSpeedScale.start)
+        << "the typed speed was applied";
 }
 
 // With the spring's panel open, its column closed while the jumper is in the air: the

@@ -8,6 +8,7 @@
 #include "PixelChecks.h"
 #include "WindowFixture.h"
 
+#include "physics/SliderScales.h"
 #include "ui/TitlePicture.h"
 #include "ui/Widgets.h"
 
@@ -880,16 +881,23 @@ TEST_F(Layout, TakeOffSpeedStartsWithACommaWhateverTheLocale) {
 }
 
 TEST_F(Layout, SlidersHaveTheirRangesPositionsAndSteps) {
+    namespace physics = velquor::physics;
     struct Slider {
         const char* name;
         Qt::Orientation orientation;
         int minimum, maximum, position;
     };
+    // Ranges and start positions from the sliders' scales; the accessible values
+    // (KeyboardTest) hold the ranges to their quantities in N/m, m, m/s and ms.
+    const auto slider = [](const char* name, Qt::Orientation orientation,
+                           const physics::SliderScale& scale) {
+        return Slider{name, orientation, scale.minimum, scale.maximum, scale.start};
+    };
     const Slider sliders[] = {
-        {"ScrollBar1", Qt::Vertical, 30, 500, 327},
-        {"ScrollBar2", Qt::Vertical, 8, 60, 8},
-        {"ScrollBar3", Qt::Horizontal, 0, 30, 24},
-        {"ScrollBar4", Qt::Horizontal, 10, 250, 125},
+        slider("ScrollBar1", Qt::Vertical, physics::SpringConstantScale),
+        slider("ScrollBar2", Qt::Vertical, physics::RopeLengthScale),
+        slider("ScrollBar3", Qt::Horizontal, physics::TakeOffSpeedScale),
+        slider("ScrollBar4", Qt::Horizontal, physics::SimulationSpeedScale),
     };
     for (const Slider& s : sliders) {
         SCOPED_TRACE(s.name);

@@ -5,6 +5,7 @@
 #include "Locale.h"
 #include "WindowFixture.h"
 
+#include "physics/SliderScales.h"
 #include "scene/Scene.h"
 
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <vector>
 
 using velquor::physics::SimulatorKind;
+using velquor::physics::SpringConstantScale;
+using velquor::physics::TakeOffSpeedScale;
 using velquor::testing::InLocale;
 using velquor::testing::Lang;
 using velquor::testing::LocalisedWindow;
@@ -175,6 +178,10 @@ class SliderMotion : public WindowFixture {
 
 // Every position the thumb passes shows in the slider's field on the way, in order.
 TEST_F(SliderMotion, DragRunsTheHandlerAtEveryPositionPassed) {
+    // The first case of each slider starts from its start position.
+    constexpr int springStart = SpringConstantScale.start;
+    constexpr int ropeStart = velquor::physics::RopeLengthScale.start;
+    constexpr int speedStart = TakeOffSpeedScale.start;
     struct {
         const char* slider;
         const char* field;
@@ -182,11 +189,11 @@ TEST_F(SliderMotion, DragRunsTheHandlerAtEveryPositionPassed) {
         int to;
         std::vector<const char*> shown;
     } const cases[] = {
-        {"ScrollBar1", "Edit1", 327, 322, {"326", "325", "324", "323", "322"}},
+        {"ScrollBar1", "Edit1", springStart, 322, {"326", "325", "324", "323", "322"}},
         {"ScrollBar1", "Edit1", 322, 326, {"323", "324", "325", "326"}},
-        {"ScrollBar3", "Edit15", 24, 30, {"2,5", "2,6", "2,7", "2,8", "2,9", "3"}},
+        {"ScrollBar3", "Edit15", speedStart, 30, {"2,5", "2,6", "2,7", "2,8", "2,9", "3"}},
         {"ScrollBar3", "Edit15", 30, 27, {"2,9", "2,8", "2,7"}},
-        {"ScrollBar2", "Edit3", 8, 13, {"59", "58", "57", "56", "55"}},
+        {"ScrollBar2", "Edit3", ropeStart, 13, {"59", "58", "57", "56", "55"}},
         {"ScrollBar2", "Edit3", 13, 10, {"56", "57", "58"}},
     };
     for (const auto& c : cases) {
@@ -304,7 +311,7 @@ TEST_P(TakeOffSpeedField, FocusWithoutTypingChangesNothing) {
 
     focusInAndOut();
     EXPECT_EQ(field->text(), QStringLiteral("2,4"));
-    EXPECT_EQ(bar->value(), 24);
+    EXPECT_EQ(bar->value(), TakeOffSpeedScale.start);
 
     DragTo(bar, 15);
     focusInAndOut();
@@ -373,7 +380,7 @@ TEST_P(TypedTakeOffSpeed, MovesTheSliderOrFallsBackToItsValue) {
 
     EXPECT_EQ(bar->value(), c.position);
     EXPECT_EQ(field->text(), InLocale(c.shown, lang));
-    if (c.position != 24) { // the slider moved, so its handler stored the new speed
+    if (c.position != TakeOffSpeedScale.start) { // the slider moved: its handler stored the speed
         EXPECT_EQ(form->simulation().LaunchSpeed, c.position / 10.0);
     }
 }

@@ -1,0 +1,101 @@
+#pragma once
+// The four parameter sliders, as numbers: the range of positions, the position at
+// start-up, the parameter a position sets and how the program writes it. This is the one
+// place for those facts; the window's layout and handlers, the typed-speed parser, the
+// accessible values, the rope's set-up diagram, the tests and the benchmarks read them here.
+//
+// It lives in the physics because a slider position is the physics' own input: the steps
+// read the spring constant and rope length as positions (ParameterReader), and the
+// conversions below are the step rules' arithmetic. Plain numbers, no widgets: which
+// control shows a slider is the window's business (src/ui/SliderUnits.cpp).
+
+#include "Simulation.h"
+
+#include <array>
+
+namespace velquor::physics {
+
+enum class Slider { SpringConstant, RopeLength, TakeOffSpeed, SimulationSpeed };
+inline constexpr int SliderCount = 4;
+
+struct SliderScale {
+    Slider slider;
+    int minimum;
+    int maximum;
+    int start; // the position at start-up
+    // The parameter a position sets, in SI units: one of the conversions in Simulation.h.
+    double (*valueAt)(int position);
+    // How the program writes the value: its unit's symbol, the factor from the SI value to
+    // that unit (a time step is written in ms), and the decimals of the field beside the
+    // slider (NoField for the simulation speed, which has none).
+    const char* unit;
+    double unitsPerValue;
+    int fieldDecimals;
+};
+
+inline constexpr int NoField = -1;
+
+inline constexpr SliderScale SpringConstantScale{
+    .slider = Slider::SpringConstant,
+    .minimum = 30,
+    .maximum = 500,
+    .start = 327,
+    .valueAt = springConstantFor,
+    .unit = "N/m",
+    .unitsPerValue = 1.0,
+    .fieldDecimals = 0,
+};
+// The rope slider runs from the longest rope at the top (8: 60 m) to the shortest (60: 8 m).
+inline constexpr SliderScale RopeLengthScale{
+    .slider = Slider::RopeLength,
+    .minimum = 8,
+    .maximum = 60,
+    .start = 8,
+    .valueAt = ropeLengthFor,
+    .unit = "m",
+    .unitsPerValue = 1.0,
+    .fieldDecimals = 0,
+};
+inline constexpr SliderScale TakeOffSpeedScale{
+    .slider = Slider::TakeOffSpeed,
+    .minimum = 0,
+    .maximum = 30,
+    .start = 24,
+    .valueAt = launchSpeedFor,
+    .unit = "m/s",
+    .unitsPerValue = 1.0,
+    .fieldDecimals = 1,
+};
+inline constexpr SliderScale SimulationSpeedScale{
+    .slider = Slider::SimulationSpeed,
+    .minimum = 10,
+    .maximum = 250,
+    .start = 125,
+    .valueAt = timeStepFor,
+    .unit = "ms",
+    .unitsPerValue = 1000.0,
+    .fieldDecimals = NoField,
+};
+
+inline constexpr std::array<SliderScale, SliderCount> SliderScales{
+    SpringConstantScale, RopeLengthScale, TakeOffSpeedScale, SimulationSpeedScale};
+
+static_assert(
+    [] {
+        for (int i = 0; i < SliderCount; ++i)
+            if (static_cast<int>(SliderScales[i].slider) != i)
+                return false;
+        return true;
+    }(),
+    "SliderScales lists the sliders in the order of enum Slider");
+
+constexpr const SliderScale& ScaleOf(Slider slider) {
+    return SliderScales[static_cast<int>(slider)];
+}
+
+// The value a position sets, in the unit the program writes it in.
+inline double ShownValueAt(const SliderScale& scale, int position) {
+    return scale.valueAt(position) * scale.unitsPerValue;
+}
+
+} // namespace velquor::physics
