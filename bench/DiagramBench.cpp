@@ -57,7 +57,9 @@ void WaitExposed(QWidget& widget) {
     QApplication::processEvents();
 }
 
-std::string Platform() { return QGuiApplication::platformName().toStdString(); }
+std::string Platform() {
+    return QGuiApplication::platformName().toStdString();
+}
 
 void ShowPastTitle(TForm1& form) {
     form.setGeometry(0, 0, 1063, 942);
@@ -95,7 +97,8 @@ int RunRecord(int runsPerBlock, int blocks) {
         constexpr int N = 67278;
         for (int i = 0; i < N; ++i)
             alone.Step(SimulatorKind::Rope, i * 1e-4,
-                       sim.HeightAboveFloor(SimulatorKind::Rope, sim.jumper(SimulatorKind::Rope).Position));
+                       sim.HeightAboveFloor(SimulatorKind::Rope,
+                                            sim.jumper(SimulatorKind::Rope).Position));
         calls.push_back(Milliseconds(Clock::now() - t0) * 1e6 / N);
     }
     const auto callStats = StatsOf(calls);

@@ -36,7 +36,9 @@ inline Stats StatsOf(std::vector<double> samples) {
     return s;
 }
 
-inline Stats Exactly(double value) { return {value, value, value, true}; }
+inline Stats Exactly(double value) {
+    return {value, value, value, true};
+}
 
 inline void PrintRow(const std::string& figure, const std::string& unit, const Stats& f,
                      const std::string& floorName, const Stats& fl) {

@@ -50,12 +50,11 @@ struct Child {
 // Starts the program with the display and the start timestamp; what it printed and the
 // processor time it took (unlike wall time, hardly affected by other load on the machine).
 Child Launch(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& display) {
+             const std::string& display) {
     std::vector<std::string> args = {program};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv = velquor::bench::ArgvOf(args);
-    std::vector<std::string> env =
-        velquor::bench::EnvironmentOn(display, {"VELQUOR_BENCH_T0_NS="});
+    std::vector<std::string> env = velquor::bench::EnvironmentOn(display, {"VELQUOR_BENCH_T0_NS="});
     env.push_back(""); // the timestamp, filled in last
 
     int out[2];
@@ -189,8 +188,7 @@ int main(int argc, char* argv[]) {
         for (const char* part :
              {"first-font", "layout-cold", "layout-warm", "draw-cold", "draw-warm"}) {
             char item[64];
-            std::snprintf(item, sizeof item, " %s %.1f", part,
-                          StatsOf(title.title[part]).median);
+            std::snprintf(item, sizeof item, " %s %.1f", part, StatsOf(title.title[part]).median);
             text += item;
         }
         PrintNote(text);

@@ -30,9 +30,9 @@ int main(int argc, char* argv[]) {
         auto timed = [](const char* what, auto&& work) {
             const auto t0 = std::chrono::steady_clock::now();
             work();
-            const double ms = std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - t0)
-                                  .count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count();
             std::printf("TITLE_MS %s %.3f\n", what, ms);
         };
         timed("first-font", [] {

@@ -64,7 +64,9 @@ double Microseconds(Clock::duration d) {
 }
 
 // Keeps the compiler from dropping a copy whose result nobody reads.
-inline void KeepMemory(void* p) { asm volatile("" : : "r"(p) : "memory"); }
+inline void KeepMemory(void* p) {
+    asm volatile("" : : "r"(p) : "memory");
+}
 
 void Settle(int milliseconds) {
     const auto until = Clock::now() + std::chrono::milliseconds(milliseconds);
@@ -87,7 +89,9 @@ void ShowLikeMain(TForm1& form) {
     Settle(200);
 }
 
-std::string Platform() { return QGuiApplication::platformName().toStdString(); }
+std::string Platform() {
+    return QGuiApplication::platformName().toStdString();
+}
 
 // Where a stretched figure at height b can put pixels: its path (Scene.cpp) and the reach
 // of the 3-pixel pen, generously rounded.
@@ -267,7 +271,8 @@ int RunStep(int stepsPerBlock, int blocks) {
     PrintRow("moving step: StepJumper + 2 draws + PresentScene" + where, "us", StatsOf(step),
              floorName, floor);
     PrintRow("  part: StepJumper Counterweight" + where, "us", StatsOf(sim), floorName, floor);
-    PrintRow("  part: 2x DrawStretchFigure (queued)" + where, "us", StatsOf(draw), floorName, floor);
+    PrintRow("  part: 2x DrawStretchFigure (queued)" + where, "us", StatsOf(draw), floorName,
+             floor);
     PrintRow("  part: PresentScene" + where, "us", StatsOf(present), floorName, floor);
 
     // The present in its two halves, what the Moon run adds per step by handling events,
@@ -292,10 +297,10 @@ int RunStep(int stepsPerBlock, int blocks) {
     }
     PrintRow("    present: Scene::Present (draws the two figures)" + where, "us", StatsOf(drawing),
              floorName, floor);
-    PrintRow("    present: showPresented (changed part painted, whole box flushed)" + where,
-             "us", StatsOf(shown), floorName, floor);
-    PrintRow("  Moon-run extra: ProcessEvents per step" + where, "us", StatsOf(events),
-             floorName, floor);
+    PrintRow("    present: showPresented (changed part painted, whole box flushed)" + where, "us",
+             StatsOf(shown), floorName, floor);
+    PrintRow("  Moon-run extra: ProcessEvents per step" + where, "us", StatsOf(events), floorName,
+             floor);
     PrintRow("  other single runs' extra: ProcessWindowSystemEvents per step" + where, "us",
              StatsOf(windowSystemEvents), floorName, floor);
 
@@ -456,8 +461,8 @@ double ProcessCpuSeconds() {
 int RunRealTime(int repeats) {
     TForm1 form;
     ShowLikeMain(form);
-    const std::string where = " [" + Platform() + ", scale " +
-                              std::to_string(form.devicePixelRatio()).substr(0, 3) + "]";
+    const std::string where =
+        " [" + Platform() + ", scale " + std::to_string(form.devicePixelRatio()).substr(0, 3) + "]";
     form.CheckBox6->setChecked(true);
     const auto singleTime = [](TForm1& f) { return f.simulation().TotalTime; };
     const std::vector<PacedRun> runs = {
@@ -466,7 +471,8 @@ int RunRealTime(int repeats) {
         {"Counterweight", [](TForm1& f) { f.Button7->click(); }, singleTime},
         {"joint run of all five",
          [](TForm1& f) {
-             for (QCheckBox* box : {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5})
+             for (QCheckBox* box :
+                  {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5})
                  box->setChecked(true);
              f.Button1->click();
          },
@@ -530,8 +536,9 @@ int main(int argc, char* argv[]) {
             positions.push_back(std::stoi(args[i]));
         return RunMoon(number(1, 3), positions);
     }
-    std::fprintf(stderr, "usage: %s [--xvfb] step [steps-per-block] [blocks] | moon [repeats] "
-                         "[position ...] | realtime [repeats]\n",
+    std::fprintf(stderr,
+                 "usage: %s [--xvfb] step [steps-per-block] [blocks] | moon [repeats] "
+                 "[position ...] | realtime [repeats]\n",
                  argv[0]);
     return 2;
 }

@@ -69,7 +69,7 @@ class XvfbDisplay {
 
   private:
     static bool exists(const std::string& path) {
-        struct stat info{};
+        struct stat info {};
         return ::stat(path.c_str(), &info) == 0;
     }
 
@@ -90,8 +90,8 @@ class XvfbDisplay {
 
     Attempt tryStart(int number, const char* screen) {
         const std::string display = ":" + std::to_string(number);
-        std::vector<std::string> args = {"Xvfb", display, "-screen", "0", screen,
-                                         "-nolisten", "tcp", "-noreset"};
+        std::vector<std::string> args = {"Xvfb", display,     "-screen", "0",
+                                         screen, "-nolisten", "tcp",     "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -103,8 +103,7 @@ class XvfbDisplay {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_t pid = -1;
-        const int error =
-            posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+        const int error = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (error != 0) {
             std::fprintf(stderr, "cannot start Xvfb: %s\n", std::strerror(error));

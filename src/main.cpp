@@ -2,8 +2,8 @@
 #include "app/ScreenFit.h"
 #include "app/Startup.h"
 #include "ui/MainWindow.h"
-#include "ui/WindowBounds.h"
 #include "ui/Translations.h"
+#include "ui/WindowBounds.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -13,8 +13,7 @@ namespace velquor::app {
 
 double ChooseScaleFactor(QSize available, ScreenUse use) {
     const double across = double(available.width()) / LayoutClientArea.width();
-    const double down =
-        double(available.height() - TitleBarAllowance) / LayoutClientArea.height();
+    const double down = double(available.height() - TitleBarAllowance) / LayoutClientArea.height();
     // Hundredths, rounded down: a factor that fills the screen exactly would lose its
     // last pixel row to rounding.
     const double fitting = std::floor(std::min(across, down) * 100.0 + 1e-9) / 100.0;
@@ -43,8 +42,8 @@ bool PainterScalesBelowOne() {
 
 namespace {
 
-// The primary screen's available area, from an application object of its own that lives only for this
-// question: Qt takes its scale factor once, when the application object is created.
+// The primary screen's available area, from an application object of its own that lives only for
+// this question: Qt takes its scale factor once, when the application object is created.
 QSize ProbeAvailableArea() {
     int argc = 1;
     char name[] = "velquor";

@@ -11,8 +11,8 @@ namespace velquor::app {
 void RegisterBundledFonts() {
     // The families the window's fonts ask for (ui/Layout.cpp, LayoutFont), under the names
     // their files carry.
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf",
-                             ":/fonts/ComicNeue-Bold.otf"}) {
+    for (const char* file : {":/fonts/LiberationSans-Regular.ttf",
+                             ":/fonts/LiberationSans-Bold.ttf", ":/fonts/ComicNeue-Bold.otf"}) {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
             qWarning("velquor: font %s could not be loaded", file);
     }
@@ -21,7 +21,8 @@ void RegisterBundledFonts() {
 QIcon ApplicationIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(AppId), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(AppId),
+                     QSize(size, size));
     return icon;
 }
 

@@ -25,7 +25,7 @@ QString NoDisplayMessage();
 // messages from that time are held back and passed on when it ends (or before any other
 // fatal error).
 class NoDisplayGuard {
-public:
+  public:
     NoDisplayGuard();
     ~NoDisplayGuard();
     NoDisplayGuard(const NoDisplayGuard&) = delete;

@@ -31,8 +31,7 @@ std::optional<ExactJump> ExactJump::For(SimulatorKind kind, double launchSpeed,
         jump.offset_ = restStretch - static_cast<double>(SpringCarriedForce / springConstant);
         // Back at the floor after the phase has run through twice the angle between the
         // start and the top.
-        jump.flightTime_ =
-            2 * std::atan2(launchSpeed / jump.omega_, jump.offset_) / jump.omega_;
+        jump.flightTime_ = 2 * std::atan2(launchSpeed / jump.omega_, jump.offset_) / jump.omega_;
         return jump;
     }
     case SimulatorKind::Rope:
@@ -49,7 +48,8 @@ double ExactJump::HeightAt(double t) const {
     if (shape_ == Shape::Parabola) {
         height = speed_ * t + acceleration_ * t * t / 2;
     } else {
-        const double fromRest = offset_ * std::cos(omega_ * t) + speed_ / omega_ * std::sin(omega_ * t);
+        const double fromRest =
+            offset_ * std::cos(omega_ * t) + speed_ / omega_ * std::sin(omega_ * t);
         height = fromRest - offset_;
     }
     return std::max(height, 0.0);

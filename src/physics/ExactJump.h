@@ -11,7 +11,7 @@
 namespace velquor::physics {
 
 class ExactJump {
-public:
+  public:
     // Height above the floor at time t after the take-off; 0 once the jump is over.
     double HeightAt(double t) const;
     // When the jumper is back on his floor.
@@ -23,7 +23,7 @@ public:
     static std::optional<ExactJump> For(SimulatorKind kind, double launchSpeed,
                                         double springConstant);
 
-private:
+  private:
     enum class Shape { Parabola, Oscillation };
     Shape shape_ = Shape::Parabola;
     double speed_ = 0;        // take-off speed

@@ -11,7 +11,9 @@ namespace {
 using Extended = long double;
 
 // Rounds an extended-precision right-hand side once, as the step rules store it.
-inline double store(Extended value) { return static_cast<double>(value); }
+inline double store(Extended value) {
+    return static_cast<double>(value);
+}
 
 Extended landingMargin(SimulatorKind kind) {
     switch (kind) {
@@ -53,18 +55,26 @@ inline void followPeak(JumperState& s) {
 double springConstantFor(int position) {
     return position;
 }
-double launchSpeedFor(int position) { return position / LaunchSpeedPerPosition; }
-double timeStepFor(int position) { return position / TimeStepPerPosition; }
+double launchSpeedFor(int position) {
+    return position / LaunchSpeedPerPosition;
+}
+double timeStepFor(int position) {
+    return position / TimeStepPerPosition;
+}
 double preStretchFor(int springConstantPosition) {
     return store(SpringCarriedForce / springConstantPosition);
 }
-double ropeLengthFor(int ropePosition) { return RopeLengthBase - ropePosition; }
+double ropeLengthFor(int ropePosition) {
+    return RopeLengthBase - ropePosition;
+}
 
 long double RopeFloorFor(double ropeLength) {
     return Extended{ropeLength} * RopeRestAngle;
 }
 
-long double Simulation::RopeFloor() const { return RopeFloorFor(RopeLength); }
+long double Simulation::RopeFloor() const {
+    return RopeFloorFor(RopeLength);
+}
 
 void Simulation::SetStartState(SimulatorKind kind) {
     JumperState& s = jumper(kind);

@@ -25,10 +25,12 @@ enum class SimulatorKind { Earth, Moon, Spring, Counterweight, Rope };
 
 inline constexpr int SimulatorCount = 5;
 inline constexpr std::array<SimulatorKind, SimulatorCount> AllKinds{
-    SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring,
-    SimulatorKind::Counterweight, SimulatorKind::Rope};
+    SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring, SimulatorKind::Counterweight,
+    SimulatorKind::Rope};
 
-constexpr int indexOf(SimulatorKind kind) { return static_cast<int>(kind); }
+constexpr int indexOf(SimulatorKind kind) {
+    return static_cast<int>(kind);
+}
 
 // One simulator's state in the kind's own coordinate (see HeightAboveFloor).
 struct JumperState {

@@ -57,7 +57,9 @@ void JumpRecorder::BeginJointRun() {
         Notify();
 }
 
-void JumpRecorder::EndJointRun() { jointOpen_ = false; }
+void JumpRecorder::EndJointRun() {
+    jointOpen_ = false;
+}
 
 const JumpRecord* JumpRecorder::Latest(SimulatorKind kind) const {
     const int i = latest_[indexOf(kind)];

@@ -35,10 +35,10 @@ using JumpSamples = std::vector<JumpSample>;
 
 // The settings a jump was computed with.
 struct JumpSettings {
-    double launchSpeed = 0;  // m/s
-    double timeStep = 0;     // s: the single step, or the joint run's step
-    int springConstant = 0;  // N/m, meaningful for the spring
-    double ropeLength = 0;   // m, meaningful for the rope
+    double launchSpeed = 0; // m/s
+    double timeStep = 0;    // s: the single step, or the joint run's step
+    int springConstant = 0; // N/m, meaningful for the spring
+    double ropeLength = 0;  // m, meaningful for the rope
 };
 
 struct JumpRecord {
@@ -55,7 +55,7 @@ struct JumpRecord {
 };
 
 class JumpRecorder {
-public:
+  public:
     static constexpr std::size_t DefaultSampleBudget = std::size_t{1} << 20;
 
     explicit JumpRecorder(std::size_t sampleBudget = DefaultSampleBudget)
@@ -86,7 +86,7 @@ public:
     // Called after every change of Records() (a landing, or a restart taking jumps back).
     std::function<void()> onChanged;
 
-private:
+  private:
     struct Flight {
         bool joint = false;
         JumpSettings settings;

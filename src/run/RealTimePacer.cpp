@@ -21,12 +21,12 @@ void RealTimePacer::Start() {
 }
 
 std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
-    const auto simulated = static_cast<std::int64_t>(std::llround(simulatedSeconds * NanosecondsPerSecond));
+    const auto simulated =
+        static_cast<std::int64_t>(std::llround(simulatedSeconds * NanosecondsPerSecond));
     return (host_.WallClockNanoseconds() - start_) - simulated;
 }
 
-void RealTimePacer::CatchUp(double simulatedSeconds,
-                            const std::function<void()>& handleEvents) {
+void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
     if (!host_.RealTimeRequested())
         return;
     paced_ = true;
@@ -41,9 +41,9 @@ void RealTimePacer::CatchUp(double simulatedSeconds,
 bool RealTimePacer::FellBehind(double simulatedSeconds) {
     if (!paced_)
         return false;
-    const auto tolerance = std::max(
-        BehindFloorNanoseconds,
-        static_cast<std::int64_t>(BehindShare * simulatedSeconds * NanosecondsPerSecond));
+    const auto tolerance =
+        std::max(BehindFloorNanoseconds,
+                 static_cast<std::int64_t>(BehindShare * simulatedSeconds * NanosecondsPerSecond));
     return Lag(simulatedSeconds) > tolerance;
 }
 

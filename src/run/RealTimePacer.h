@@ -12,7 +12,7 @@
 namespace velquor::run {
 
 class RealTimePacer {
-public:
+  public:
     explicit RealTimePacer(RunHost& host) : host_(host) {}
 
     // Simulated time 0 is now. Whether the run is paced is decided at every step, so that
@@ -29,7 +29,7 @@ public:
     // The last stretch is spun, not slept: a sleep can overshoot by about this much.
     static constexpr std::int64_t SpinNanoseconds = 250'000;
 
-private:
+  private:
     std::int64_t Lag(double simulatedSeconds);
 
     RunHost& host_;

@@ -69,9 +69,9 @@ QString FormatResult(double value, const QString& decimalSeparator) {
     const int integerDigits = integer == "0" ? 0 : static_cast<int>(integer.size());
     const int kept = std::min(Decimals, SignificantDigits - integerDigits);
 
-    std::string digits = integer + fraction; // the value, times 10^fraction.size()
+    std::string digits = integer + fraction;        // the value, times 10^fraction.size()
     const std::size_t keep = integer.size() + kept; // digits before the rounding position
-    const bool roundUp = digits[keep] >= '5';        // exact, so a half is a true half
+    const bool roundUp = digits[keep] >= '5';       // exact, so a half is a true half
     digits.resize(keep);
     if (roundUp)
         incrementDigits(digits);
@@ -85,7 +85,8 @@ QString FormatResult(double value, const QString& decimalSeparator) {
     const bool zero = first == std::string::npos;
     first = std::min(zero ? integerEnd - 1 : first, integerEnd - 1);
 
-    QString text = QString::fromLatin1(digits.data() + first, static_cast<qsizetype>(integerEnd - first));
+    QString text =
+        QString::fromLatin1(digits.data() + first, static_cast<qsizetype>(integerEnd - first));
     text += decimalSeparator;
     text += QString::fromLatin1(digits.data() + integerEnd, Decimals);
     if (value < 0 && !zero)

@@ -17,7 +17,7 @@ using physics::Slider;
 enum class ResultField { Time, Height };
 
 class RunHost {
-public:
+  public:
     virtual ~RunHost() = default;
 
     // The sixteen controls that start a run or open a panel.

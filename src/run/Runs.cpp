@@ -41,13 +41,17 @@ void Runs::Enter() {
         maxDepth_ = depth_;
 }
 
-void Runs::Leave() { --depth_; }
+void Runs::Leave() {
+    --depth_;
+}
 
 int Runs::FigureHeightAt(SimulatorKind kind, double position) const {
     return scene::FigureHeight(sim_.HeightAboveFloor(kind, position));
 }
 
-QString Runs::Format(double value) const { return FormatResult(value, host_.DecimalSeparator()); }
+QString Runs::Format(double value) const {
+    return FormatResult(value, host_.DecimalSeparator());
+}
 
 void Runs::TakeOff(SimulatorKind kind) {
     Figure& figure = figures_[indexOf(kind)];
@@ -78,7 +82,9 @@ void Runs::DrawLanding(SimulatorKind kind) {
     host_.PresentScene();
 }
 
-void Runs::SetAllAtRest() { figures_.fill(Figure{}); }
+void Runs::SetAllAtRest() {
+    figures_.fill(Figure{});
+}
 
 void Runs::RedrawScene() {
     if (!IsRunning())
@@ -220,7 +226,7 @@ Runs::Outcome Runs::RunJointJumps() {
                 Running[i] = 0;
                 SetChangedResult(kind, ResultField::Time, Format(elapsed[i]));
                 SetChangedResult(kind, ResultField::Height,
-                          Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
+                                 Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
                 RecordLanding(kind, elapsed[i]);
                 DrawLanding(kind);
             } else {
@@ -228,8 +234,7 @@ Runs::Outcome Runs::RunJointJumps() {
             }
         }
         ++passes;
-        jointSimulatedTime_ =
-            static_cast<double>(static_cast<long double>(passes) * JointTimeStep);
+        jointSimulatedTime_ = static_cast<double>(static_cast<long double>(passes) * JointTimeStep);
         pacer_.CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : Running)

@@ -20,11 +20,11 @@ class JumpRecorder;
 // The order in which a joint pass handles the simulators: the counterweight before the
 // spring, although its column lies to the right of the spring's.
 inline constexpr std::array<SimulatorKind, physics::SimulatorCount> JointPassOrder{
-    SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Counterweight,
-    SimulatorKind::Spring, SimulatorKind::Rope};
+    SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Counterweight, SimulatorKind::Spring,
+    SimulatorKind::Rope};
 
 class Runs {
-public:
+  public:
     Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host);
 
     void RunEarthJump() { RunSingleJump(SimulatorKind::Earth); }
@@ -61,7 +61,7 @@ public:
     // Where the runs report every jump for the diagram; nullptr records nothing.
     void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
 
-private:
+  private:
     enum class Outcome { Finished, RestartRequested };
 
     void PrepareJointRun();

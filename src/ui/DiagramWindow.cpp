@@ -24,8 +24,8 @@
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QTimer>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -44,7 +44,7 @@ QColor curveColour(SimulatorKind kind) {
     return colours[physics::indexOf(kind)];
 }
 
-constexpr int ExactPoints = 400; // a smooth function: enough for any plot width
+constexpr int ExactPoints = 400;       // a smooth function: enough for any plot width
 constexpr double HeadroomFactor = 1.1; // room above the highest peak for its label
 
 void hideFromLegend(QChart* chart, QAbstractSeries* series) {
@@ -161,8 +161,9 @@ QWidget* DiagramWindow::BuildControls() {
     };
     const QString csv = QStringLiteral("CSV-Dateien (*.csv)");
     button(QStringLiteral("Tabelle kopieren"), [this] { CopyTable(); });
-    saveButton(QStringLiteral("Tabelle als CSV…"), QStringLiteral("Messreihe als CSV speichern"),
-               [] { return QStringLiteral("Messreihe.csv"); }, csv, &DiagramWindow::SaveTableCsv);
+    saveButton(
+        QStringLiteral("Tabelle als CSV…"), QStringLiteral("Messreihe als CSV speichern"),
+        [] { return QStringLiteral("Messreihe.csv"); }, csv, &DiagramWindow::SaveTableCsv);
     jumpCsvButton_ = saveButton(
         QStringLiteral("Sprung als CSV…"), QStringLiteral("Messwerte des Sprungs speichern"),
         [this] {
@@ -176,12 +177,14 @@ QWidget* DiagramWindow::BuildControls() {
     jumpCsvButton_->setToolTip(QStringLiteral("Zeit und Höhe nach jedem Schritt des in der "
                                               "Messreihe gewählten Sprungs"));
     buttons->addStretch(1);
-    saveButton(QStringLiteral("Diagramm als PNG…"), QStringLiteral("Diagramm als PNG speichern"),
-               [] { return QStringLiteral("Diagramm.png"); }, QStringLiteral("PNG-Bilder (*.png)"),
-               &DiagramWindow::SavePng);
-    saveButton(QStringLiteral("Diagramm als SVG…"), QStringLiteral("Diagramm als SVG speichern"),
-               [] { return QStringLiteral("Diagramm.svg"); }, QStringLiteral("SVG-Grafiken (*.svg)"),
-               &DiagramWindow::SaveSvg);
+    saveButton(
+        QStringLiteral("Diagramm als PNG…"), QStringLiteral("Diagramm als PNG speichern"),
+        [] { return QStringLiteral("Diagramm.png"); }, QStringLiteral("PNG-Bilder (*.png)"),
+        &DiagramWindow::SavePng);
+    saveButton(
+        QStringLiteral("Diagramm als SVG…"), QStringLiteral("Diagramm als SVG speichern"),
+        [] { return QStringLiteral("Diagramm.svg"); }, QStringLiteral("SVG-Grafiken (*.svg)"),
+        &DiagramWindow::SaveSvg);
     rows->addLayout(buttons);
     return controls;
 }
@@ -278,7 +281,8 @@ void DiagramWindow::RebuildChart() {
         if (selected->samples) {
             extend(*selected);
             AddJumpCurve(*selected, true,
-                         QStringLiteral("%1 (Nr. %2)").arg(SimulatorName(selected->kind))
+                         QStringLiteral("%1 (Nr. %2)")
+                             .arg(SimulatorName(selected->kind))
                              .arg(selected->number));
         } else {
             note_->setText(QStringLiteral("Die Messwerte von Sprung Nr. %1 sind nicht mehr "
@@ -356,7 +360,8 @@ void DiagramWindow::AddExactCurve(const run::JumpRecord& record) {
 // Draws each curve with two points per pixel column of the plot at most (or every sample
 // when `full`, for a vector export).
 void DiagramWindow::ResampleCurves(bool full) {
-    const int columns = full ? 0 : qMax(1, qRound(chart_->plotArea().width() * devicePixelRatioF()));
+    const int columns =
+        full ? 0 : qMax(1, qRound(chart_->plotArea().width() * devicePixelRatioF()));
     if (!full && columns == sampledColumns_)
         return;
     sampledColumns_ = full ? -1 : columns;
@@ -391,7 +396,9 @@ void DiagramWindow::CopyTable() {
 
 namespace {
 // A byte-order mark, so that spreadsheet programs read the umlauts as UTF-8.
-QByteArray utf8WithMark(const QString& text) { return QByteArray("\xEF\xBB\xBF") + text.toUtf8(); }
+QByteArray utf8WithMark(const QString& text) {
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
 } // namespace
 
 bool DiagramWindow::SaveTableCsv(const QString& path) {

@@ -25,7 +25,7 @@ class QValueAxis;
 namespace velquor::ui {
 
 class DiagramWindow : public QWidget {
-public:
+  public:
     explicit DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent = nullptr);
     ~DiagramWindow() override;
 
@@ -57,10 +57,10 @@ public:
     };
     const std::vector<Curve>& curves() const { return curves_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QWidget* BuildControls();
     void RebuildTable();
     void RebuildChart();

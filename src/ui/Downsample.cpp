@@ -13,7 +13,9 @@ int PixelColumnOf(double t, double from, double to, int columns) {
 std::vector<QPointF> DownsampleMinMax(const run::JumpSamples& samples, double from, double to,
                                       int columns) {
     std::vector<QPointF> points;
-    const auto keep = [&points](const run::JumpSample& s) { points.emplace_back(s.time, s.height); };
+    const auto keep = [&points](const run::JumpSample& s) {
+        points.emplace_back(s.time, s.height);
+    };
     if (columns < 1 || to <= from || samples.size() <= 2 * static_cast<std::size_t>(columns)) {
         points.reserve(samples.size());
         for (const run::JumpSample& s : samples)

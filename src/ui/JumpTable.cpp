@@ -107,8 +107,8 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
     QString text = QStringLiteral("Zeit (s)") + style.separator + QStringLiteral("Höhe (m)\n");
     text.reserve(static_cast<qsizetype>(samples.size()) * 40);
     for (const run::JumpSample& s : samples)
-        text += exactNumber(s.time, numbers) + style.separator + exactNumber(s.height, numbers) +
-                u'\n';
+        text +=
+            exactNumber(s.time, numbers) + style.separator + exactNumber(s.height, numbers) + u'\n';
     return text;
 }
 

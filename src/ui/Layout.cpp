@@ -78,8 +78,8 @@ QPushButton* panelClose(QWidget* parent, const char* name, int left) {
     return button(parent, name, QRect(left, 0, 25, 25), QStringLiteral("X"), LayoutFont(11, true));
 }
 
-QLabel* label(QWidget* parent, const char* name, QPoint at, const QString& text,
-              const QFont& font, const QColor& colour = QColor()) {
+QLabel* label(QWidget* parent, const char* name, QPoint at, const QString& text, const QFont& font,
+              const QColor& colour = QColor()) {
     auto* l = named(new QLabel(text, parent), name);
     l->setFont(font);
     if (colour.isValid())
@@ -147,8 +147,8 @@ QCheckBox* checkBox(QWidget* parent, const char* name, QPoint at, bool ticked) {
     return c;
 }
 
-Shape* shape(QWidget* parent, const char* name, QRect bounds, Shape::Form form,
-             const QColor& pen, const QColor& fill) {
+Shape* shape(QWidget* parent, const char* name, QRect bounds, Shape::Form form, const QColor& pen,
+             const QColor& fill) {
     auto* s = named(new Shape(parent, form, pen, fill), name);
     s->setGeometry(bounds);
     return s;
@@ -180,9 +180,11 @@ void TForm1::BuildLayout() {
 void TForm1::BuildScenePanel() {
     // Pictures, paint boxes, labels and shapes lie beneath the edit fields and buttons.
     // The scene's background: all white. The scene itself lies over it and covers it.
-    Image2 = named(new PictureBox(Panel6, [](QPainter& painter) {
-                       painter.fillRect(0, 0, scene::SceneWidth, scene::SceneHeight, Qt::white);
-                   }),
+    Image2 = named(new PictureBox(Panel6,
+                                  [](QPainter& painter) {
+                                      painter.fillRect(0, 0, scene::SceneWidth, scene::SceneHeight,
+                                                       Qt::white);
+                                  }),
                    "Image2");
     Image2->setGeometry(0, 0, scene::SceneWidth, scene::SceneHeight);
     PaintBox2 = named(new ScenePaintBox(Panel6, scene_.presented()), "PaintBox2");
@@ -243,12 +245,12 @@ void TForm1::BuildColumnButtons() {
     const QFont startFont = LayoutFont(13);
     Button4 = button(this, "Button4", {40, 524, 114, 25}, QStringLiteral("ERDE"), startFont);
     Button5 = button(this, "Button5", {240, 524, 114, 25}, QStringLiteral("MOND"), startFont);
-    Button6 = button(this, "Button6", {440, 524, 114, 25}, QStringLiteral("Schraubenfeder"),
-                     startFont);
-    Button7 = button(this, "Button7", {640, 524, 114, 25}, QStringLiteral("Gegengewicht"),
-                     startFont);
-    Button8 = button(this, "Button8", {840, 524, 114, 25}, QStringLiteral("Seil   (Pendel)"),
-                     startFont);
+    Button6 =
+        button(this, "Button6", {440, 524, 114, 25}, QStringLiteral("Schraubenfeder"), startFont);
+    Button7 =
+        button(this, "Button7", {640, 524, 114, 25}, QStringLiteral("Gegengewicht"), startFont);
+    Button8 =
+        button(this, "Button8", {840, 524, 114, 25}, QStringLiteral("Seil   (Pendel)"), startFont);
     const QFont infoFont = InfoButtonFont();
     const QString i = QStringLiteral("i");
     Button10 = button(this, "Button10", {159, 524, 25, 25}, i, infoFont);
@@ -288,7 +290,8 @@ void TForm1::BuildInfoPanels() {
     Edit2 = edit(Panel3, "Edit2", {80, 224, 57, 21}, text11, false, true);
 
     Panel4 = panel(this, "Panel4", {616, 16, 161, 161}, InfoPanelColour);
-    Label21 = label(Panel4, "Label21", {8, 40}, QStringLiteral("Masse des Astronauten:  M"), text11);
+    Label21 =
+        label(Panel4, "Label21", {8, 40}, QStringLiteral("Masse des Astronauten:  M"), text11);
     Label22 = label(Panel4, "Label22", {8, 64}, QStringLiteral("Masse des "), text11);
     Label23 = label(Panel4, "Label23", {8, 80}, QStringLiteral("Gegengewichts: 5/6*M"), text11);
     Label24 = label(Panel4, "Label24", {8, 112}, QStringLiteral("Beschleunigung der"), text11);
@@ -329,8 +332,8 @@ void TForm1::BuildControlStrip() {
                                     QStringLiteral(",")));
 
     Panel9 = panel(this, "Panel9", {344, 640, 225, 81}, StripColour);
-    Button1 = button(Panel9, "Button1", {32, 40, 160, 25}, QStringLiteral("gemeinsamer Start"),
-                     bold13);
+    Button1 =
+        button(Panel9, "Button1", {32, 40, 160, 25}, QStringLiteral("gemeinsamer Start"), bold13);
     CheckBox1 = checkBox(Panel9, "CheckBox1", {32, 16}, true);
     CheckBox2 = checkBox(Panel9, "CheckBox2", {68, 16}, true);
     CheckBox3 = checkBox(Panel9, "CheckBox3", {105, 16}, false);
@@ -347,8 +350,8 @@ void TForm1::BuildControlStrip() {
                                  QStringLiteral("Echtzeit"), LayoutFont(11), White);
     Button9 = button(Panel10, "Button9", {312, 8, 89, 25}, QStringLiteral("Info"), bold13);
     Button2 = button(Panel10, "Button2", {312, 40, 89, 25}, QStringLiteral("ENDE"), bold13);
-    Button20 = button(Panel10, "Button20", {224, 24, 57, 25}, QStringLiteral("Justieren"),
-                      LayoutFont(11));
+    Button20 =
+        button(Panel10, "Button20", {224, 24, 57, 25}, QStringLiteral("Justieren"), LayoutFont(11));
     Edit14 = edit(Panel10, "Edit14", {24, 52, 193, 19}, LayoutFont(11), true, true);
     Edit14->hide();
 }
@@ -381,8 +384,8 @@ void TForm1::BuildHint() {
                        "Ist die Computerzeit länger als die Flugzeit, schieben Sie \n"
                        "den Regler nach rechts, sonst nach links – oder kreuzen \n"
                        "Sie „Echtzeit“ an."));
-    Button21 = button(Panel11, "Button21", {400, 8, 27, 25}, QStringLiteral("X"),
-                      LayoutFont(19, true));
+    Button21 =
+        button(Panel11, "Button21", {400, 8, 27, 25}, QStringLiteral("X"), LayoutFont(19, true));
     Panel11->hide();
 }
 

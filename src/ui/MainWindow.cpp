@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "Accessibility.h"
-#include "FocusStyle.h"
 #include "DiagramWindow.h"
+#include "FocusStyle.h"
 #include "JumpTable.h"
 #include "Layout.h"
 #include "ParameterText.h"
@@ -123,10 +123,10 @@ void TForm1::ConnectHandlers() {
 // Panel1 ... Panel11 (the list below), and through the controls of each panel in the order
 // of their rows (which is their creation order in Layout.cpp).
 void TForm1::SetKeyboardOrder() {
-    const QList<QWidget*> children = {Button4, Button5, Button6,  Button7, Button8, Button10,
-                                      Button11, Button12, Button13, Button14, Panel1, Panel2,
-                                      Panel3,  Panel4,  Panel5,  Panel6,  Panel7,  Panel8,
-                                      Panel9,  Panel10, Panel11};
+    const QList<QWidget*> children = {Button4,  Button5,  Button6,  Button7,  Button8, Button10,
+                                      Button11, Button12, Button13, Button14, Panel1,  Panel2,
+                                      Panel3,   Panel4,   Panel5,   Panel6,   Panel7,  Panel8,
+                                      Panel9,   Panel10,  Panel11};
     QList<QWidget*> chain;
     for (QWidget* child : children) {
         if (child->focusPolicy() & Qt::TabFocus)
@@ -160,8 +160,10 @@ void TForm1::SetAccessibleNames() {
         MarkAsLiveStatus(c.height);
         c.selection->setAccessibleName(name + QStringLiteral(" beim gemeinsamen Start"));
         c.info->setAccessibleName(QStringLiteral("Info ") + name);
-        c.panelClose->setAccessibleName(QStringLiteral("Info ") + name + QStringLiteral(" schließen"));
-        c.columnClose->setAccessibleName(QStringLiteral("Info ") + name + QStringLiteral(" schließen"));
+        c.panelClose->setAccessibleName(QStringLiteral("Info ") + name +
+                                        QStringLiteral(" schließen"));
+        c.columnClose->setAccessibleName(QStringLiteral("Info ") + name +
+                                         QStringLiteral(" schließen"));
     }
     ScrollBar1->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
     ScrollBar2->setAccessibleName(QStringLiteral("Seillänge, oben lang, unten kurz"));
@@ -193,9 +195,8 @@ void TForm1::SetAccessibleNames() {
 }
 
 QList<QWidget*> TForm1::RunStartingControls() const {
-    return {Button1,   Button4,   Button5,   Button6,   Button7,   Button8,
-            Button10,  Button11,  Button12,  Button13,  Button14,  CheckBox1,
-            CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    return {Button1,  Button4,  Button5,  Button6,   Button7,   Button8,   Button10,  Button11,
+            Button12, Button13, Button14, CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
 }
 
 // ---- Start-up -------------------------------------------------------------------------
@@ -262,7 +263,9 @@ void TForm1::Button21Click() {
         Button20->setFocus(Qt::OtherFocusReason);
     Panel11->hide();
 }
-void TForm1::Button2Click() { close(); }
+void TForm1::Button2Click() {
+    close();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A run in progress finishes first, with the window on screen; then it closes.
@@ -413,14 +416,16 @@ bool TForm1::FocusWasLeftToTheRun() const {
     return focus == nullptr || focus == this || !focus->isEnabled();
 }
 
-void TForm1::SetJointStartEnabled(bool enabled) { Button1->setEnabled(enabled); }
+void TForm1::SetJointStartEnabled(bool enabled) {
+    Button1->setEnabled(enabled);
+}
 
 void TForm1::SetResultText(SimulatorKind kind, run::ResultField field, const QString& text) {
     const Column& c = column(kind);
     QLineEdit* edit = field == run::ResultField::Time ? c.time : c.height;
     const bool changed = edit->text() != text;
     edit->setText(text); // Qt announces the new text itself
-    if (changed) // the same result written again is no news
+    if (changed)         // the same result written again is no news
         AnnounceNewValue(edit);
 }
 
@@ -436,8 +441,12 @@ void TForm1::SetTimingVisible(bool visible) {
         Edit14->setAccessibleDescription(QString());
     }
 }
-void TForm1::HideInfoPanel(SimulatorKind kind) { column(kind).infoPanel->hide(); }
-bool TForm1::IsSelected(SimulatorKind kind) const { return column(kind).selection->isChecked(); }
+void TForm1::HideInfoPanel(SimulatorKind kind) {
+    column(kind).infoPanel->hide();
+}
+bool TForm1::IsSelected(SimulatorKind kind) const {
+    return column(kind).selection->isChecked();
+}
 
 int TForm1::SliderPosition(run::Slider slider) const {
     switch (slider) {
@@ -465,7 +474,9 @@ QString TForm1::DecimalSeparator() const {
     return separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
-void TForm1::ProcessEvents() { QApplication::processEvents(QEventLoop::AllEvents); }
+void TForm1::ProcessEvents() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
 void TForm1::ProcessWindowSystemEvents() {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -477,12 +488,20 @@ void TForm1::PresentScene() {
 }
 
 // During a run the scene keeps the jumpers that are in the air where the run drew them.
-void TForm1::RedrawScene() { runs_.RedrawScene(); }
+void TForm1::RedrawScene() {
+    runs_.RedrawScene();
+}
 
-std::uint32_t TForm1::TickCount() { return tickSource_(); }
+std::uint32_t TForm1::TickCount() {
+    return tickSource_();
+}
 
-bool TForm1::RealTimeRequested() const { return CheckBox6->isChecked(); }
-std::int64_t TForm1::WallClockNanoseconds() { return wallClock_.nsecsElapsed(); }
+bool TForm1::RealTimeRequested() const {
+    return CheckBox6->isChecked();
+}
+std::int64_t TForm1::WallClockNanoseconds() {
+    return wallClock_.nsecsElapsed();
+}
 void TForm1::Sleep(std::int64_t nanoseconds) {
     std::this_thread::sleep_for(std::chrono::nanoseconds(nanoseconds));
 }

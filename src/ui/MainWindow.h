@@ -109,8 +109,8 @@ class TForm1 : public QWidget, public run::RunHost, public physics::LiveParamete
     QAction *DiagramAction = nullptr, *CopyResultsAction = nullptr;
 
     // Controls, each named as its objectName (built in Layout.cpp).
-    Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9,
-        *Panel10, *Panel11;
+    Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9, *Panel10,
+        *Panel11;
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8,
         *Button9, *Button10, *Button11, *Button12, *Button13, *Button14, *Button15, *Button16,
         *Button17, *Button18, *Button19, *Button20, *Button21, *Button22, *Button23, *Button24,
@@ -121,23 +121,22 @@ class TForm1 : public QWidget, public run::RunHost, public physics::LiveParamete
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
     QCheckBox* CheckBox6; // "Echtzeit": runs take their simulated time on the wall clock
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label11,
-        *Label12, *Label15, *Label16, *Label21, *Label22, *Label23, *Label24, *Label25,
-        *Label29, *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36,
-        *Label37, *Label38, *Label39, *Label40, *Label41, *Label42, *Label43, *Label44,
-        *Label45;
+        *Label12, *Label15, *Label16, *Label21, *Label22, *Label23, *Label24, *Label25, *Label29,
+        *Label30, *Label31, *Label32, *Label33, *Label34, *Label35, *Label36, *Label37, *Label38,
+        *Label39, *Label40, *Label41, *Label42, *Label43, *Label44, *Label45;
     Shape *Shape1, *Shape2, *Shape3, *Shape4, *Shape9, *Shape10, *Shape11;
     PictureBox *Image1, *Image2;
     RopePaintBox* PaintBox1;
     ScenePaintBox* PaintBox2;
     QPlainTextEdit* Memo1;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // While the title page is up, Tab and Shift+Tab go round its own controls only.
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     struct Column {
         Panel* infoPanel;
         QPushButton* start;

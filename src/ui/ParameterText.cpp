@@ -6,7 +6,9 @@
 
 namespace velquor::ui {
 
-QString IntegerText(int value) { return QString::number(value); }
+QString IntegerText(int value) {
+    return QString::number(value);
+}
 
 QString RealText(std::int64_t scaled, int decimals, const QString& decimalSeparator) {
     std::int64_t unit = 1;
@@ -15,8 +17,7 @@ QString RealText(std::int64_t scaled, int decimals, const QString& decimalSepara
     const bool negative = scaled < 0;
     const std::int64_t magnitude = negative ? -scaled : scaled;
     QString text = QString::number(magnitude / unit);
-    QString fraction =
-        QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
+    QString fraction = QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
     if (!fraction.isEmpty())

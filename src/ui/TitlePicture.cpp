@@ -289,8 +289,8 @@ void drawPendulumSimulator(QPainter& p) {
     p.setBrush(Qt::NoBrush);
 }
 
-TitleText pageText(TitleTextKind kind, int box, const QString& text, const QFont& font,
-                   int flags, const QRectF& place) {
+TitleText pageText(TitleTextKind kind, int box, const QString& text, const QFont& font, int flags,
+                   const QRectF& place) {
     TitleText t;
     t.kind = kind;
     t.box = box;
@@ -331,11 +331,16 @@ const std::array<BoxContent, 3>& boxContents() {
 // Sizes below these would no longer read comfortably on the page.
 int SmallestTitlePixelSize(TitleTextKind kind) {
     switch (kind) {
-    case TitleTextKind::Heading: return 22;
-    case TitleTextKind::Paragraph: return 14;
-    case TitleTextKind::BoxTitle: return 15;
-    case TitleTextKind::Explanation: return 12;
-    case TitleTextKind::Label: return 11;
+    case TitleTextKind::Heading:
+        return 22;
+    case TitleTextKind::Paragraph:
+        return 14;
+    case TitleTextKind::BoxTitle:
+        return 15;
+    case TitleTextKind::Explanation:
+        return 12;
+    case TitleTextKind::Label:
+        return 11;
     }
     return 12;
 }
@@ -353,10 +358,10 @@ TitleLayout LayoutTitlePicture() {
     TitleLayout layout;
     constexpr int Wrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-    layout.texts.push_back(pageText(
-        TitleTextKind::Heading, -1,
-        QStringLiteral("Mechanische Simulatoren für das Astronautentraining"), pageFont(30, true),
-        Wrap, {Margin, HeadingTop, ContentWidth, HeadingHeight}));
+    layout.texts.push_back(
+        pageText(TitleTextKind::Heading, -1,
+                 QStringLiteral("Mechanische Simulatoren für das Astronautentraining"),
+                 pageFont(30, true), Wrap, {Margin, HeadingTop, ContentWidth, HeadingHeight}));
     layout.texts.push_back(pageText(
         TitleTextKind::Paragraph, -1,
         QStringLiteral("Auf dem Mond ist die Schwerkraft nur ein Sechstel so groß wie auf der "
@@ -380,9 +385,9 @@ TitleLayout LayoutTitlePicture() {
         const qreal left = frame.left() + BoxPadding;
         const qreal textWidth = frame.width() - 2 * BoxPadding;
         const BoxContent& content = boxContents()[box];
-        layout.texts.push_back(pageText(TitleTextKind::BoxTitle, box, content.title,
-                                        pageFont(18, true), Wrap,
-                                        {left, frame.top() + BoxTitleTop, textWidth, BoxTitleHeight}));
+        layout.texts.push_back(
+            pageText(TitleTextKind::BoxTitle, box, content.title, pageFont(18, true), Wrap,
+                     {left, frame.top() + BoxTitleTop, textWidth, BoxTitleHeight}));
         const qreal explanationTop = frame.top() + ExplanationTop;
         layout.texts.push_back(pageText(
             TitleTextKind::Explanation, box, content.explanation, pageFont(14), Wrap,
@@ -429,9 +434,15 @@ void PaintTitlePicture(QPainter& p, std::vector<QRectF>* drawnTextBounds) {
         p.save();
         p.translate(layout.drawings[box].topLeft());
         switch (box) {
-        case 0: drawCoilSpringSimulator(p); break;
-        case 1: drawCounterweightSimulator(p); break;
-        default: drawPendulumSimulator(p); break;
+        case 0:
+            drawCoilSpringSimulator(p);
+            break;
+        case 1:
+            drawCounterweightSimulator(p);
+            break;
+        default:
+            drawPendulumSimulator(p);
+            break;
         }
         p.restore();
     }
@@ -440,8 +451,7 @@ void PaintTitlePicture(QPainter& p, std::vector<QRectF>* drawnTextBounds) {
         drawnTextBounds->clear();
     }
     for (const TitleText& t : layout.texts) {
-        const bool accent =
-            t.kind == TitleTextKind::Heading || t.kind == TitleTextKind::BoxTitle;
+        const bool accent = t.kind == TitleTextKind::Heading || t.kind == TitleTextKind::BoxTitle;
         p.setPen(accent ? AccentColour : TextColour);
         p.setFont(t.font);
         QRectF drawn;

@@ -4,8 +4,8 @@
 // screen and needs no image file.
 
 #include <QFont>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <QRgb>
 #include <QString>
@@ -31,9 +31,9 @@ struct TitleText {
     int box = -1; // which of the three boxes holds the text, -1 for the page texts
     QString text;
     QFont font;
-    int flags = 0;  // Qt alignment and wrapping flags used for measuring and drawing
-    QRectF place;   // the room reserved for the text, logical pixels
-    QRectF needed;  // what the text takes in that room with this font
+    int flags = 0; // Qt alignment and wrapping flags used for measuring and drawing
+    QRectF place;  // the room reserved for the text, logical pixels
+    QRectF needed; // what the text takes in that room with this font
 };
 
 struct TitleLayout {

@@ -96,8 +96,7 @@ void ScenePaintBox::showPresented(const QRect& changed) {
         return;
     const qreal ratio = presented_.devicePixelRatio();
     const QRect changedHere =
-        QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio)
-            .toAlignedRect();
+        QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio).toAlignedRect();
     const QPoint origin = mapTo(top, QPoint(0, 0));
     const QRegion toPaint = uncovered & changedHere.translated(origin);
     if (!toPaint.isEmpty()) {

@@ -36,9 +36,8 @@ bool windowManagerPresent() {
     unsigned long items = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const int status =
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                           &type, &format, &items, &remaining, &data);
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                          XA_WINDOW, &type, &format, &items, &remaining, &data);
     const bool present = status == Success && type == XA_WINDOW && items == 1;
     if (data != nullptr)
         XFree(data);
@@ -54,8 +53,8 @@ QRect RestoredFrameWithin(const QRect& available) {
     const int width = std::min(RestoredFrame.width(), available.width());
     const int height = std::min(RestoredFrame.height(), available.height());
     return {placeWithin(RestoredFrame.left(), width, available.left(), available.width()),
-            placeWithin(RestoredFrame.top(), height, available.top(), available.height()),
-            width, height};
+            placeWithin(RestoredFrame.top(), height, available.top(), available.height()), width,
+            height};
 }
 
 void ShowMaximised(QWidget& window) {

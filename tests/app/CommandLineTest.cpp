@@ -27,11 +27,13 @@ class CommandLineCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineCase, IsReadAsExpected) {
     const Case& c = GetParam();
-    const CommandLine command = ParseCommandLine(QStringList{QStringLiteral("velquor")} + c.arguments);
+    const CommandLine command =
+        ParseCommandLine(QStringList{QStringLiteral("velquor")} + c.arguments);
     EXPECT_EQ(command.request, c.request);
     EXPECT_EQ(command.fillScreen, c.fillScreen);
     if (c.errorNames) {
-        EXPECT_TRUE(command.error.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.errorNames))))
+        EXPECT_TRUE(
+            command.error.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.errorNames))))
             << command.error.toStdString();
         EXPECT_FALSE(command.error.contains(QLatin1Char('\n')));
     } else {
@@ -55,7 +57,10 @@ const Case Cases[] = {
     {{"--fill-screen=yes"}, Request::Reject, false, "--fill-screen=yes"},
     {{"-v"}, Request::Reject, false, "-v"},
     {{"datei.txt"}, Request::Reject, false, "datei.txt"},
-    {{"–fill-screen"}, Request::Reject, false, "–fill-screen"}, // en dash, as word processors make it
+    {{"–fill-screen"},
+     Request::Reject,
+     false,
+     "–fill-screen"}, // en dash, as word processors make it
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCase, ::testing::ValuesIn(Cases));
 

@@ -63,9 +63,7 @@ class XServerScene : public WindowFixture {
     }
 
     // The window as its widgets paint it, in device pixels.
-    QImage Rendered() const {
-        return Grab().copy(InDevicePixels(form->rect()));
-    }
+    QImage Rendered() const { return Grab().copy(InDevicePixels(form->rect())); }
 
     QImage Presented() const {
         return form->scene().presented().convertToFormat(QImage::Format_RGB32);

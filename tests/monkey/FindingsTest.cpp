@@ -20,7 +20,7 @@ using velquor::testing::WindowFixture;
 namespace {
 
 class Findings : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         auto window = std::make_unique<ObservedForm>();
         observed = window.get();
@@ -56,7 +56,7 @@ protected:
 // trace of the figure that was in the air when the column closed.
 TEST_F(Findings, ClosingTheSpringColumnInMidFlightLeavesNoFigureBehind) {
     EnterSimulation();
-    Click("Button12"); // opens the Spring column; Button24 takes the place of its "i"
+    Click("Button12");  // opens the Spring column; Button24 takes the place of its "i"
     Click("CheckBox1"); // only the Spring jumps: Earth and Moon are ticked at start
     Click("CheckBox2");
     Click("CheckBox3");

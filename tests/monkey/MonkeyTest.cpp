@@ -76,13 +76,13 @@ struct Favourite {
 };
 
 const Favourite kTopLevelFavourites[] = {
-    {"Button3", 6},  {"Button4", 3},   {"Button5", 4},   {"Button6", 3},   {"Button7", 3},
-    {"Button8", 3},  {"Button1", 5},   {"CheckBox1", 3}, {"CheckBox2", 3}, {"CheckBox3", 3},
+    {"Button3", 6},   {"Button4", 3},   {"Button5", 4},   {"Button6", 3},   {"Button7", 3},
+    {"Button8", 3},   {"Button1", 5},   {"CheckBox1", 3}, {"CheckBox2", 3}, {"CheckBox3", 3},
     {"CheckBox4", 3}, {"CheckBox5", 3}, {"Button10", 2},  {"Button11", 2},  {"Button12", 3},
-    {"Button13", 2}, {"Button14", 3},  {"Button15", 1},  {"Button16", 1},  {"Button17", 1},
-    {"Button18", 1}, {"Button19", 1},  {"Button22", 2},  {"Button23", 2},  {"Button24", 2},
-    {"Button25", 2}, {"Button26", 2},  {"Button9", 2},   {"Button20", 2},  {"Button21", 2},
-    {"Button2", 1},  {"Edit15", 2},
+    {"Button13", 2},  {"Button14", 3},  {"Button15", 1},  {"Button16", 1},  {"Button17", 1},
+    {"Button18", 1},  {"Button19", 1},  {"Button22", 2},  {"Button23", 2},  {"Button24", 2},
+    {"Button25", 2},  {"Button26", 2},  {"Button9", 2},   {"Button20", 2},  {"Button21", 2},
+    {"Button2", 1},   {"Edit15", 2},
 };
 
 const Favourite kDuringRunFavourites[] = {
@@ -96,13 +96,13 @@ const Favourite kDuringRunFavourites[] = {
 
 // A reproducible stream of choices. Only the seed decides it, so a seed replays exactly.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : engine_(seed) {}
     int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool OneIn(int n) { return Below(n) == 0; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
@@ -123,7 +123,9 @@ struct SeedCase {
     bool fresh; // a new random seed on every run, printed
 };
 
-void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Which run a start button's release is about to begin.
 struct RunIntent {
@@ -136,7 +138,7 @@ std::string Describe(const RunIntent& run) {
 }
 
 class Monkey : public WindowFixture, public ::testing::WithParamInterface<SeedCase> {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -235,8 +237,8 @@ void Monkey::SetUp() {
     for (QWidget* widget : form->findChildren<QWidget*>())
         if (!widget->objectName().isEmpty())
             controls_[widget->objectName().toStdString()] = widget;
-    for (const char* name : {"Button1", "Button2", "Button3", "Button9", "Edit14", "Edit15",
-                             "Panel8", "ScrollBar4"})
+    for (const char* name :
+         {"Button1", "Button2", "Button3", "Button9", "Edit14", "Edit15", "Panel8", "ScrollBar4"})
         ASSERT_TRUE(controls_.count(name)) << "no control named " << name;
     for (const Column& c : kColumns)
         for (const char* name :
@@ -247,9 +249,9 @@ void Monkey::SetUp() {
     restScene_ = RestScene();
 
     const QString separator = QLocale().decimalPoint();
-    resultPattern_ = QRegularExpression(QStringLiteral("^-?\\d+") +
-                                        QRegularExpression::escape(separator) +
-                                        QStringLiteral("\\d\\d$"));
+    resultPattern_ =
+        QRegularExpression(QStringLiteral("^-?\\d+") + QRegularExpression::escape(separator) +
+                           QStringLiteral("\\d\\d$"));
     negativeZero_ = QStringLiteral("-0") + separator + QStringLiteral("00");
 }
 
@@ -387,8 +389,8 @@ void Monkey::AfterTopLevel() {
 void Monkey::PerformAction(bool duringRun) {
     // Weights: clicks aimed at controls, anywhere, between controls, sliders, keys,
     // typing, the close box, minimise and restore.
-    const int weights[] = {duringRun ? 50 : 60, 8, 5, duringRun ? 16 : 12, 7, 4,
-                           duringRun ? 6 : 2, duringRun ? 4 : 2};
+    const int weights[] = {duringRun ? 50 : 60, 8, 5, duringRun ? 16 : 12, 7, 4, duringRun ? 6 : 2,
+                           duringRun ? 4 : 2};
     int total = 0;
     for (int w : weights)
         total += w;
@@ -484,10 +486,11 @@ void Monkey::ClickControl(bool duringRun) {
 void Monkey::ClickPoint(QPoint point, const std::string& aim) {
     RestoreIfMinimised();
     QWidget* target = form->childAt(point);
-    const std::string hit = target != nullptr ? (target->objectName().isEmpty()
-                                                     ? std::string(target->metaObject()->className())
-                                                     : target->objectName().toStdString())
-                                              : std::string("window");
+    const std::string hit =
+        target != nullptr
+            ? (target->objectName().isEmpty() ? std::string(target->metaObject()->className())
+                                              : target->objectName().toStdString())
+            : std::string("window");
     std::ostringstream text;
     text << "click " << aim << " (" << point.x() << "," << point.y() << ") -> " << hit
          << (target != nullptr && !target->isEnabled() ? " (disabled)" : "");
@@ -496,8 +499,7 @@ void Monkey::ClickPoint(QPoint point, const std::string& aim) {
 }
 
 void Monkey::ClickRandomPoint() {
-    ClickPoint(QPoint(random_->Below(form->width()), random_->Below(form->height())),
-               "anywhere");
+    ClickPoint(QPoint(random_->Below(form->width()), random_->Below(form->height())), "anywhere");
 }
 
 // The places between controls: just outside a control's edge, or half-way between two.
@@ -518,10 +520,18 @@ void Monkey::ClickBetweenControls() {
     } else {
         const int gap = random_->Between(1, 4);
         switch (random_->Below(4)) {
-        case 0: point = QPoint(ra.left() - gap, ra.center().y()); break;
-        case 1: point = QPoint(ra.right() + gap, ra.center().y()); break;
-        case 2: point = QPoint(ra.center().x(), ra.top() - gap); break;
-        default: point = QPoint(ra.center().x(), ra.bottom() + gap); break;
+        case 0:
+            point = QPoint(ra.left() - gap, ra.center().y());
+            break;
+        case 1:
+            point = QPoint(ra.right() + gap, ra.center().y());
+            break;
+        case 2:
+            point = QPoint(ra.center().x(), ra.top() - gap);
+            break;
+        default:
+            point = QPoint(ra.center().x(), ra.bottom() + gap);
+            break;
         }
     }
     point.setX(std::clamp(point.x(), 0, form->width() - 1));
@@ -558,7 +568,7 @@ void Monkey::MoveSlider() {
             target = random_->Between(230, bar->maximum());
         else if (bar->objectName() == QStringLiteral("ScrollBar3") && random_->Below(5) != 0)
             target = random_->Between(bar->minimum(), 8); // low jumps are short runs
-        
+
         Log("drag " + name + " from " + std::to_string(bar->value()) + " to " +
             std::to_string(target));
         bar->setValue(target);
@@ -574,8 +584,8 @@ void Monkey::MoveSlider() {
             std::to_string(bar->value()));
         bar->triggerAction(action);
     } else {
-        static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,
-                                       Qt::Key_Right,  Qt::Key_PageUp,   Qt::Key_PageDown};
+        static const Qt::Key keys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,
+                                       Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown};
         const Qt::Key key = keys[random_->Below(6)];
         Log("focus " + name + " and press key " + std::to_string(int(key)));
         bar->setFocus(Qt::TabFocusReason);
@@ -587,10 +597,9 @@ void Monkey::MoveSlider() {
 // moves on (also to controls the title screen covers), arrows move a focused slider.
 void Monkey::PressKey() {
     RestoreIfMinimised();
-    static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,
-                                   Qt::Key_Return, Qt::Key_Up,      Qt::Key_Down,
-                                   Qt::Key_Left,   Qt::Key_Right,   Qt::Key_PageUp,
-                                   Qt::Key_Escape, Qt::Key_Tab,     Qt::Key_Space};
+    static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                                   Qt::Key_Up,     Qt::Key_Down,    Qt::Key_Left,  Qt::Key_Right,
+                                   Qt::Key_PageUp, Qt::Key_Escape,  Qt::Key_Tab,   Qt::Key_Space};
     const Qt::Key key = keys[random_->Below(int(std::size(keys)))];
     QWidget* focus = QApplication::focusWidget();
     QWidget* target = focus != nullptr ? focus : form.get();
@@ -973,10 +982,9 @@ TEST_P(Monkey, KeepsTheWindowConsistentUnderRandomInput) {
                 "a run; %d runs completed (%d joint, %d Moon), %d joint restarts absorbed, "
                 "%d closes deferred, max nesting depth %d, %llu steps presented, %llu event "
                 "processings by runs; %.1f s%s\n",
-                static_cast<unsigned long long>(seed), topLevelEvents_, nestedEvents_,
-                lateEvents_, runsCompleted_, jointRuns_, moonRuns_, form->runs().Restarts(),
-                closesDeferred_, form->runs().MaxDepth(),
-                static_cast<unsigned long long>(presents_),
+                static_cast<unsigned long long>(seed), topLevelEvents_, nestedEvents_, lateEvents_,
+                runsCompleted_, jointRuns_, moonRuns_, form->runs().Restarts(), closesDeferred_,
+                form->runs().MaxDepth(), static_cast<unsigned long long>(presents_),
                 static_cast<unsigned long long>(processings_), taken,
                 outOfTime ? " (stopped early by the wall-clock budget)" : "");
     std::fflush(stdout);
@@ -994,7 +1002,9 @@ TEST_P(Monkey, KeepsTheWindowConsistentUnderRandomInput) {
     }
 }
 
-std::string SeedName(const ::testing::TestParamInfo<SeedCase>& info) { return info.param.name; }
+std::string SeedName(const ::testing::TestParamInfo<SeedCase>& info) {
+    return info.param.name;
+}
 
 #ifdef VELQUOR_MONKEY_FRESH_SEED
 INSTANTIATE_TEST_SUITE_P(Random, Monkey, ::testing::Values(SeedCase{"FreshSeed", 0, true}),

@@ -11,7 +11,7 @@
 namespace velquor::testing {
 
 class ObservedForm : public ui::TForm1 {
-public:
+  public:
     std::function<void()> beforeProcessEvents;
     std::function<void()> beforePresent;
 

@@ -123,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3.2278579},
         JumpCase{"DefaultRope", SimulatorKind::Rope, Defaults, 2122, 2.6525, 1.6293018},
         JumpCase{"SoftestSpring", SimulatorKind::Spring, SoftestSpring, 2026, 2.5325, 1.5712258},
-        JumpCase{"ShortestRope", SimulatorKind::Rope, ShortRopeStiffSpring, 1484, 1.855,
-                 1.2175691},
+        JumpCase{"ShortestRope", SimulatorKind::Rope, ShortRopeStiffSpring, 1484, 1.855, 1.2175691},
         JumpCase{"StiffestSpring", SimulatorKind::Spring, ShortRopeStiffSpring, 979, 1.22375,
                  0.8466327},
         JumpCase{"AtRestEarth", SimulatorKind::Earth, AtRest, 1, 0.00125, 0.0},
@@ -133,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"AtRestCounterweight", SimulatorKind::Counterweight, AtRest, 1, 0.00125, 0.0},
         // The rope takes its peak from the unclamped position, just below the wall.
         JumpCase{"AtRestRope", SimulatorKind::Rope, AtRest, 1, 0.00125, -0.0000026},
-        JumpCase{"FastestCounterweight", SimulatorKind::Counterweight, FastestFinest, 67278,
-                 6.7278, 5.0457216},
+        JumpCase{"FastestCounterweight", SimulatorKind::Counterweight, FastestFinest, 67278, 6.7278,
+                 5.0457216},
         JumpCase{"FastestMoon", SimulatorKind::Moon, FastestFinest, 36697, 3.6697, 2.7521436}),
     [](const testing::TestParamInfo<JumpCase>& info) { return std::string(info.param.name); });
 
@@ -169,10 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{SimulatorKind::Earth, 391, 0x1.2b16e58a32f4ap-2, -0x1.32837b4a23396p+1},
         ExactCase{SimulatorKind::Moon, 2348, 0x1.c28d460aa65ffp+0, -0x1.33096bb98c6c2p+1},
         ExactCase{SimulatorKind::Spring, 1143, -0x1.038d66a6556dfp+1, -0x1.32f0f3d6a6b54p+1},
-        ExactCase{SimulatorKind::Counterweight, 4305, 0x1.9d2a724006a91p+1,
-                  -0x1.331598daf30d3p+1},
+        ExactCase{SimulatorKind::Counterweight, 4305, 0x1.9d2a724006a91p+1, -0x1.331598daf30d3p+1},
         ExactCase{SimulatorKind::Rope, 2122, 0x1.75a3520f67f97p+3, -0x1.32f813a42a94dp+1}),
-    [](const testing::TestParamInfo<ExactCase>& info) { return std::string(nameOf(info.param.kind)); });
+    [](const testing::TestParamInfo<ExactCase>& info) {
+        return std::string(nameOf(info.param.kind));
+    });
 
 // A step that the clamp puts back where it started reports no movement, so the run
 // draws nothing for it.

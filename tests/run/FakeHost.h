@@ -49,7 +49,7 @@ enum class HostCall {
 };
 
 class FakeHost : public run::RunHost {
-public:
+  public:
     FakeHost() = default;
     // Presenting then publishes the scene's bitmap, as the window does.
     explicit FakeHost(scene::Scene& scene) : scene_(&scene) {}
@@ -152,7 +152,7 @@ public:
     }
     void ShowRealTimeMissed() override { ++realTimeMissedCalls; }
 
-private:
+  private:
     scene::Scene* scene_ = nullptr;
     std::array<std::array<QString, 2>, physics::SimulatorCount> texts_; // null: never written
     std::array<bool, physics::SimulatorCount> selected_{true, true, false, false, false};
@@ -179,7 +179,7 @@ private:
 // jumper's velocity (no model's acceleration is ever zero, on the floor or above it), so a
 // pass shows as a change of velocities between one event processing and the next.
 class StepWatch {
-public:
+  public:
     explicit StepWatch(const physics::Simulation& sim) : sim_(sim) {}
 
     void Snapshot() { snapshots_.push_back(Velocities()); }
@@ -195,7 +195,7 @@ public:
         return calls;
     }
 
-private:
+  private:
     std::array<double, physics::SimulatorCount> Velocities() const {
         std::array<double, physics::SimulatorCount> v{};
         for (SimulatorKind kind : physics::AllKinds)

@@ -73,7 +73,7 @@ std::string landingName(const ::testing::TestParamInfo<LandingCase>& info) {
 }
 
 class JointRunLandings : public ::testing::TestWithParam<LandingCase> {
-protected:
+  protected:
     void Run() {
         const LandingCase& c = GetParam();
         bench.host.SelectOnly(c.selected);
@@ -374,7 +374,9 @@ struct RedrawCase {
     int redrawAtCall; // the event processing in which the scene is redrawn
 };
 
-void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RedrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RedrawDuringFlight : public ::testing::TestWithParam<RedrawCase> {};
 
@@ -421,13 +423,14 @@ TEST_P(RedrawDuringFlight, LeavesExactlyOneMoonFigureAndTheRestSceneAfterTheLand
     EXPECT_EQ(bench.host.Text(SimulatorKind::Moon, ResultField::Height), QStringLiteral("1,76"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, RedrawDuringFlight,
-    ::testing::Values(RedrawCase{"MoonRunMidFlight", false, 600},
-                      RedrawCase{"MoonRunBeforeTheFirstStep", false, 2},
-                      RedrawCase{"JointRunBeforeAnyStep", true, 1},
-                      RedrawCase{"JointRunMidFlight", true, 400}),
-    [](const ::testing::TestParamInfo<RedrawCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runs, RedrawDuringFlight,
+                         ::testing::Values(RedrawCase{"MoonRunMidFlight", false, 600},
+                                           RedrawCase{"MoonRunBeforeTheFirstStep", false, 2},
+                                           RedrawCase{"JointRunBeforeAnyStep", true, 1},
+                                           RedrawCase{"JointRunMidFlight", true, 400}),
+                         [](const ::testing::TestParamInfo<RedrawCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(RedrawAtRest, DrawsTheRestSceneAfterARun) {
     RunBench bench;

@@ -22,7 +22,9 @@ struct PacedRun {
     SimulatorKind single;
 };
 
-void PrintTo(const PacedRun& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PacedRun& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // What a run showed: the five figure heights at every present, the texts it wrote, and
 // the picture it ended with.
@@ -38,8 +40,8 @@ Shown RunAndWatch(const PacedRun& c, RunBench& bench) {
     bench.host.onPresent = [&] {
         std::array<int, 5> heights{};
         for (SimulatorKind kind : AllKinds)
-            heights[velquor::physics::indexOf(kind)] = FigureHeight(
-                bench.sim.HeightAboveFloor(kind, bench.sim.jumper(kind).Position));
+            heights[velquor::physics::indexOf(kind)] =
+                FigureHeight(bench.sim.HeightAboveFloor(kind, bench.sim.jumper(kind).Position));
         shown.heights.push_back(heights);
     };
     if (c.selected.empty()) {
@@ -98,7 +100,9 @@ struct CostCase {
     bool missed;
 };
 
-void PrintTo(const CostCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CostCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RealTimeCost : public ::testing::TestWithParam<CostCase> {};
 
@@ -121,14 +125,15 @@ TEST_P(RealTimeCost, ReportsAMachineThatCannotKeepUp) {
         EXPECT_GT(bench.host.sleptNanoseconds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, RealTimeCost,
-    ::testing::Values(CostCase{"FastSingle", 0.5, false, false},
-                      CostCase{"BusySingle", 0.75, false, false},
-                      CostCase{"SlowSingle", 1.5, false, true},
-                      CostCase{"FastJoint", 0.5, true, false},
-                      CostCase{"SlowJoint", 2.0, true, true}),
-    [](const ::testing::TestParamInfo<CostCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Machines, RealTimeCost,
+                         ::testing::Values(CostCase{"FastSingle", 0.5, false, false},
+                                           CostCase{"BusySingle", 0.75, false, false},
+                                           CostCase{"SlowSingle", 1.5, false, true},
+                                           CostCase{"FastJoint", 0.5, true, false},
+                                           CostCase{"SlowJoint", 2.0, true, true}),
+                         [](const ::testing::TestParamInfo<CostCase>& info) {
+                             return info.param.name;
+                         });
 
 // Events go on being handled while a run waits, as between its steps: all of them in the
 // Moon run, only the window system's in the others.

@@ -31,10 +31,9 @@ namespace {
 }
 
 double HighestSample(const JumpRecord& r) {
-    return std::max_element(r.samples->begin(), r.samples->end(),
-                            [](const JumpSample& a, const JumpSample& b) {
-                                return a.height < b.height;
-                            })
+    return std::max_element(
+               r.samples->begin(), r.samples->end(),
+               [](const JumpSample& a, const JumpSample& b) { return a.height < b.height; })
         ->height;
 }
 
@@ -69,7 +68,8 @@ TEST_P(RecordedSingleRun, HoldsTheShownValuesAndOneSampleAfterEveryStep) {
     EXPECT_EQ(bench.recorder.Latest(c.kind), &r);
     EXPECT_EQ(r.timeText, bench.host.Text(c.kind, ResultField::Time));
     EXPECT_EQ(r.heightText, bench.host.Text(c.kind, ResultField::Height));
-    EXPECT_TRUE(SameBits(r.height, bench.sim.HeightAboveFloor(c.kind, bench.sim.jumper(c.kind).Peak)));
+    EXPECT_TRUE(
+        SameBits(r.height, bench.sim.HeightAboveFloor(c.kind, bench.sim.jumper(c.kind).Peak)));
     EXPECT_TRUE(SameBits(HighestSample(r), r.height));
     EXPECT_EQ(FormatResult(HighestSample(r), QStringLiteral(",")), r.heightText);
 
@@ -102,8 +102,11 @@ TEST(RecordedJointRun, EachJumpEndsOneJointStepAfterItsShownFlightTime) {
 
     // Landing passes at the defaults with all five ticked, in the order they land.
     const std::vector<std::pair<SimulatorKind, std::size_t>> landings{
-        {SimulatorKind::Earth, 78}, {SimulatorKind::Spring, 229}, {SimulatorKind::Rope, 424},
-        {SimulatorKind::Moon, 469}, {SimulatorKind::Counterweight, 861}};
+        {SimulatorKind::Earth, 78},
+        {SimulatorKind::Spring, 229},
+        {SimulatorKind::Rope, 424},
+        {SimulatorKind::Moon, 469},
+        {SimulatorKind::Counterweight, 861}};
     const auto& records = bench.recorder.Records();
     ASSERT_EQ(records.size(), landings.size());
     const double step = bench.runs.JointTimeStep;
@@ -218,7 +221,8 @@ TEST_P(ExactBesideRecorded, StaysWithinLaunchSpeedTimesStep) {
     for (const JumpSample& s : *r.samples)
         worst = std::max(worst, std::abs(s.height - exact->HeightAt(s.time)));
     EXPECT_LE(worst, bound);
-    EXPECT_GT(worst, bound / 10); // the step rule is visibly not exact: the comparison means something
+    EXPECT_GT(worst,
+              bound / 10); // the step rule is visibly not exact: the comparison means something
     EXPECT_NEAR(exact->PeakHeight(), r.height, bound);
     EXPECT_NEAR(exact->FlightTime(), r.flightTime, r.settings.timeStep);
 }

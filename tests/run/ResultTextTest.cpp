@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatResultTable, ::testing::ValuesIn(formatCa
 // with German settings runs the program with a decimal comma in LC_NUMERIC. The result
 // texts must not depend on it: the separator comes from the caller alone.
 class FormatResultUnderCommaCLocale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_NUMERIC, nullptr);
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "fr_FR.UTF-8",
@@ -102,7 +102,7 @@ protected:
     }
     void TearDown() override { std::setlocale(LC_NUMERIC, saved_.c_str()); }
 
-private:
+  private:
     std::string saved_;
 };
 
@@ -133,7 +133,9 @@ struct HalfCase {
     const char* above;
 };
 
-void PrintTo(const HalfCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HalfCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatResultAroundHalves : public ::testing::TestWithParam<HalfCase> {};
 
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HalfCase>& info) { return info.param.name; });
 
 TEST(FormatResult, LargestDoubleKeepsSixSignificantDigits) {
-    const QString expected = QStringLiteral("179769") + QString(303, QLatin1Char('0')) +
-                             QStringLiteral(",00");
+    const QString expected =
+        QStringLiteral("179769") + QString(303, QLatin1Char('0')) + QStringLiteral(",00");
     EXPECT_EQ(FormatResult(1.7976931348623157e308, QStringLiteral(",")), expected);
     EXPECT_EQ(FormatResult(-1.7976931348623157e308, QStringLiteral(",")),
               QStringLiteral("-") + expected);

@@ -53,7 +53,7 @@ long firstIndexOf(const std::vector<HostCall>& calls, HostCall call) {
 // ---- The frame of every single run ------------------------------------------------------
 
 class SingleRunFrame : public ::testing::TestWithParam<KindCase> {
-protected:
+  protected:
     RunBench bench;
 };
 
@@ -189,19 +189,20 @@ TEST_P(MoonComputerTime, ShowsTheTicksBetweenStartAndLandingModulo2To32) {
 
 INSTANTIATE_TEST_SUITE_P(
     Counters, MoonComputerTime,
-    ::testing::Values(TimingCase{"Plain", 1000, 2940, 0, ",", "2,94"},
-                      TimingCase{"WrapsBetweenReadings", 0xFFFFFA00u, 2940, 0, ",", "2,94"},
-                      TimingCase{"StartsAtMaximum", 0xFFFFFFFFu, 2940, 0, ",", "2,94"},
-                      TimingCase{"EndsAtZero", 0xFFFFFFFFu - 2939, 2940, 0, ",", "2,94"},
-                      // 1005 ms is the double 1.00499999999999989...: below the half, like every result.
-                      TimingCase{"HalfMillisecondStoredBelowHalf", 5, 1005, 0, ",", "1,00"},
-                      TimingCase{"JustOverHalfMillisecond", 5, 1006, 0, ",", "1,01"},
-                      TimingCase{"NoTimePassed", 0x80000000u, 0, 0, ",", "0,00"},
-                      TimingCase{"LongRun", 0xF0000000u, 123456, 0, ",", "123,46"},
-                      TimingCase{"PointSeparator", 0xFFFFFA00u, 2940, 0, ".", "2.94"},
-                      // 2348 steps at the start settings, each after one event processing, 2 ms
-                      // apiece: 4696 ms, and the counter passes 2^32 on the way.
-                      TimingCase{"WrapsDuringTheRun", 0xFFFFF000u, 0, 2, ",", "4,70"}),
+    ::testing::Values(
+        TimingCase{"Plain", 1000, 2940, 0, ",", "2,94"},
+        TimingCase{"WrapsBetweenReadings", 0xFFFFFA00u, 2940, 0, ",", "2,94"},
+        TimingCase{"StartsAtMaximum", 0xFFFFFFFFu, 2940, 0, ",", "2,94"},
+        TimingCase{"EndsAtZero", 0xFFFFFFFFu - 2939, 2940, 0, ",", "2,94"},
+        // 1005 ms is the double 1.00499999999999989...: below the half, like every result.
+        TimingCase{"HalfMillisecondStoredBelowHalf", 5, 1005, 0, ",", "1,00"},
+        TimingCase{"JustOverHalfMillisecond", 5, 1006, 0, ",", "1,01"},
+        TimingCase{"NoTimePassed", 0x80000000u, 0, 0, ",", "0,00"},
+        TimingCase{"LongRun", 0xF0000000u, 123456, 0, ",", "123,46"},
+        TimingCase{"PointSeparator", 0xFFFFFA00u, 2940, 0, ".", "2.94"},
+        // 2348 steps at the start settings, each after one event processing, 2 ms
+        // apiece: 4696 ms, and the counter passes 2^32 on the way.
+        TimingCase{"WrapsDuringTheRun", 0xFFFFF000u, 0, 2, ",", "4,70"}),
     timingName);
 
 // ---- The simulation-speed slider during a Moon run -------------------------------------

@@ -1,3 +1,5 @@
 #include "TestApp.h"
 
-int main(int argc, char** argv) { return velquor::testing::RunAllTests(argc, argv); }
+int main(int argc, char** argv) {
+    return velquor::testing::RunAllTests(argc, argv);
+}

@@ -14,11 +14,10 @@ void PrepareScreen(const ScreenSetup& setup) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("offscreen"))
         return;
-    const QString path = QDir::temp().filePath(
-        QStringLiteral("velquor-screen-%1x%2@%3.json")
-            .arg(setup.width)
-            .arg(setup.height)
-            .arg(setup.devicePixelRatio));
+    const QString path = QDir::temp().filePath(QStringLiteral("velquor-screen-%1x%2@%3.json")
+                                                   .arg(setup.width)
+                                                   .arg(setup.height)
+                                                   .arg(setup.devicePixelRatio));
     // Many test processes start at once and read this file: replace it atomically, so that
     // none of them ever reads it half written.
     QSaveFile file(path);

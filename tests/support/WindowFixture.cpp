@@ -9,7 +9,9 @@
 
 namespace velquor::testing {
 
-void WindowFixture::SetUp() { Show(std::make_unique<ui::TForm1>()); }
+void WindowFixture::SetUp() {
+    Show(std::make_unique<ui::TForm1>());
+}
 
 void WindowFixture::Show(std::unique_ptr<ui::TForm1> window) {
     form = std::move(window);
@@ -18,7 +20,9 @@ void WindowFixture::Show(std::unique_ptr<ui::TForm1> window) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
-void WindowFixture::TearDown() { form.reset(); }
+void WindowFixture::TearDown() {
+    form.reset();
+}
 
 void WindowFixture::Click(const char* name) {
     QWidget* widget = Control(name);

@@ -14,7 +14,7 @@
 namespace velquor::testing {
 
 class WindowFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -27,7 +27,9 @@ std::string describe(const QRectF& r) {
         .toStdString();
 }
 
-std::string shortText(const TitleText& t) { return t.text.left(40).toStdString(); }
+std::string shortText(const TitleText& t) {
+    return t.text.left(40).toStdString();
+}
 
 // A stretch of pixels of one colour along a row or a column: `at` is the row (or column),
 // [from, to) the columns (or rows) it covers.
@@ -64,7 +66,7 @@ std::vector<Span> spansOf(const QImage& image, QRgb colour, int minLength, bool 
 // edges show up as such groups, each as thick as the line is drawn.
 struct Band {
     int first;
-    int last; // inclusive
+    int last;                // inclusive
     std::vector<Span> spans; // of the band's first line
 };
 
@@ -143,8 +145,7 @@ TEST_P(TitlePictureAtRatio, ThreeAlignedEqualBoxesWithSharpFrames) {
     const int longSpan = qRound(100 * dpr);
 
     // Horizontal edges: rows with three long frame-coloured spans, side by side.
-    const std::vector<Band> rows =
-        bandsWith(spansOf(image, TitleFrameColour, longSpan, true), 3);
+    const std::vector<Band> rows = bandsWith(spansOf(image, TitleFrameColour, longSpan, true), 3);
     ASSERT_EQ(rows.size(), 2u) << "expected the top and bottom edges of three boxes";
     // Vertical edges: six columns, the left and right edge of each box.
     const std::vector<Band> columns =
@@ -353,23 +354,44 @@ struct FitCase {
     bool shouldFit;
 };
 
-void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FitTitleTextCases : public ::testing::TestWithParam<FitCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitTitleTextCases,
-    ::testing::Values(
-        FitCase{"RoomyTextKeepsItsSize", TitleTextKind::Paragraph, 16, "Auf dem Mond",
-                {400, 40}, false, true},
-        FitCase{"OneLineTooLongShrinks", TitleTextKind::Heading, 30,
-                "Mechanische Simulatoren für das Astronautentraining", {700, 40}, true, true},
-        FitCase{"WrappedTextTooTallShrinks", TitleTextKind::Explanation, 14,
-                "Ein Seil läuft über eine Rolle: an einem Ende hängt der Astronaut, am "
-                "anderen ein Gegengewicht mit 5/6 seiner Masse.",
-                {258, 46}, true, true},
-        FitCase{"HopelessTextStopsAtTheFloor", TitleTextKind::BoxTitle, 18,
-                "Schraubenfeder mit Gegengewicht und Seil", {60, 20}, true, false}),
+    ::testing::Values(FitCase{"RoomyTextKeepsItsSize",
+                              TitleTextKind::Paragraph,
+                              16,
+                              "Auf dem Mond",
+                              {400, 40},
+                              false,
+                              true},
+                      FitCase{"OneLineTooLongShrinks",
+                              TitleTextKind::Heading,
+                              30,
+                              "Mechanische Simulatoren für das Astronautentraining",
+                              {700, 40},
+                              true,
+                              true},
+                      FitCase{
+                          "WrappedTextTooTallShrinks",
+                          TitleTextKind::Explanation,
+                          14,
+                          "Ein Seil läuft über eine Rolle: an einem Ende hängt der Astronaut, am "
+                          "anderen ein Gegengewicht mit 5/6 seiner Masse.",
+                          {258, 46},
+                          true,
+                          true},
+                      FitCase{"HopelessTextStopsAtTheFloor",
+                              TitleTextKind::BoxTitle,
+                              18,
+                              "Schraubenfeder mit Gegengewicht und Seil",
+                              {60, 20},
+                              true,
+                              false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(FitTitleTextCases, ShrinksOnlyAsFarAsNeeded) {

@@ -16,7 +16,7 @@ namespace physics = velquor::physics;
 namespace {
 
 class KeyboardAccess : public WindowFixture {
-protected:
+  protected:
     // The focus chain of the window from the focused control on, as Tab walks it.
     QStringList TabWalk(int steps) {
         QStringList names;
@@ -40,15 +40,14 @@ TEST_F(KeyboardAccess, TabFollowsTheLayoutsKeyboardOrder) {
     Control("Button4")->setFocus();
     const QStringList walk = TabWalk(40);
     // Start buttons, then info buttons, then the visible panels in their order.
-    const QStringList expectedStart = {"Button5",  "Button6",  "Button7",  "Button8",
-                                       "Button10", "Button11", "Button12", "Button13",
-                                       "Button14", "Edit4"};
+    const QStringList expectedStart = {"Button5",  "Button6",  "Button7",  "Button8",  "Button10",
+                                       "Button11", "Button12", "Button13", "Button14", "Edit4"};
     EXPECT_EQ(walk.mid(0, expectedStart.size()), expectedStart);
     auto before = [&](const char* a, const char* b) {
         return walk.indexOf(QString::fromLatin1(a)) < walk.indexOf(QString::fromLatin1(b));
     };
-    EXPECT_TRUE(before("Edit13", "ScrollBar3")); // Panel6 before Panel7
-    EXPECT_TRUE(before("Edit15", "Button1"));    // Panel7 before Panel9
+    EXPECT_TRUE(before("Edit13", "ScrollBar3"));    // Panel6 before Panel7
+    EXPECT_TRUE(before("Edit15", "Button1"));       // Panel7 before Panel9
     EXPECT_TRUE(before("CheckBox5", "ScrollBar4")); // Panel9 before Panel10
     for (const char* name : {"Button1", "Button9", "Button2", "Button20", "ScrollBar3",
                              "ScrollBar4", "CheckBox1", "CheckBox5"})
@@ -107,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SliderKey>& info) { return std::string(info.param.slider); });
 
 class ScreenReader : public WindowFixture {
-protected:
+  protected:
     QString Name(const char* control) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(Control(control));
         return face != nullptr ? face->text(QAccessible::Name) : QString();

@@ -77,7 +77,9 @@ JumpSamples noise() {
     return s;
 }
 
-void PrintTo(const DownsampleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DownsampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Downsample : public ::testing::TestWithParam<DownsampleCase> {};
 
@@ -133,21 +135,24 @@ struct CsvCase {
     QChar decimal;
 };
 
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Csv : public ::testing::TestWithParam<CsvCase> {};
 
 // Doubles whose shortest text needs many digits, or an exponent, or none.
-const JumpSamples awkward{{0.00125, 0.1 + 0.2},      {2.935, 1.7599682046000001},
-                          {1.0 / 3, 2.0 / 3},          {6.7278, 5.045721600000001},
-                          {1e-7, -2.5546874999999995e-06}, {1234.5, 0}};
+const JumpSamples awkward{
+    {0.00125, 0.1 + 0.2},        {2.935, 1.7599682046000001},     {1.0 / 3, 2.0 / 3},
+    {6.7278, 5.045721600000001}, {1e-7, -2.5546874999999995e-06}, {1234.5, 0}};
 
 TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
     const CsvCase& c = GetParam();
     const QString text = ui::SamplesCsv(awkward, c.locale);
     QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(awkward.size()) + 1);
-    EXPECT_EQ(lines.takeFirst(), QStringLiteral("Zeit (s)") + c.separator + QStringLiteral("Höhe (m)"));
+    EXPECT_EQ(lines.takeFirst(),
+              QStringLiteral("Zeit (s)") + c.separator + QStringLiteral("Höhe (m)"));
     EXPECT_TRUE(lines[0].contains(c.decimal)) << lines[0].toStdString();
     for (std::size_t i = 0; i < awkward.size(); ++i) {
         const QStringList fields = lines[static_cast<qsizetype>(i)].split(c.separator);
@@ -156,7 +161,8 @@ TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
         const double time = c.locale.toDouble(fields[0], &timeOk);
         const double height = c.locale.toDouble(fields[1], &heightOk);
         ASSERT_TRUE(timeOk && heightOk) << lines[static_cast<qsizetype>(i)].toStdString();
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(time), std::bit_cast<std::uint64_t>(awkward[i].time));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(time),
+                  std::bit_cast<std::uint64_t>(awkward[i].time));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(height),
                   std::bit_cast<std::uint64_t>(awkward[i].height));
     }
@@ -165,18 +171,31 @@ TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
 TEST_P(Csv, TableHasOneRowPerJumpNewestFirst) {
     const CsvCase& c = GetParam();
     std::vector<JumpRecord> records(2);
-    records[0] = {1, SimulatorKind::Spring, false, {2.4, 0.00125, 327, 60}, 1.42875, 0.97,
+    records[0] = {1,
+                  SimulatorKind::Spring,
+                  false,
+                  {2.4, 0.00125, 327, 60},
+                  1.42875,
+                  0.97,
                   QStringLiteral("1") + c.decimal + QStringLiteral("43"),
-                  QStringLiteral("0") + c.decimal + QStringLiteral("97"), nullptr};
-    records[1] = {2, SimulatorKind::Rope, true, {0.5, 0.0025, 30, 8}, 0.2, 0.01,
+                  QStringLiteral("0") + c.decimal + QStringLiteral("97"),
+                  nullptr};
+    records[1] = {2,
+                  SimulatorKind::Rope,
+                  true,
+                  {0.5, 0.0025, 30, 8},
+                  0.2,
+                  0.01,
                   QStringLiteral("0") + c.decimal + QStringLiteral("20"),
-                  QStringLiteral("0") + c.decimal + QStringLiteral("01"), nullptr};
+                  QStringLiteral("0") + c.decimal + QStringLiteral("01"),
+                  nullptr};
     const QStringList lines = ui::TableCsv(records, c.locale).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     const QString s = c.separator;
     const QString d = c.decimal;
-    EXPECT_EQ(lines[1], QStringList({"2", "Seil", "gemeinsam", "0" + d + "5", "0" + d + "0025",
-                                     "", "8", "0" + d + "20", "0" + d + "01"}).join(s));
+    EXPECT_EQ(lines[1], QStringList({"2", "Seil", "gemeinsam", "0" + d + "5", "0" + d + "0025", "",
+                                     "8", "0" + d + "20", "0" + d + "01"})
+                            .join(s));
     EXPECT_EQ(lines[2], QStringList({"1", "Schraubenfeder", "einzeln", "2" + d + "4",
                                      "0" + d + "00125", "327", "", "1" + d + "43", "0" + d + "97"})
                             .join(s));
@@ -198,7 +217,9 @@ struct Unwritable {
         file.write("x");
     }
     QString Path() const { return dir.filePath(QStringLiteral("plain-file/Messreihe.csv")); }
-    QStringList Left() const { return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+    QStringList Left() const {
+        return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
     QTemporaryDir dir;
 };
 
@@ -206,7 +227,8 @@ TEST(SaveAtomically, FailureSaysWhyAndLeavesNoFile) {
     Unwritable target;
     QString why;
     EXPECT_FALSE(ui::SaveAtomically(target.Path(), "1;2\n", &why));
-    EXPECT_TRUE(why.startsWith(QStringLiteral("Die Datei lässt sich dort nicht anlegen."))) << why.toStdString();
+    EXPECT_TRUE(why.startsWith(QStringLiteral("Die Datei lässt sich dort nicht anlegen.")))
+        << why.toStdString();
     EXPECT_FALSE(QFile::exists(target.Path()));
     EXPECT_EQ(target.Left(), QStringList{QStringLiteral("plain-file")});
 
@@ -222,7 +244,7 @@ TEST(SaveAtomically, FailureSaysWhyAndLeavesNoFile) {
 // ---- The window, after real runs ---------------------------------------------------------
 
 class DiagramWindowTest : public WindowFixture {
-protected:
+  protected:
     void SetUp() override {
         WindowFixture::SetUp();
         EnterSimulation();
@@ -259,7 +281,8 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->isWindow());
     ASSERT_EQ(d->table()->rowCount(), 1);
-    EXPECT_EQ(Row(d, 0), QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94", "1,76"}));
+    EXPECT_EQ(Row(d, 0),
+              QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94", "1,76"}));
 
     QLineSeries* moon = Series(d, QStringLiteral("Mond"));
     ASSERT_NE(moon, nullptr);
@@ -357,7 +380,8 @@ TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
         }
     });
     EXPECT_FALSE(d->SaveTableCsv(target.Path()));
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Speichern fehlgeschlagen|"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Speichern fehlgeschlagen|")))
+        << shown.toStdString();
     EXPECT_TRUE(shown.contains(target.Path()));
     EXPECT_FALSE(QFile::exists(target.Path()));
     EXPECT_EQ(target.Left(), QStringList{QStringLiteral("plain-file")});

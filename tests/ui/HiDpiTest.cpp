@@ -17,7 +17,7 @@ constexpr int Ratio = 2;
 const QRgb White = 0xFFFFFFFF;
 
 class HiDpi : public WindowFixture {
-protected:
+  protected:
     // The window's pixels on screen, one image pixel per device pixel.
     QImage Screen() const {
         QImage image = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -38,8 +38,8 @@ protected:
 TEST_F(HiDpi, PicturesAreMadeAtDeviceResolution) {
     EXPECT_EQ(form->devicePixelRatio(), Ratio);
     const QImage& scene = form->scene().bitmap();
-    EXPECT_EQ(scene.size(), QSize(velquor::scene::SceneWidth * Ratio,
-                                  velquor::scene::SceneHeight * Ratio));
+    EXPECT_EQ(scene.size(),
+              QSize(velquor::scene::SceneWidth * Ratio, velquor::scene::SceneHeight * Ratio));
     EXPECT_EQ(scene.devicePixelRatio(), Ratio);
     EXPECT_EQ(form->scene().presented().size(), scene.size());
 }

@@ -48,13 +48,13 @@ const std::set<std::string> runStartingControls(velquor::testing::kRunStartingCo
 
 // Runs `action` whenever the line edit's text changes, for as long as the hook lives.
 class TextHook {
-public:
+  public:
     TextHook(QWidget* lineEdit, std::function<void(const QString&)> action) {
         QObject::connect(qobject_cast<QLineEdit*>(lineEdit), &QLineEdit::textChanged, &scope_,
                          std::move(action));
     }
 
-private:
+  private:
     QObject scope_; // disconnects on destruction
 };
 
@@ -78,7 +78,7 @@ std::function<std::uint32_t()> twoReadings(std::uint32_t start, std::uint32_t el
 }
 
 class JumpWindow : public WindowFixture {
-protected:
+  protected:
     std::map<std::string, bool> EnabledStates() const {
         std::map<std::string, bool> states;
         for (QWidget* w : form->findChildren<QWidget*>()) {
@@ -458,19 +458,19 @@ namespace {
 
 // Calls `onEvent` for every event that reaches `target`, for as long as it lives.
 class EventWatch : public QObject {
-public:
+  public:
     EventWatch(QObject* target, std::function<void(QEvent::Type)> onEvent)
         : onEvent_(std::move(onEvent)) {
         target->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         onEvent_(event->type());
         return false;
     }
 
-private:
+  private:
     std::function<void(QEvent::Type)> onEvent_;
 };
 

@@ -182,7 +182,9 @@ struct Overlay {
     std::vector<const char*> open; // buttons that put something over the scene
 };
 
-void PrintTo(const Overlay& overlay, std::ostream* out) { *out << overlay.name; }
+void PrintTo(const Overlay& overlay, std::ostream* out) {
+    *out << overlay.name;
+}
 
 // Every column's "i", then the buttons given.
 std::vector<const char*> EveryInfoAnd(std::initializer_list<const char*> more) {

@@ -447,7 +447,9 @@ struct BoundsCase {
     QRect restored;
 };
 
-void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RestoredBounds : public ::testing::TestWithParam<BoundsCase> {};
 
@@ -458,13 +460,13 @@ TEST_P(RestoredBounds, KeepTheLayoutsBoundsAsFarAsTheScreenAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, RestoredBounds,
-    ::testing::Values(
-        BoundsCase{"LargeScreen", {0, 0, 2560, 1440}, {154, 389, 1079, 972}},
-        BoundsCase{"FullHdWithPanel", {0, 0, 1920, 1050}, {154, 78, 1079, 972}},
-        BoundsCase{"PanelOnTheLeft", {48, 0, 1872, 1080}, {154, 108, 1079, 972}},
-        BoundsCase{"Laptop", {0, 0, 1280, 720}, {154, 0, 1079, 720}},
-        BoundsCase{"Small", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
-        BoundsCase{"SecondScreenOnTheRight", {1920, 0, 1920, 1200}, {1920, 228, 1079, 972}}),
+    ::testing::Values(BoundsCase{"LargeScreen", {0, 0, 2560, 1440}, {154, 389, 1079, 972}},
+                      BoundsCase{"FullHdWithPanel", {0, 0, 1920, 1050}, {154, 78, 1079, 972}},
+                      BoundsCase{"PanelOnTheLeft", {48, 0, 1872, 1080}, {154, 108, 1079, 972}},
+                      BoundsCase{"Laptop", {0, 0, 1280, 720}, {154, 0, 1079, 720}},
+                      BoundsCase{"Small", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
+                      BoundsCase{
+                          "SecondScreenOnTheRight", {1920, 0, 1920, 1200}, {1920, 228, 1079, 972}}),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return info.param.name; });
 
 // The window opens maximised; "restore" gives the layout's bounds, not the whole screen.
