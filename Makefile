@@ -12,7 +12,7 @@ PACKAGES  := cmake make g++ qt6-base-dev libgl-dev librsvg2-bin
 PACKAGES  += libgtest-dev libgmock-dev libbenchmark-dev locales
 PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev fonts-liberation2 fonts-comic-neue
 PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
-PACKAGES  += dpkg-dev lintian
+PACKAGES  += dpkg-dev lintian clang-format
 # Qt's own texts (context menus, dialogs) in German.
 PACKAGES  += qt6-translations-l10n
 # The diagram window: Qt Charts (which needs Qt OpenGL's headers) and SVG export.
@@ -21,7 +21,7 @@ PACKAGES  += qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 # No "Entering directory" lines from the make that cmake --build runs.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test test-sanitize bench package install clean
+.PHONY: all deps configure build run test test-sanitize bench package install clean format
 
 all: build
 
@@ -58,6 +58,7 @@ run: configure
 	./$(BUILD)/src/velquor
 
 test: build
+	@scripts/check-format.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer. Any
@@ -92,3 +93,7 @@ install: build
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD)
+
+# Formats every C++ source with clang-format (.clang-format); `make test` checks it.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
