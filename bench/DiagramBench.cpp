@@ -171,15 +171,8 @@ int RunOpen(int repeats) {
 
 int main(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args.front() == "--xvfb") {
-        args.erase(args.begin());
-        velquor::bench::XvfbDisplay display;
-        if (!display.ok()) {
-            std::fprintf(stderr, "no Xvfb could be started\n");
-            return 2;
-        }
-        return velquor::bench::RunSelfOn(display, args);
-    }
+    if (const auto status = velquor::bench::RunOnOwnXvfbIfAsked(args))
+        return *status;
     QApplication app(argc, argv);
     args.assign(argv + 1, argv + argc);
     const std::string mode = args.empty() ? "record" : args[0];

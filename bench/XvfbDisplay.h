@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,6 +183,21 @@ inline int RunSelfOn(const XvfbDisplay& display, const std::vector<std::string>&
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// A benchmark started with "--xvfb" first runs itself again, with the other arguments, on
+// an Xvfb of its own: then the child's exit status (2 if no server could be started);
+// otherwise nothing, and the benchmark goes on in this process.
+inline std::optional<int> RunOnOwnXvfbIfAsked(std::vector<std::string> args) {
+    if (args.empty() || args.front() != "--xvfb")
+        return std::nullopt;
+    args.erase(args.begin());
+    XvfbDisplay display;
+    if (!display.ok()) {
+        std::fprintf(stderr, "no Xvfb could be started\n");
+        return 2;
+    }
+    return RunSelfOn(display, args);
 }
 
 } // namespace velquor::bench
