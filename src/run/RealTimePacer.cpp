@@ -18,6 +18,8 @@ constexpr std::int64_t BehindFloorNanoseconds = 10'000'000;
 void RealTimePacer::Start() {
     start_ = host_.WallClockNanoseconds();
     paced_ = false;
+    pacedLastStep_ = false;
+    firstStep_ = true;
 }
 
 std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
@@ -27,8 +29,14 @@ std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
 }
 
 void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
-    if (!host_.RealTimeRequested())
+    const bool requested = host_.RealTimeRequested();
+    const bool resumed = requested && !pacedLastStep_ && !firstStep_;
+    firstStep_ = false;
+    pacedLastStep_ = requested;
+    if (!requested)
         return;
+    if (resumed) // the wall clock now stands where the simulation is
+        start_ += Lag(simulatedSeconds);
     paced_ = true;
     for (std::int64_t ahead = -Lag(simulatedSeconds); ahead > 0; ahead = -Lag(simulatedSeconds)) {
         if (ahead > SpinNanoseconds) {

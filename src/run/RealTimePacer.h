@@ -16,7 +16,9 @@ class RealTimePacer {
     explicit RealTimePacer(RunHost& host) : host_(host) {}
 
     // Simulated time 0 is now. Whether the run is paced is decided at every step, so that
-    // ticking or unticking "Echtzeit" during a run takes effect at once.
+    // ticking or unticking "Echtzeit" during a run takes effect at once; pacing that begins
+    // during a run goes on from where the run is, instead of first waiting for the wall
+    // clock to catch up with the steps made unpaced.
     void Start();
     // Waits, handling events with `handleEvents` between short sleeps, until the wall
     // clock has caught up with `simulatedSeconds`.
@@ -34,7 +36,9 @@ class RealTimePacer {
 
     RunHost& host_;
     std::int64_t start_ = 0;
-    bool paced_ = false;
+    bool paced_ = false; // some step of this run was paced
+    bool pacedLastStep_ = false;
+    bool firstStep_ = true;
 };
 
 } // namespace velquor::run

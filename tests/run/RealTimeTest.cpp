@@ -153,4 +153,26 @@ TEST(RealTimeWait, HandlesEventsAsTheRunDoesBetweenSteps) {
     EXPECT_GT(earth.host.WindowSystemEventsCalls(), 391);
 }
 
+// Ticked during a run, "Echtzeit" paces the rest of it from where it is: the jumper does
+// not stand still until the wall clock has caught up with the steps made unpaced.
+TEST(RealTimeTickedDuringARun, PacesTheRestOfTheJumpFromThere) {
+    RunBench bench;
+    double simulatedWhenTicked = 0;
+    bench.onPass = [&](int call) {
+        if (call == 1000) {
+            bench.host.realTime = true;
+            simulatedWhenTicked = bench.sim.TotalTime;
+        }
+    };
+    bench.runs.RunMoonJump();
+
+    ASSERT_GT(simulatedWhenTicked, 1.0);
+    const double rest = bench.sim.TotalTime - simulatedWhenTicked;
+    // Slept for the rest of the jump but for the last quarter millisecond of each step,
+    // which is spun on the clock.
+    EXPECT_GT(bench.host.sleptNanoseconds, std::int64_t(0.7 * rest * 1e9));
+    EXPECT_LT(bench.host.sleptNanoseconds, std::int64_t(rest * 1e9) + 1'000'000);
+    EXPECT_EQ(bench.host.realTimeMissedCalls, 0);
+}
+
 } // namespace
