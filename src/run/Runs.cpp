@@ -155,10 +155,10 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         pacer_.CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
-    SetResult(kind, ResultField::Time, Format(sim_.TotalTime));
-    SetResult(kind, ResultField::Height,
-              Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
-    RecordLanding(kind, sim_.TotalTime);
+    const Landing landing = LandingOf(kind, sim_.TotalTime);
+    SetResult(kind, ResultField::Time, landing.timeText);
+    SetResult(kind, ResultField::Height, landing.heightText);
+    RecordLanding(kind, landing);
     DrawLanding(kind);
     if (moon) {
         const std::uint32_t elapsed = host_.TickCount() - startTick; // modulo 2^32
@@ -224,10 +224,10 @@ Runs::Outcome Runs::RunJointJumps() {
             RecordStep(kind, accumulate(elapsed[i], JointTimeStep));
             if (sim_.HasLanded(kind)) {
                 Running[i] = 0;
-                SetChangedResult(kind, ResultField::Time, Format(elapsed[i]));
-                SetChangedResult(kind, ResultField::Height,
-                                 Format(sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak)));
-                RecordLanding(kind, elapsed[i]);
+                const Landing landing = LandingOf(kind, elapsed[i]);
+                SetChangedResult(kind, ResultField::Time, landing.timeText);
+                SetChangedResult(kind, ResultField::Height, landing.heightText);
+                RecordLanding(kind, landing);
                 DrawLanding(kind);
             } else {
                 elapsed[i] = accumulate(elapsed[i], JointTimeStep);
@@ -297,11 +297,16 @@ void Runs::RecordStep(SimulatorKind kind, double time) {
         recorder_->Step(kind, time, sim_.HeightAboveFloor(kind, sim_.jumper(kind).Position));
 }
 
-void Runs::RecordLanding(SimulatorKind kind, double flightTime) {
-    if (recorder_ == nullptr)
-        return;
+Runs::Landing Runs::LandingOf(SimulatorKind kind, double flightTime) const {
     const double height = sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak);
-    recorder_->Land(kind, flightTime, height, Format(flightTime), Format(height));
+    return {flightTime, height, Format(flightTime), Format(height)};
+}
+
+// The recorder keeps the very texts the result fields were given.
+void Runs::RecordLanding(SimulatorKind kind, const Landing& landing) {
+    if (recorder_ != nullptr)
+        recorder_->Land(kind, landing.flightTime, landing.height, landing.timeText,
+                        landing.heightText);
 }
 
 void Runs::RecordJointEnd() {

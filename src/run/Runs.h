@@ -130,7 +130,15 @@ class Runs {
     void RecordTakeOff(SimulatorKind kind, bool joint, double timeStep);
     void RecordJointTakeOff();
     void RecordStep(SimulatorKind kind, double time);
-    void RecordLanding(SimulatorKind kind, double flightTime);
+    // A landing's results, as numbers and as the texts of the result fields.
+    struct Landing {
+        double flightTime;
+        double height;
+        QString timeText;
+        QString heightText;
+    };
+    Landing LandingOf(SimulatorKind kind, double flightTime) const;
+    void RecordLanding(SimulatorKind kind, const Landing& landing);
     void RecordJointEnd();
     JumpRecorder* recorder_ = nullptr;
 };

@@ -65,8 +65,7 @@ class FakeHost : public run::RunHost {
 
     // Called inside every ProcessEvents with the number of that call (1 for the first).
     std::function<void(int call)> onProcessEvents;
-    // Called inside every ProcessWindowSystemEvents, and after every PresentScene.
-    std::function<void()> onWindowSystemEvents;
+    // Called after every PresentScene.
     std::function<void()> onPresent;
     std::function<std::uint32_t()> tickSource = [] { return std::uint32_t{0}; };
 
@@ -124,8 +123,6 @@ class FakeHost : public run::RunHost {
     void ProcessWindowSystemEvents() override {
         ++windowSystemCalls_;
         calls_.push_back(HostCall::ProcessWindowSystemEvents);
-        if (onWindowSystemEvents)
-            onWindowSystemEvents();
     }
     void PresentScene() override {
         ++presentCalls_;
