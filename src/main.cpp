@@ -65,7 +65,9 @@ int main(int argc, char* argv[]) {
     velquor::ui::InstallQtTranslations();
     QApplication::setWindowIcon(velquor::app::ApplicationIcon());
 
-    velquor::ui::TForm1 form;
+    // The model first: it outlives the window and every widget that shows it.
+    velquor::run::Model model(qApp->devicePixelRatio());
+    velquor::ui::MainWindow form(model);
     // Where the layout does not fit a maximised window at the scale in effect, the whole
     // screen is better.
     const QScreen* screen = form.screen();

@@ -16,7 +16,7 @@ constexpr std::int64_t BehindFloorNanoseconds = 10'000'000;
 } // namespace
 
 void RealTimePacer::Start() {
-    start_ = host_.WallClockNanoseconds();
+    start_ = host_->WallClockNanoseconds();
     paced_ = false;
     pacedLastStep_ = false;
     firstStep_ = true;
@@ -25,11 +25,11 @@ void RealTimePacer::Start() {
 std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
     const auto simulated =
         static_cast<std::int64_t>(std::llround(simulatedSeconds * NanosecondsPerSecond));
-    return (host_.WallClockNanoseconds() - start_) - simulated;
+    return (host_->WallClockNanoseconds() - start_) - simulated;
 }
 
 void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
-    const bool requested = host_.RealTimeRequested();
+    const bool requested = host_->RealTimeRequested();
     const bool resumed = requested && !pacedLastStep_ && !firstStep_;
     firstStep_ = false;
     pacedLastStep_ = requested;
@@ -40,7 +40,7 @@ void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>
     paced_ = true;
     for (std::int64_t ahead = -Lag(simulatedSeconds); ahead > 0; ahead = -Lag(simulatedSeconds)) {
         if (ahead > SpinNanoseconds) {
-            host_.Sleep(std::min(ahead - SpinNanoseconds, MaxSleepNanoseconds));
+            host_->Sleep(std::min(ahead - SpinNanoseconds, MaxSleepNanoseconds));
             handleEvents();
         }
     }

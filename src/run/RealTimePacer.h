@@ -13,7 +13,9 @@ namespace velquor::run {
 
 class RealTimePacer {
   public:
-    explicit RealTimePacer(RunHost& host) : host_(host) {}
+    RealTimePacer() = default;
+    explicit RealTimePacer(RunHost& host) : host_(&host) {}
+    void AttachHost(RunHost* host) { host_ = host; }
 
     // Simulated time 0 is now. Whether the run is paced is decided at every step, so that
     // ticking or unticking "Echtzeit" during a run takes effect at once; pacing that begins
@@ -34,7 +36,7 @@ class RealTimePacer {
   private:
     std::int64_t Lag(double simulatedSeconds);
 
-    RunHost& host_;
+    RunHost* host_ = nullptr;
     std::int64_t start_ = 0;
     bool paced_ = false; // some step of this run was paced
     bool pacedLastStep_ = false;

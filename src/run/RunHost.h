@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace velquor::run {
 
@@ -26,7 +27,9 @@ class RunHost {
     virtual void SetJointStartEnabled(bool enabled) = 0;
 
     virtual void SetResultText(SimulatorKind kind, ResultField field, const QString& text) = 0;
-    virtual void SetTimingText(const QString& text) = 0;
+    // The Moon run's computer time in seconds (nothing: blank while the Moon jumps); the
+    // window writes it as it writes the results, and says what it is.
+    virtual void ShowComputerTime(std::optional<double> seconds) = 0;
     virtual void SetTimingVisible(bool visible) = 0;
     virtual void HideInfoPanel(SimulatorKind kind) = 0;
     virtual bool IsSelected(SimulatorKind kind) const = 0; // the joint run's tick boxes

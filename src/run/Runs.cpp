@@ -20,20 +20,30 @@ inline double accumulate(double total, double step) {
 } // namespace
 
 double Runs::SliderParameters::springConstant() const {
-    return physics::springConstantFor(host_.SliderPosition(Slider::SpringConstant));
+    return physics::springConstantFor(runs_.host_->SliderPosition(Slider::SpringConstant));
 }
 double Runs::SliderParameters::ropeLength() const {
-    return physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength));
+    return physics::ropeLengthFor(runs_.host_->SliderPosition(Slider::RopeLength));
 }
 
 physics::SliderPositions Runs::CurrentSliderPositions() const {
-    return {host_.SliderPosition(Slider::SpringConstant), host_.SliderPosition(Slider::RopeLength),
-            host_.SliderPosition(Slider::TakeOffSpeed),
-            host_.SliderPosition(Slider::SimulationSpeed)};
+    return {host_->SliderPosition(Slider::SpringConstant), host_->SliderPosition(Slider::RopeLength),
+            host_->SliderPosition(Slider::TakeOffSpeed),
+            host_->SliderPosition(Slider::SimulationSpeed)};
 }
 
+Runs::Runs(physics::Simulation& simulation, scene::Scene& scene)
+    : sim_(simulation), scene_(scene), sliders_(*this) {}
+
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host)
-    : sim_(simulation), scene_(scene), host_(host), pacer_(host), sliders_(host) {}
+    : Runs(simulation, scene) {
+    AttachHost(&host);
+}
+
+void Runs::AttachHost(RunHost* host) {
+    host_ = host;
+    pacer_.AttachHost(host);
+}
 
 void Runs::Enter() {
     ++depth_;
@@ -50,7 +60,7 @@ int Runs::FigureHeightAt(SimulatorKind kind, double position) const {
 }
 
 QString Runs::Format(double value) const {
-    return FormatResult(value, host_.DecimalSeparator());
+    return FormatResult(value, host_->DecimalSeparator());
 }
 
 void Runs::TakeOff(SimulatorKind kind) {
@@ -68,7 +78,7 @@ void Runs::MoveFigure(SimulatorKind kind) {
     scene_.DrawStretchFigure(x, figure.height, scene::White);
     figure = {Pose::Stretched, FigureHeightAt(kind, sim_.jumper(kind).Position)};
     scene_.DrawStretchFigure(x, figure.height, scene::Black);
-    host_.PresentScene();
+    host_->PresentScene();
 }
 
 void Runs::DrawLanding(SimulatorKind kind) {
@@ -79,7 +89,7 @@ void Runs::DrawLanding(SimulatorKind kind) {
     scene_.DrawStretchFigure(x, landed, scene::White);
     scene_.DrawCrouchFigure(x, landed, scene::Black);
     figure = {Pose::Crouching, landed};
-    host_.PresentScene();
+    host_->PresentScene();
 }
 
 void Runs::SetAllAtRest() {
@@ -97,19 +107,19 @@ void Runs::RedrawScene() {
         else if (figure.pose == Pose::Stretched)
             scene_.DrawStretchFigure(ColumnX(kind), figure.height, scene::Black);
     }
-    host_.PresentScene();
+    host_->PresentScene();
 }
 
 void Runs::YieldDuringSingleRun(SimulatorKind kind) {
     if (kind == SimulatorKind::Moon)
-        host_.ProcessEvents();
+        host_->ProcessEvents();
     else
-        host_.ProcessWindowSystemEvents();
+        host_->ProcessWindowSystemEvents();
 }
 
 void Runs::SetResult(SimulatorKind kind, ResultField field, const QString& text) {
     shownResults_[indexOf(kind)][field == ResultField::Time ? 0 : 1] = text;
-    host_.SetResultText(kind, field, text);
+    host_->SetResultText(kind, field, text);
 }
 
 // A landed jumper lands again in every later pass of a joint run, with the same results:
@@ -120,23 +130,23 @@ void Runs::SetChangedResult(SimulatorKind kind, ResultField field, const QString
 }
 
 void Runs::FinishRun() {
-    host_.ProcessEvents();
-    host_.SetControlsEnabled(true);
+    host_->ProcessEvents();
+    host_->SetControlsEnabled(true);
 }
 
 void Runs::RunSingleJump(SimulatorKind kind) {
     Enter();
     const bool moon = kind == SimulatorKind::Moon;
-    host_.SetControlsEnabled(false);
+    host_->SetControlsEnabled(false);
     SetResult(kind, ResultField::Time, BlankResult);
     SetResult(kind, ResultField::Height, BlankResult);
     if (moon)
-        host_.SetTimingText(BlankResult);
-    host_.SetTimingVisible(moon);
-    host_.ProcessEvents(); // paints the disabled controls and blank fields before the loop
+        host_->ShowComputerTime(std::nullopt);
+    host_->SetTimingVisible(moon);
+    host_->ProcessEvents(); // paints the disabled controls and blank fields before the loop
 
-    const std::uint32_t startTick = moon ? host_.TickCount() : 0;
-    host_.HideInfoPanel(kind);
+    const std::uint32_t startTick = moon ? host_->TickCount() : 0;
+    host_->HideInfoPanel(kind);
     sim_.StartSingleRun(kind, CurrentSliderPositions());
     TakeOff(kind);
     RecordTakeOff(kind, false, sim_.TimeStep);
@@ -161,12 +171,11 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     RecordLanding(kind, landing);
     DrawLanding(kind);
     if (moon) {
-        const std::uint32_t elapsed = host_.TickCount() - startTick; // modulo 2^32
-        host_.SetTimingText(QStringLiteral("Computerzeit für Mondsprung: ") +
-                            Format(elapsed / 1000.0) + QStringLiteral(" s"));
+        const std::uint32_t elapsed = host_->TickCount() - startTick; // modulo 2^32
+        host_->ShowComputerTime(elapsed / 1000.0);
     }
     if (pacer_.FellBehind(sim_.TotalTime))
-        host_.ShowRealTimeMissed();
+        host_->ShowRealTimeMissed();
     FinishRun();
     Leave();
 }
@@ -176,68 +185,68 @@ void Runs::ClearResults() {
         SetResult(kind, ResultField::Time, BlankResult);
         SetResult(kind, ResultField::Height, BlankResult);
     }
-    host_.SetTimingVisible(false);
+    host_->SetTimingVisible(false);
 }
 
 void Runs::PrepareJointRun() {
     SetAllAtRest(); // a restart puts every jumper back on its floor
     ClearResults();
-    host_.SetControlsEnabled(false);
-    host_.SetJointStartEnabled(true);
+    host_->SetControlsEnabled(false);
+    host_->SetJointStartEnabled(true);
     for (SimulatorKind kind : physics::AllKinds)
-        host_.HideInfoPanel(kind);
-    host_.RedrawScene();
+        host_->HideInfoPanel(kind);
+    host_->RedrawScene();
 
     int selected = 0;
     for (SimulatorKind kind : physics::AllKinds) {
-        if (host_.IsSelected(kind)) {
+        if (host_->IsSelected(kind)) {
             TakeOff(kind);
             ++selected;
         }
     }
     sim_.StartJointRun(CurrentSliderPositions());
-    JointTimeStep = static_cast<double>(static_cast<long double>(selected) * sim_.TimeStep);
+    jointTimeStep_ = static_cast<double>(static_cast<long double>(selected) * sim_.TimeStep);
     RecordJointTakeOff();
 }
 
 Runs::Outcome Runs::RunJointJumps() {
     std::array<double, physics::SimulatorCount> elapsed{};
-    Running.fill(0);
+    running_.fill(0);
 
-    const auto handleEvents = [this] { host_.ProcessEvents(); };
+    const auto handleEvents = [this] { host_->ProcessEvents(); };
     long passes = 0;
     jointSimulatedTime_ = 0;
     pacer_.Start();
     int running = 0;
     do {
-        host_.ProcessEvents();
+        host_->ProcessEvents();
         if (restartRequested_)
             return Outcome::RestartRequested;
         for (SimulatorKind kind : JointPassOrder) {
-            if (!host_.IsSelected(kind))
+            if (!host_->IsSelected(kind))
                 continue;
             const int i = indexOf(kind);
-            Running[i] = 1;
-            const double previous = sim_.StepJumper(kind, JointTimeStep, sliders_);
+            running_[i] = 1;
+            const double previous = sim_.StepJumper(kind, jointTimeStep_, sliders_);
             if (sim_.jumper(kind).Position != previous)
                 MoveFigure(kind);
-            RecordStep(kind, accumulate(elapsed[i], JointTimeStep));
+            RecordStep(kind, accumulate(elapsed[i], jointTimeStep_));
             if (sim_.HasLanded(kind)) {
-                Running[i] = 0;
+                running_[i] = 0;
                 const Landing landing = LandingOf(kind, elapsed[i]);
                 SetChangedResult(kind, ResultField::Time, landing.timeText);
                 SetChangedResult(kind, ResultField::Height, landing.heightText);
                 RecordLanding(kind, landing);
                 DrawLanding(kind);
             } else {
-                elapsed[i] = accumulate(elapsed[i], JointTimeStep);
+                elapsed[i] = accumulate(elapsed[i], jointTimeStep_);
             }
         }
         ++passes;
-        jointSimulatedTime_ = static_cast<double>(static_cast<long double>(passes) * JointTimeStep);
+        jointSimulatedTime_ = static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
         pacer_.CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
-        for (int value : Running)
+        for (int value : running_)
             running += value;
     } while (running > 0);
     return Outcome::Finished;
@@ -258,15 +267,15 @@ void Runs::StartJointRun() {
             continue;
         }
         // A press that arrives while the last results are written still restarts.
-        host_.ProcessEvents();
+        host_->ProcessEvents();
         if (!restartRequested_)
             break;
         ++restarts_;
     }
     RecordJointEnd();
     if (pacer_.FellBehind(jointSimulatedTime_))
-        host_.ShowRealTimeMissed();
-    host_.SetControlsEnabled(true);
+        host_->ShowRealTimeMissed();
+    host_->SetControlsEnabled(true);
     Leave();
     jointRunning_ = false;
 }
@@ -278,8 +287,8 @@ void Runs::RecordTakeOff(SimulatorKind kind, bool joint, double timeStep) {
     if (recorder_ == nullptr)
         return;
     recorder_->TakeOff(kind, joint,
-                       {sim_.LaunchSpeed, timeStep, host_.SliderPosition(Slider::SpringConstant),
-                        physics::ropeLengthFor(host_.SliderPosition(Slider::RopeLength))});
+                       {sim_.LaunchSpeed, timeStep, host_->SliderPosition(Slider::SpringConstant),
+                        physics::ropeLengthFor(host_->SliderPosition(Slider::RopeLength))});
 }
 
 // A restart prepares the joint run again: the recorder then takes the interrupted run back.
@@ -288,8 +297,8 @@ void Runs::RecordJointTakeOff() {
         return;
     recorder_->BeginJointRun();
     for (SimulatorKind kind : physics::AllKinds)
-        if (host_.IsSelected(kind))
-            RecordTakeOff(kind, true, JointTimeStep);
+        if (host_->IsSelected(kind))
+            RecordTakeOff(kind, true, jointTimeStep_);
 }
 
 void Runs::RecordStep(SimulatorKind kind, double time) {

@@ -25,7 +25,11 @@ inline constexpr std::array<SimulatorKind, physics::SimulatorCount> JointPassOrd
 
 class Runs {
   public:
+    // Runs need a host before the first run; the window attaches itself, and detaches as
+    // it goes, since the runs outlive it.
+    Runs(physics::Simulation& simulation, scene::Scene& scene);
     Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host);
+    void AttachHost(RunHost* host);
 
     void RunEarthJump() { RunSingleJump(SimulatorKind::Earth); }
     void RunMoonJump() { RunSingleJump(SimulatorKind::Moon); }
@@ -48,15 +52,18 @@ class Runs {
     }
 
     bool IsRunning() const { return depth_ > 0; }
+    // How deep runs are nested now (a run never starts inside another: at most 1), the
+    // deepest so far, and how often a joint run was started over.
     int Depth() const { return depth_; }
     int MaxDepth() const { return maxDepth_; }
     int Restarts() const { return restarts_; }
 
+    // The joint run's step: the single step times the number of ticked boxes.
+    double JointTimeStep() const { return jointTimeStep_; }
     // Simulated time the last joint run covered: its passes times JointTimeStep.
     double JointSimulatedTime() const { return jointSimulatedTime_; }
-
-    double JointTimeStep = 0;
-    std::array<int, physics::SimulatorCount> Running{};
+    // Whether the joint run still steps a simulator's jumper (it has not landed yet).
+    bool IsJointRunning(SimulatorKind kind) const { return running_[physics::indexOf(kind)] != 0; }
 
     // Where the runs report every jump for the diagram; nullptr records nothing.
     void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
@@ -97,20 +104,24 @@ class Runs {
 
     physics::Simulation& sim_;
     scene::Scene& scene_;
-    RunHost& host_;
+    RunHost* host_ = nullptr;
     RealTimePacer pacer_;
-    // Simulated time the current joint run has covered: its passes times JointTimeStep.
+    double jointTimeStep_ = 0;
+    std::array<int, physics::SimulatorCount> running_{};
+    // Simulated time the current joint run has covered: its passes times jointTimeStep_.
     double jointSimulatedTime_ = 0;
 
-    // The spring constant and rope length of the host's sliders, read afresh at each step.
+    // The spring and rope steps read the spring constant and rope length from the host's
+    // sliders afresh at each step, so that moving a slider during a run takes effect at
+    // the next step.
     class SliderParameters : public physics::LiveParameters {
       public:
-        explicit SliderParameters(const RunHost& host) : host_(host) {}
+        explicit SliderParameters(const Runs& runs) : runs_(runs) {}
         double springConstant() const override;
         double ropeLength() const override;
 
       private:
-        const RunHost& host_;
+        const Runs& runs_;
     } sliders_;
     // All four sliders' positions as they stand.
     physics::SliderPositions CurrentSliderPositions() const;

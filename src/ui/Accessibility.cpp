@@ -1,6 +1,6 @@
 #include "Accessibility.h"
 
-#include "MainWindow.h"
+#include "ParameterSlider.h"
 #include "SliderUnits.h"
 #include "Widgets.h"
 
@@ -25,27 +25,43 @@ class OwnInterface {
     virtual ~OwnInterface() = default;
 };
 
-// The window: a frame with the caption as its name. While the title page is up it has
-// that page as its only child, so nothing behind the page is found, shown or pressed.
-class FormInterface : public QAccessibleWidget, public OwnInterface {
-  public:
-    explicit FormInterface(TForm1* form) : QAccessibleWidget(form, QAccessible::Window) {}
+const char* const ContentProperty = "velquorFrameContent";
+const char* const CoverProperty = "velquorFrameCover";
 
-    int childCount() const override { return titleShown() ? 1 : QAccessibleWidget::childCount(); }
+QWidget* widgetProperty(const QWidget* widget, const char* name) {
+    return qobject_cast<QWidget*>(widget->property(name).value<QObject*>());
+}
+
+// The window: a frame with the caption as its name, whose children are the layout's
+// panels and controls. While the title page is up it has that page as its only child,
+// so nothing behind the page is found, shown or pressed.
+class FrameInterface : public QAccessibleWidget, public OwnInterface {
+  public:
+    explicit FrameInterface(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override {
+        if (coverShown())
+            return 1;
+        return content() != nullptr ? contentInterface()->childCount() : 0;
+    }
     QAccessibleInterface* child(int index) const override {
-        if (!titleShown())
-            return QAccessibleWidget::child(index);
-        return index == 0 ? QAccessible::queryAccessibleInterface(form()->Panel8) : nullptr;
+        if (coverShown())
+            return index == 0 ? QAccessible::queryAccessibleInterface(cover()) : nullptr;
+        return content() != nullptr ? contentInterface()->child(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (!titleShown())
-            return QAccessibleWidget::indexOfChild(child);
-        return child != nullptr && child->object() == form()->Panel8 ? 0 : -1;
+        if (coverShown())
+            return child != nullptr && child->object() == cover() ? 0 : -1;
+        return content() != nullptr ? contentInterface()->indexOfChild(child) : -1;
     }
 
   private:
-    TForm1* form() const { return static_cast<TForm1*>(widget()); }
-    bool titleShown() const { return form()->Panel8 != nullptr && form()->Panel8->isVisible(); }
+    QWidget* content() const { return widgetProperty(widget(), ContentProperty); }
+    QWidget* cover() const { return widgetProperty(widget(), CoverProperty); }
+    QAccessibleInterface* contentInterface() const {
+        return QAccessible::queryAccessibleInterface(content());
+    }
+    bool coverShown() const { return cover() != nullptr && cover()->isVisible(); }
 };
 
 // A panel of the layout is a plain grouping, not a window (Qt reports frames as such).
@@ -160,15 +176,14 @@ class StatusInterface : public QAccessibleWidget,
 };
 
 QAccessibleInterface* createInterface(const QString&, QObject* object) {
-    if (auto* form = dynamic_cast<TForm1*>(object))
-        return new FormInterface(form);
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget != nullptr && widget->property(ContentProperty).isValid())
+        return new FrameInterface(widget);
     if (auto* panel = dynamic_cast<Panel*>(object))
         return new PanelInterface(panel);
     if (auto* bar = qobject_cast<QScrollBar*>(object)) {
-        if (dynamic_cast<TForm1*>(bar->window()) == nullptr)
-            return nullptr;
-        if (const std::optional<SliderUnit> unit = SliderUnitFor(bar->objectName()))
-            return new SliderInterface(bar, *unit);
+        if (const std::optional<physics::Slider> slider = SliderOf(*bar))
+            return new SliderInterface(bar, UnitOf(*slider));
     }
     if (auto* field = qobject_cast<QLineEdit*>(object);
         field && field->property(LiveStatusProperty).toBool())
@@ -198,15 +213,20 @@ void MarkAsLiveStatus(QLineEdit* field) {
     field->setProperty(LiveStatusProperty, true);
 }
 
-void RefreshAccessibleInterfaces(TForm1& form) {
-    refresh(&form);
-    for (QFrame* frame : form.findChildren<QFrame*>()) // Panel has no meta-object of its own
+void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover) {
+    window.setProperty(ContentProperty, QVariant::fromValue<QObject*>(&content));
+    window.setProperty(CoverProperty, QVariant::fromValue<QObject*>(&cover));
+}
+
+void RefreshAccessibleInterfaces(QWidget& window) {
+    refresh(&window);
+    for (QFrame* frame : window.findChildren<QFrame*>()) // Panel has no meta-object of its own
         if (dynamic_cast<Panel*>(frame) != nullptr)
             refresh(frame);
-    for (QScrollBar* bar : form.findChildren<QScrollBar*>())
-        if (SliderUnitFor(bar->objectName()))
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>())
+        if (SliderOf(*bar))
             refresh(bar);
-    for (QLineEdit* field : form.findChildren<QLineEdit*>())
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
         if (field->property(LiveStatusProperty).toBool())
             refresh(field);
 }

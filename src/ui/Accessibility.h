@@ -7,10 +7,10 @@
 class QLineEdit;
 class QObject;
 class QString;
+class QWidget;
 
 namespace velquor::ui {
 
-class TForm1;
 
 // Registers the window's interfaces with Qt, once per process.
 void InstallAccessibleInterfaces();
@@ -18,10 +18,15 @@ void InstallAccessibleInterfaces();
 // Marks a field as a live, read-only status: a screen reader hears every new text.
 void MarkAsLiveStatus(QLineEdit* field);
 
+// Makes `window` a frame whose children are those of `content` (the layout inside its
+// scroller, which a screen reader need not know of), and, while `cover` is shown, only
+// `cover`.
+void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover);
+
 // Qt may have made its generic interface for a control while the control was still being
 // built; this replaces such an interface with the window's own, for every control of
-// `form` that has one. Call once the window is built.
-void RefreshAccessibleInterfaces(TForm1& form);
+// `window` that has one. Call once the window is built.
+void RefreshAccessibleInterfaces(QWidget& window);
 
 // Tells a screen reader that a live field has a new value (its text Qt announces itself).
 void AnnounceNewValue(QLineEdit* field);

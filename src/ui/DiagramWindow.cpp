@@ -115,11 +115,10 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
 }
 
 DiagramWindow::~DiagramWindow() {
-    // The main window destroys this window after the recorder it reads: nothing its
-    // children report while they go may reach the handlers that read it.
-    for (QObject* child : findChildren<QObject*>())
-        child->disconnect(this);
-    chart_->disconnect(this); // owned by the view's scene, not a child object
+    // The chart and the table report changes of plot area and selection while they are
+    // torn down, after this window's own members are gone: stop listening first.
+    chart_->disconnect(this);
+    table_->disconnect(this);
 }
 
 QWidget* DiagramWindow::BuildControls() {

@@ -1,5 +1,6 @@
 #pragma once
-// Fixed numbers of the window's layout that more than one place needs.
+// The layout's look: its colours, fonts and the texts more than one part shows. Where
+// things lie is in Geometry.h.
 
 #include <QColor>
 #include <QFont>
@@ -7,7 +8,6 @@
 
 namespace velquor::ui {
 
-inline constexpr int ClientWidth = 1079 - 16; // outer width less a typical frame
 inline const QColor WindowColour{0x78, 0x78, 0x78};
 inline const QColor StripColour{0x55, 0x55, 0x55};
 inline const QColor InfoPanelColour{0xC0, 0xC0, 0xC0};

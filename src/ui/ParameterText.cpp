@@ -1,13 +1,15 @@
 #include "ParameterText.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace velquor::ui {
 
-QString IntegerText(int value) {
-    return QString::number(value);
+QString UserDecimalSeparator() {
+    const QString separator = QLocale().decimalPoint();
+    return separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
 QString RealText(std::int64_t scaled, int decimals, const QString& decimalSeparator) {

@@ -10,8 +10,8 @@
 
 namespace velquor::ui {
 
-// Decimal digits, no sign, grouping or leading zeros: "327".
-QString IntegerText(int value);
+// The decimal separator of the user's locale, "." where the locale has none.
+QString UserDecimalSeparator();
 
 // A value given as a whole number of 10^-decimals, written with at most that many
 // decimals, trailing zeros and a trailing separator dropped: (1362, 2) -> "13,62",

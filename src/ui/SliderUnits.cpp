@@ -10,22 +10,20 @@ namespace velquor::ui {
 
 namespace {
 
+// In the order of physics::Slider.
 const std::array<SliderUnit, physics::SliderCount> Units = {{
-    {"ScrollBar1", &physics::SpringConstantScale, "Wert in Newton pro Meter (N/m)"},
-    {"ScrollBar2", &physics::RopeLengthScale, "Wert in Metern (m)"},
-    {"ScrollBar3", &physics::TakeOffSpeedScale, "Wert in Metern pro Sekunde (m/s)"},
-    {"ScrollBar4", &physics::SimulationSpeedScale,
+    {&physics::SpringConstantScale, "Wert in Newton pro Meter (N/m)"},
+    {&physics::RopeLengthScale, "Wert in Metern (m)"},
+    {&physics::TakeOffSpeedScale, "Wert in Metern pro Sekunde (m/s)"},
+    {&physics::SimulationSpeedScale,
      "Zeitschritt der Rechnung in Millisekunden (ms); ein größerer Schritt lässt die "
      "Simulation schneller laufen"},
 }};
 
 } // namespace
 
-std::optional<SliderUnit> SliderUnitFor(const QString& objectName) {
-    for (const SliderUnit& unit : Units)
-        if (objectName == QLatin1String(unit.slider))
-            return unit;
-    return std::nullopt;
+const SliderUnit& UnitOf(physics::Slider slider) {
+    return Units[static_cast<std::size_t>(slider)];
 }
 
 double QuantityAt(const SliderUnit& unit, int position) {

@@ -8,20 +8,17 @@
 
 #include <QString>
 
-#include <optional>
 
 class QScrollBar;
 
 namespace velquor::ui {
 
 struct SliderUnit {
-    const char* slider;                // objectName: "ScrollBar1" ... "ScrollBar4"
     const physics::SliderScale* scale; // range, value at a position, unit
     const char* description;           // the accessible description, with the unit
 };
 
-// The unit of a slider by its objectName, or nothing for another control.
-std::optional<SliderUnit> SliderUnitFor(const QString& objectName);
+const SliderUnit& UnitOf(physics::Slider slider);
 
 // The quantity the position sets, in the scale's unit.
 double QuantityAt(const SliderUnit& unit, int position);

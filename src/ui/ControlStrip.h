@@ -1,0 +1,61 @@
+#pragma once
+// The strip under the scene: the take-off speed, the joint start with its five boxes, and
+// the simulation speed with "Echtzeit", "Justieren", "Info", "ENDE" and the field that
+// shows the Moon jump's computer time.
+
+#include <QObject>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace velquor::ui {
+
+class Panel;
+class ParameterSlider;
+
+class ControlStrip : public QObject {
+  public:
+    // The sliders are the window's; the strip builds their controls in its panels.
+    ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed,
+                 ParameterSlider& simulationSpeed);
+
+    // Built between the panels of the strip so that the boxes (the columns') come after
+    // the joint start button, as the keyboard reaches them.
+    Panel* BuildTakeOffSpeedPanel();
+    Panel* BuildJointStartPanel();
+    Panel* BuildSimulationSpeedPanel();
+
+    Panel* takeOffSpeedPanel() const { return takeOffSpeedPanel_; }
+    Panel* jointStartPanel() const { return jointStartPanel_; }
+    Panel* simulationSpeedPanel() const { return simulationSpeedPanel_; }
+    QPushButton* jointStart() const { return jointStart_; }
+    QPushButton* showTitlePage() const { return showTitlePage_; }
+    QPushButton* quit() const { return quit_; }
+    QPushButton* openHint() const { return openHint_; }
+    QCheckBox* realTime() const { return realTime_; }
+    QLineEdit* computerTime() const { return computerTime_; }
+
+    // The field under the simulation-speed slider: the Moon jump's computer time, or the
+    // note that a run could not keep real time (with the advice in its tooltip).
+    void ShowComputerTime(const QString& text);
+    void ShowComputerTimeField(bool visible);
+    void ShowRealTimeMissed();
+
+  private:
+    QWidget* window_;
+    ParameterSlider& takeOffSpeed_;
+    ParameterSlider& simulationSpeed_;
+    Panel* takeOffSpeedPanel_ = nullptr;
+    Panel* jointStartPanel_ = nullptr;
+    Panel* simulationSpeedPanel_ = nullptr;
+    QPushButton* jointStart_ = nullptr;
+    QPushButton* showTitlePage_ = nullptr;
+    QPushButton* quit_ = nullptr;
+    QPushButton* openHint_ = nullptr;
+    QCheckBox* realTime_ = nullptr;
+    QLineEdit* computerTime_ = nullptr;
+};
+
+} // namespace velquor::ui

@@ -1,0 +1,132 @@
+#include "SimulatorColumn.h"
+
+#include "Accessibility.h"
+#include "Geometry.h"
+#include "Keyboard.h"
+#include "Layout.h"
+#include "LayoutKit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velquor::ui {
+
+SimulatorColumn::SimulatorColumn(const ColumnSpec& spec, QObject* parent)
+    : QObject(parent), spec_(spec) {
+    setObjectName(ObjectName("Column"));
+}
+
+QString SimulatorColumn::ObjectName(const char* part) const {
+    return QString::fromLatin1(spec_.id) + QString::fromLatin1(part);
+}
+
+void SimulatorColumn::BuildStartButton(QWidget* window) {
+    const int left = geometry::ColumnCentreInWindow(kind()) + geometry::StartButtonFromCentre;
+    start_ = MakeButton(window, ObjectName("Start"),
+                        QRect(QPoint(left, geometry::ColumnButtonTop), geometry::StartButtonSize),
+                        QString::fromUtf8(spec_.caption), LayoutFont(13));
+    connect(start_, &QPushButton::clicked, this, &SimulatorColumn::startRequested);
+}
+
+void SimulatorColumn::BuildInfoButton(QWidget* window) {
+    const int left = geometry::ColumnCentreInWindow(kind()) + geometry::InfoButtonFromCentre;
+    info_ = MakeButton(window, ObjectName("Info"),
+                       QRect(QPoint(left, geometry::ColumnButtonTop), geometry::InfoButtonSize),
+                       QStringLiteral("i"), InfoButtonFont());
+    connect(info_, &QPushButton::clicked, this, &SimulatorColumn::openRequested);
+}
+
+Panel* SimulatorColumn::BuildInfoPanel(QWidget* window) {
+    infoPanel_ = MakePanel(window, ObjectName("InfoPanel"), spec_.infoPanel, InfoPanelColour);
+    return infoPanel_;
+}
+
+void SimulatorColumn::BuildPanelClose() {
+    panelClose_ = MakePanelClose(infoPanel_, ObjectName("PanelClose"));
+    connect(panelClose_, &QPushButton::clicked, this, &SimulatorColumn::closeRequested);
+}
+
+void SimulatorColumn::BuildUnits(QWidget* scenePanel) {
+    const QFont font = LayoutFont(13, true);
+    const int left = geometry::ColumnCentre(kind()) + spec_.unitFromCentre;
+    timeUnit_ = MakeLabel(scenePanel, ObjectName("TimeUnit"), {left, geometry::TimeUnitTop},
+                          QStringLiteral("s"), font, White);
+    heightUnit_ = MakeLabel(scenePanel, ObjectName("HeightUnit"), {left, spec_.heightUnitTop},
+                            QStringLiteral("m"), font, White);
+}
+
+void SimulatorColumn::BuildResultFields(QWidget* scenePanel) {
+    const int left = geometry::ColumnCentre(kind()) + spec_.resultFieldFromCentre;
+    auto field = [&](const char* name, int top) {
+        return MakeField(scenePanel, ObjectName(name),
+                         QRect(QPoint(left, top), geometry::ResultFieldSize), LayoutFont(11),
+                         true, true);
+    };
+    time_ = field("Time", geometry::TimeFieldTop);
+    if (spec_.blackTimeText)
+        SetTextColour(time_, Black);
+    height_ = field("Height", geometry::HeightFieldTop);
+}
+
+void SimulatorColumn::BuildColumnClose(QWidget* scenePanel) {
+    const QRect bounds = spec_.columnClose.translated(geometry::ColumnCentre(kind()), 0);
+    columnClose_ =
+        MakeButton(scenePanel, ObjectName("ColumnClose"), bounds, QStringLiteral("X"),
+                   LayoutFont(16, true));
+    SetTextColour(columnClose_, Black);
+    columnClose_->hide();
+    connect(columnClose_, &QPushButton::clicked, this, &SimulatorColumn::closeRequested);
+}
+
+void SimulatorColumn::BuildJointStartBox(QWidget* jointStartPanel, bool ticked) {
+    jointStart_ =
+        MakeCheckBox(jointStartPanel, ObjectName("JointStartBox"), spec_.jointStartBox, ticked);
+}
+
+void SimulatorColumn::NameForScreenReaders() {
+    const QString name = SimulatorName(kind());
+    time_->setAccessibleName(QStringLiteral("Flugzeit ") + name);
+    height_->setAccessibleName(QStringLiteral("Sprunghöhe ") + name);
+    time_->setAccessibleDescription(
+        QStringLiteral("Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu "
+                       "angesagt"));
+    height_->setAccessibleDescription(
+        QStringLiteral("Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu "
+                       "angesagt"));
+    MarkAsLiveStatus(time_);
+    MarkAsLiveStatus(height_);
+    jointStart_->setAccessibleName(name + QStringLiteral(" beim gemeinsamen Start"));
+    info_->setAccessibleName(QStringLiteral("Info ") + name);
+    const QString closeName = QStringLiteral("Info ") + name + QStringLiteral(" schließen");
+    panelClose_->setAccessibleName(closeName);
+    columnClose_->setAccessibleName(closeName);
+}
+
+void SimulatorColumn::OpenInfo() {
+    infoPanel_->show();
+    // The "i" goes; the focus moves into the panel rather than on to the next column.
+    if (QApplication::focusWidget() == info_)
+        FocusFirstIn(infoPanel_);
+    info_->hide();
+    columnClose_->show();
+}
+
+void SimulatorColumn::CloseInfo() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && (focused == columnClose_ || infoPanel_->isAncestorOf(focused))) {
+        info_->show();
+        info_->setFocus(Qt::OtherFocusReason);
+    }
+    infoPanel_->hide();
+    columnClose_->hide();
+    info_->show();
+}
+
+bool SimulatorColumn::IsSelected() const {
+    return jointStart_->isChecked();
+}
+
+} // namespace velquor::ui
