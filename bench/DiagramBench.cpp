@@ -37,7 +37,7 @@ using velquor::bench::PrintRow;
 using velquor::bench::StatsOf;
 using velquor::physics::SimulatorKind;
 using velquor::ui::DiagramWindow;
-using velquor::ui::TForm1;
+using velquor::ui::MainWindow;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -61,17 +61,18 @@ std::string Platform() {
     return QGuiApplication::platformName().toStdString();
 }
 
-void ShowPastTitle(TForm1& form) {
+void ShowPastTitle(MainWindow& form) {
     form.setGeometry(0, 0, 1063, 942);
     form.show();
     WaitExposed(form);
     Settle(200);
-    form.Button3->click();
+    form.findChild<QPushButton*>(QStringLiteral("enterSimulation"))->click();
     Settle(200);
 }
 
 int RunRecord(int runsPerBlock, int blocks) {
-    TForm1 form;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
     ShowPastTitle(form);
     velquor::run::JumpRecorder recorder;
     std::vector<double> on, off; // microseconds per step
@@ -120,17 +121,19 @@ int RunRecord(int runsPerBlock, int blocks) {
     return 0;
 }
 
-void RecordLongestJumps(TForm1& form) {
-    form.ScrollBar3->setValue(30); // 3 m/s
-    form.ScrollBar4->setValue(10); // 0.0001 s
-    form.ScrollBar1->setValue(30); // the softest spring
-    form.ScrollBar2->setValue(8);  // the longest rope
+void RecordLongestJumps(MainWindow& form) {
+    form.findChild<QScrollBar*>(QStringLiteral("takeOffSpeed"))->setValue(30);    // 3 m/s
+    form.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"))->setValue(10); // 0.0001 s
+    form.findChild<QScrollBar*>(QStringLiteral("springConstant"))
+        ->setValue(30);                                                     // the softest spring
+    form.findChild<QScrollBar*>(QStringLiteral("ropeLength"))->setValue(8); // the longest rope
     for (SimulatorKind kind : velquor::physics::AllKinds)
         form.runs().RunSingleJump(kind);
 }
 
 int RunOpen(int repeats) {
-    TForm1 form;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
     ShowPastTitle(form);
     form.hide(); // the runs then present nothing, and take a second instead of a minute
     RecordLongestJumps(form);

@@ -197,7 +197,7 @@ int main(int argc, char* argv[]) {
             titleParts += StatsOf(ms).median;
         char text2[200];
         std::snprintf(text2, sizeof text2,
-                      "TForm1 construction: %.1f ms cold; %.1f ms with fonts and title "
+                      "MainWindow construction: %.1f ms cold; %.1f ms with fonts and title "
                       "picture already warm",
                       MedianBetween(v, "app", "form"),
                       MedianBetween(title, "app", "form") - titleParts);

@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
         timed("draw-cold", [&] { (void)velquor::ui::DrawTitlePicture(app.devicePixelRatio()); });
         timed("draw-warm", [&] { (void)velquor::ui::DrawTitlePicture(app.devicePixelRatio()); });
     }
-    velquor::ui::TForm1 form;
+    velquor::run::Model model(app.devicePixelRatio());
+    velquor::ui::MainWindow form(model);
     probe.mark("form");
     probe.watch(&form);
     if (QScreen* screen = form.screen())

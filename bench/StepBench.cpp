@@ -9,6 +9,7 @@
 
 #include "physics/Constants.h"
 #include "physics/Simulation.h"
+#include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
 
 #include <benchmark/benchmark.h>
@@ -122,18 +123,11 @@ BENCHMARK(BM_PlainDoubleStep)
 
 // Counterweight at 3.0 m/s with 0.0001 s: 67,278 steps, the longest jump there is.
 void BM_WorstCaseJump(benchmark::State& state) {
-    const FixedSliders sliders;
     for (auto _ : state) {
-        Simulation sim = defaultSimulation();
-        sim.LaunchSpeed = launchSpeedFor(30);
-        sim.TimeStep = timeStepFor(10);
-        sim.SetStartState(SimulatorKind::Counterweight);
-        int steps = 0;
-        do {
-            sim.StepJumper(SimulatorKind::Counterweight, sim.TimeStep, sliders);
-            ++steps;
-        } while (!sim.HasLanded(SimulatorKind::Counterweight));
-        benchmark::DoNotOptimize(steps);
+        const JumpOutcome jump =
+            JumpToLanding(SimulatorKind::Counterweight,
+                          {SpringConstantScale.start, RopeLengthScale.start, 30, 10});
+        benchmark::DoNotOptimize(jump.steps);
     }
     state.SetLabel("Counterweight 3.0 m/s, 0.0001 s");
 }

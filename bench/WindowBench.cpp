@@ -1,7 +1,7 @@
 // The animation's cost on the real window: one moving step, and whole Moon runs.
 //
-// Nothing here copies the window's code: the program builds velquor::ui::TForm1 as
-// main.cpp does, leaves the title screen through Button3, and then makes the same calls
+// Nothing here copies the window's code: the program builds velquor::ui::MainWindow as
+// main.cpp does, leaves the title screen through enterSimulation, and then makes the same calls
 // a run makes (Runs::MoveFigure: two DrawStretchFigure calls and PresentScene) or clicks
 // the Moon button itself. The floor of a step is one memcpy of a whole scene frame
 // (993 x 500 x 4 bytes), measured in the same process, in alternating blocks.
@@ -20,6 +20,7 @@
 
 #include "physics/Constants.h"
 #include "physics/Simulation.h"
+#include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
 #include "scene/Scene.h"
 #include "ui/MainWindow.h"
@@ -57,7 +58,7 @@ using velquor::physics::SimulationSpeedScale;
 using velquor::physics::SimulatorKind;
 namespace physics = velquor::physics;
 namespace scene = velquor::scene;
-using velquor::ui::TForm1;
+using velquor::ui::MainWindow;
 
 double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -75,7 +76,7 @@ void Settle(int milliseconds) {
 }
 
 // The window as main.cpp shows it, past the title screen.
-void ShowLikeMain(TForm1& form) {
+void ShowLikeMain(MainWindow& form) {
     if (QScreen* screen = form.screen())
         form.setGeometry(screen->availableGeometry());
     form.setWindowState(Qt::WindowMaximized);
@@ -85,7 +86,7 @@ void ShowLikeMain(TForm1& form) {
            (form.windowHandle() == nullptr || !form.windowHandle()->isExposed()))
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     Settle(200);
-    form.Button3->click();
+    form.findChild<QPushButton*>(QStringLiteral("enterSimulation"))->click();
     Settle(200);
 }
 
@@ -102,8 +103,10 @@ QRect StretchReach(int x, int b) {
 // A counterweight jump as a single run drives it, one step at a time.
 class CounterweightJumps {
   public:
-    explicit CounterweightJumps(TForm1& form)
-        : form_(form), sim_(form.simulation()), scene_(form.scene()) {
+    explicit CounterweightJumps(MainWindow& form)
+        : form_(form), sim_(form.simulation()), scene_(form.scene()),
+          parameters_({form.SliderPosition(velquor::physics::Slider::SpringConstant),
+                       form.SliderPosition(velquor::physics::Slider::RopeLength), 0, 0}) {
         Start();
     }
 
@@ -115,7 +118,7 @@ class CounterweightJumps {
     // drawing, nothing to time). A landed jump starts over, outside the timing.
     bool Step(Timing& t) {
         const auto t0 = Clock::now();
-        const double previous = sim_.StepJumper(Kind, sim_.TimeStep, form_);
+        const double previous = sim_.StepJumper(Kind, sim_.TimeStep, parameters_);
         const auto t1 = Clock::now();
         const bool moving = sim_.jumper(Kind).Position != previous;
         if (moving) {
@@ -139,7 +142,7 @@ class CounterweightJumps {
     enum class Showing { AsPresentScene, WholeRepaint, ChangedRepaint };
 
     bool SplitPresentStep(Showing showing, double& draw, double& show) {
-        const double previous = sim_.StepJumper(Kind, sim_.TimeStep, form_);
+        const double previous = sim_.StepJumper(Kind, sim_.TimeStep, parameters_);
         const bool moving = sim_.jumper(Kind).Position != previous;
         if (moving) {
             const int from = HeightAt(previous), to = HeightAt(sim_.jumper(Kind).Position);
@@ -150,13 +153,15 @@ class CounterweightJumps {
             const auto t1 = Clock::now();
             switch (showing) {
             case Showing::AsPresentScene:
-                form_.PaintBox2->showPresented(changed);
+                form_.findChild<velquor::ui::ScenePaintBox*>(QStringLiteral("scene"))
+                    ->showPresented(changed);
                 break;
             case Showing::WholeRepaint:
-                form_.PaintBox2->repaint();
+                form_.findChild<velquor::ui::ScenePaintBox*>(QStringLiteral("scene"))->repaint();
                 break;
             case Showing::ChangedRepaint:
-                form_.PaintBox2->repaint(StretchReach(X, from) | StretchReach(X, to));
+                form_.findChild<velquor::ui::ScenePaintBox*>(QStringLiteral("scene"))
+                    ->repaint(StretchReach(X, from) | StretchReach(X, to));
                 break;
             }
             const auto t2 = Clock::now();
@@ -177,8 +182,10 @@ class CounterweightJumps {
     }
 
     void Start() {
-        sim_.LaunchSpeed = physics::launchSpeedFor(form_.ScrollBar3->value());
-        sim_.TimeStep = physics::timeStepFor(form_.ScrollBar4->value());
+        sim_.LaunchSpeed = physics::launchSpeedFor(
+            form_.findChild<QScrollBar*>(QStringLiteral("takeOffSpeed"))->value());
+        sim_.TimeStep = physics::timeStepFor(
+            form_.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"))->value());
         sim_.TotalTime = 0;
         sim_.SetStartState(Kind);
         scene_.DrawCrouchFigure(X, 0, scene::White);
@@ -193,9 +200,10 @@ class CounterweightJumps {
         Start();
     }
 
-    TForm1& form_;
+    MainWindow& form_;
     physics::Simulation& sim_;
     scene::Scene& scene_;
+    const velquor::physics::FixedParameters parameters_;
 };
 
 // Which widgets a step's present paints, from a separate untimed pass: an application
@@ -231,7 +239,8 @@ void CountPaints(CounterweightJumps& jumps, const std::string& where) {
 }
 
 int RunStep(int stepsPerBlock, int blocks) {
-    TForm1 form;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
     ShowLikeMain(form);
     const std::string where = " [" + Platform() + "]";
 
@@ -346,22 +355,24 @@ struct MoonResult {
 };
 
 // Clicks MOND `repeats` times at the slider position and reports the computer time.
-MoonResult MeasureMoon(TForm1& form, int position, int repeats) {
-    form.ScrollBar4->setValue(position);
+MoonResult MeasureMoon(MainWindow& form, int position, int repeats) {
+    form.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"))->setValue(position);
     std::vector<double> wall, shown;
     double flight = NAN;
     for (int r = 0; r < repeats; ++r) {
         Settle(50);
         const auto t0 = Clock::now();
-        form.Button5->click(); // the whole run happens inside the handler
+        form.findChild<QPushButton*>(QStringLiteral("moonStart"))
+            ->click(); // the whole run happens inside the handler
         wall.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        shown.push_back(SecondsIn(form.Edit14->text()));
-        flight = SecondsIn(form.Edit6->text());
+        shown.push_back(
+            SecondsIn(form.findChild<QLineEdit*>(QStringLiteral("computerTime"))->text()));
+        flight = SecondsIn(form.findChild<QLineEdit*>(QStringLiteral("moonTime"))->text());
     }
     const Stats s = StatsOf(wall);
     const double steps = std::round(flight / physics::timeStepFor(position));
-    std::printf("  ScrollBar4 %3d: wall %.3f s (min %.3f max %.3f), Edit14 %.3f s, "
-                "Edit6 %.3f s, %.1f us per step\n",
+    std::printf("  simulationSpeed %3d: wall %.3f s (min %.3f max %.3f), computerTime %.3f s, "
+                "moonTime %.3f s, %.1f us per step\n",
                 position, s.median, s.min, s.max, StatsOf(shown).median, flight,
                 1e6 * s.median / steps);
     std::fflush(stdout);
@@ -372,7 +383,8 @@ MoonResult MeasureMoon(TForm1& form, int position, int repeats) {
 // around where the default run's cost per step predicts real time.
 int RunMoon(int repeats, std::vector<int> positions) {
     constexpr double FlightTime = 2.935; // 2 x 2.4 m/s / 1.635 m/s^2
-    TForm1 form;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
     ShowLikeMain(form);
     const std::string where = " [" + Platform() + "]";
 
@@ -406,7 +418,7 @@ int RunMoon(int repeats, std::vector<int> positions) {
               [](const MoonResult& a, const MoonResult& b) { return a.position < b.position; });
     for (const MoonResult& r : results) {
         char label[160];
-        std::snprintf(label, sizeof label, "Moon run, ScrollBar4 %d (%.0f steps)", r.position,
+        std::snprintf(label, sizeof label, "Moon run, simulationSpeed %d (%.0f steps)", r.position,
                       r.steps);
         PrintRow(label + where, "s", r.wall, "flight time 2.935 s",
                  velquor::bench::Exactly(FlightTime));
@@ -424,7 +436,7 @@ int RunMoon(int repeats, std::vector<int> positions) {
             char text[200];
             std::snprintf(text, sizeof text,
                           "real-time position: computer time = flight time 2.935 s at "
-                          "ScrollBar4 = %.0f (interpolated between %d and %d)%s",
+                          "simulationSpeed = %.0f (interpolated between %d and %d)%s",
                           std::exp(lp0 + f * (lp1 - lp0)), results[i - 1].position,
                           results[i].position, where.c_str());
             verdict = text;
@@ -438,7 +450,7 @@ int RunMoon(int repeats, std::vector<int> positions) {
         char text[200];
         std::snprintf(text, sizeof text,
                       "real-time position: not within the measured positions; extrapolated "
-                      "ScrollBar4 = %.0f (the slider ends at 10 and 250)%s",
+                      "simulationSpeed = %.0f (the slider ends at 10 and 250)%s",
                       end.position * end.wall.median / FlightTime, where.c_str());
         verdict = text;
     }
@@ -450,8 +462,8 @@ int RunMoon(int repeats, std::vector<int> positions) {
 // they cover, and how much of a core the waiting costs.
 struct PacedRun {
     const char* name;
-    std::function<void(TForm1&)> start;
-    std::function<double(TForm1&)> simulated;
+    std::function<void(MainWindow&)> start;
+    std::function<double(MainWindow&)> simulated;
 };
 
 double ProcessCpuSeconds() {
@@ -459,24 +471,37 @@ double ProcessCpuSeconds() {
 }
 
 int RunRealTime(int repeats) {
-    TForm1 form;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
     ShowLikeMain(form);
     const std::string where =
         " [" + Platform() + ", scale " + std::to_string(form.devicePixelRatio()).substr(0, 3) + "]";
-    form.CheckBox6->setChecked(true);
-    const auto singleTime = [](TForm1& f) { return f.simulation().TotalTime; };
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(true);
+    const auto singleTime = [](MainWindow& f) { return f.simulation().TotalTime; };
     const std::vector<PacedRun> runs = {
-        {"Moon", [](TForm1& f) { f.Button5->click(); }, singleTime},
-        {"Earth", [](TForm1& f) { f.Button4->click(); }, singleTime},
-        {"Counterweight", [](TForm1& f) { f.Button7->click(); }, singleTime},
-        {"joint run of all five",
-         [](TForm1& f) {
-             for (QCheckBox* box :
-                  {f.CheckBox1, f.CheckBox2, f.CheckBox3, f.CheckBox4, f.CheckBox5})
-                 box->setChecked(true);
-             f.Button1->click();
+        {"Moon",
+         [](MainWindow& f) { f.findChild<QPushButton*>(QStringLiteral("moonStart"))->click(); },
+         singleTime},
+        {"Earth",
+         [](MainWindow& f) { f.findChild<QPushButton*>(QStringLiteral("earthStart"))->click(); },
+         singleTime},
+        {"Counterweight",
+         [](MainWindow& f) {
+             f.findChild<QPushButton*>(QStringLiteral("counterweightStart"))->click();
          },
-         [](TForm1& f) { return f.runs().JointSimulatedTime(); }},
+         singleTime},
+        {"joint run of all five",
+         [](MainWindow& f) {
+             for (QCheckBox* box :
+                  {f.findChild<QCheckBox*>(QStringLiteral("earthJointStartBox")),
+                   f.findChild<QCheckBox*>(QStringLiteral("moonJointStartBox")),
+                   f.findChild<QCheckBox*>(QStringLiteral("springJointStartBox")),
+                   f.findChild<QCheckBox*>(QStringLiteral("counterweightJointStartBox")),
+                   f.findChild<QCheckBox*>(QStringLiteral("ropeJointStartBox"))})
+                 box->setChecked(true);
+             f.findChild<QPushButton*>(QStringLiteral("jointStart"))->click();
+         },
+         [](MainWindow& f) { return f.runs().JointSimulatedTime(); }},
     };
     for (const PacedRun& run : runs) {
         std::vector<double> ratios, cpu, computerTime;
@@ -491,7 +516,9 @@ int RunRealTime(int repeats) {
             ratios.push_back(wall / simulated);
             cpu.push_back((ProcessCpuSeconds() - cpu0) / wall);
             if (std::string(run.name) == "Moon")
-                computerTime.push_back(SecondsIn(form.Edit14->text()) / simulated);
+                computerTime.push_back(
+                    SecondsIn(form.findChild<QLineEdit*>(QStringLiteral("computerTime"))->text()) /
+                    simulated);
         }
         PrintRow(std::string("Echtzeit: ") + run.name + " wall / simulated time" + where, "x",
                  StatsOf(ratios), "real time", velquor::bench::Exactly(1.0));

@@ -12,8 +12,7 @@ namespace velquor::run {
 
 struct Model {
     // The scene is drawn at the screen's pixel ratio.
-    explicit Model(qreal devicePixelRatio)
-        : scene(devicePixelRatio), runs(simulation, scene) {
+    explicit Model(qreal devicePixelRatio) : scene(devicePixelRatio), runs(simulation, scene) {
         runs.SetRecorder(&recorder);
     }
     Model(const Model&) = delete;

@@ -27,8 +27,8 @@ double Runs::SliderParameters::ropeLength() const {
 }
 
 physics::SliderPositions Runs::CurrentSliderPositions() const {
-    return {host_->SliderPosition(Slider::SpringConstant), host_->SliderPosition(Slider::RopeLength),
-            host_->SliderPosition(Slider::TakeOffSpeed),
+    return {host_->SliderPosition(Slider::SpringConstant),
+            host_->SliderPosition(Slider::RopeLength), host_->SliderPosition(Slider::TakeOffSpeed),
             host_->SliderPosition(Slider::SimulationSpeed)};
 }
 
@@ -243,7 +243,8 @@ Runs::Outcome Runs::RunJointJumps() {
             }
         }
         ++passes;
-        jointSimulatedTime_ = static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
+        jointSimulatedTime_ =
+            static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
         pacer_.CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : running_)

@@ -11,7 +11,6 @@ class QWidget;
 
 namespace velquor::ui {
 
-
 // Registers the window's interfaces with Qt, once per process.
 void InstallAccessibleInterfaces();
 

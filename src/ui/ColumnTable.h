@@ -23,35 +23,77 @@ inline constexpr QRect DefaultColumnClose{44, 516, 25, 25};
 // What sets one column apart from the others.
 struct ColumnSpec {
     physics::SimulatorKind kind;
-    const char* id;      // the start of its controls' objectNames: "moon" -> "moonStart"
-    const char* caption; // its start button's text
-    const char* name;    // the simulator's German name, as the program speaks of it
-    QRect infoPanel;     // in the window
+    const char* id;       // the start of its controls' objectNames: "moon" -> "moonStart"
+    const char* caption;  // its start button's text
+    const char* name;     // the simulator's German name, as the program speaks of it
+    QRect infoPanel;      // in the window
     QPoint jointStartBox; // in the joint-start panel
     // From the column's centre, in the scene panel: most columns take the defaults above;
     // the Earth column's result fields, units and "X" lie a little apart from the others'.
     int resultFieldFromCentre;
     int unitFromCentre;
     int heightUnitTop;
-    QRect columnClose; // left from the centre; top and size as they are
+    QRect columnClose;  // left from the centre; top and size as they are
     bool blackTimeText; // the Earth's time field sets its text colour itself
 };
 
 // Left to right, in the order of physics::AllKinds.
 inline constexpr std::array<ColumnSpec, physics::SimulatorCount> Columns{{
-    {physics::SimulatorKind::Earth, "earth", "ERDE", "Erde", {32, 16, 161, 105}, {32, 16},
-     4, 40, 586, {43, 520, 25, 21}, true},
-    {physics::SimulatorKind::Moon, "moon", "MOND", "Mond", {224, 8, 161, 113}, {68, 16},
-     DefaultResultFieldFromCentre, DefaultUnitFromCentre, 586, DefaultColumnClose, false},
-    {physics::SimulatorKind::Spring, "spring", "Schraubenfeder", "Schraubenfeder",
-     {416, 16, 169, 321}, {105, 16}, DefaultResultFieldFromCentre, DefaultUnitFromCentre,
-     DefaultHeightUnitTop, DefaultColumnClose, false},
-    {physics::SimulatorKind::Counterweight, "counterweight", "Gegengewicht", "Gegengewicht",
-     {616, 16, 161, 161}, {141, 16}, DefaultResultFieldFromCentre, DefaultUnitFromCentre,
-     DefaultHeightUnitTop, DefaultColumnClose, false},
-    {physics::SimulatorKind::Rope, "rope", "Seil   (Pendel)", "Seil", {824, 16, 169, 473},
-     {177, 16}, DefaultResultFieldFromCentre, DefaultUnitFromCentre, DefaultHeightUnitTop,
-     DefaultColumnClose, false},
+    {physics::SimulatorKind::Earth,
+     "earth",
+     "ERDE",
+     "Erde",
+     {32, 16, 161, 105},
+     {32, 16},
+     4,
+     40,
+     586,
+     {43, 520, 25, 21},
+     true},
+    {physics::SimulatorKind::Moon,
+     "moon",
+     "MOND",
+     "Mond",
+     {224, 8, 161, 113},
+     {68, 16},
+     DefaultResultFieldFromCentre,
+     DefaultUnitFromCentre,
+     586,
+     DefaultColumnClose,
+     false},
+    {physics::SimulatorKind::Spring,
+     "spring",
+     "Schraubenfeder",
+     "Schraubenfeder",
+     {416, 16, 169, 321},
+     {105, 16},
+     DefaultResultFieldFromCentre,
+     DefaultUnitFromCentre,
+     DefaultHeightUnitTop,
+     DefaultColumnClose,
+     false},
+    {physics::SimulatorKind::Counterweight,
+     "counterweight",
+     "Gegengewicht",
+     "Gegengewicht",
+     {616, 16, 161, 161},
+     {141, 16},
+     DefaultResultFieldFromCentre,
+     DefaultUnitFromCentre,
+     DefaultHeightUnitTop,
+     DefaultColumnClose,
+     false},
+    {physics::SimulatorKind::Rope,
+     "rope",
+     "Seil   (Pendel)",
+     "Seil",
+     {824, 16, 169, 473},
+     {177, 16},
+     DefaultResultFieldFromCentre,
+     DefaultUnitFromCentre,
+     DefaultHeightUnitTop,
+     DefaultColumnClose,
+     false},
 }};
 
 static_assert(

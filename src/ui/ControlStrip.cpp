@@ -20,14 +20,14 @@ ControlStrip::ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed,
 
 Panel* ControlStrip::BuildTakeOffSpeedPanel() {
     Panel* panel = takeOffSpeedPanel_ = MakePanel(window_, QStringLiteral("takeOffSpeedPanel"),
-                             geometry::TakeOffSpeedPanel, StripColour);
+                                                  geometry::TakeOffSpeedPanel, StripColour);
     const QFont bold13 = LayoutFont(13, true);
     MakeWrappedLabel(panel, QStringLiteral("takeOffSpeedCaption"), {32, 9}, 224,
                      QStringLiteral("Absprung-Geschwindigkeit (m/s)"), bold13, White);
     takeOffSpeed_.BuildBar(panel, QStringLiteral("takeOffSpeed"), Qt::Horizontal,
                            {32, 40, 201, 12});
-    takeOffSpeed_.BuildField(panel, QStringLiteral("takeOffSpeedField"), {240, 35, 33, 22},
-                             bold13, true, true);
+    takeOffSpeed_.BuildField(panel, QStringLiteral("takeOffSpeedField"), {240, 35, 33, 22}, bold13,
+                             true, true);
     takeOffSpeed_.AcceptTyped(ParseTakeOffSpeed);
     // The start speed ("2,4"), with a comma whatever the locale: the slider writes the
     // user's separator from the first change on.
@@ -38,15 +38,16 @@ Panel* ControlStrip::BuildTakeOffSpeedPanel() {
 
 Panel* ControlStrip::BuildJointStartPanel() {
     Panel* panel = jointStartPanel_ = MakePanel(window_, QStringLiteral("jointStartPanel"),
-                             geometry::JointStartPanel, StripColour);
+                                                geometry::JointStartPanel, StripColour);
     jointStart_ = MakeButton(panel, QStringLiteral("jointStart"), {32, 40, 160, 25},
                              QStringLiteral("gemeinsamer Start"), LayoutFont(13, true));
     return panel;
 }
 
 Panel* ControlStrip::BuildSimulationSpeedPanel() {
-    Panel* panel = simulationSpeedPanel_ = MakePanel(window_, QStringLiteral("simulationSpeedPanel"),
-                             geometry::SimulationSpeedPanel, StripColour);
+    Panel* panel = simulationSpeedPanel_ =
+        MakePanel(window_, QStringLiteral("simulationSpeedPanel"), geometry::SimulationSpeedPanel,
+                  StripColour);
     const QFont bold13 = LayoutFont(13, true);
     MakeWrappedLabel(panel, QStringLiteral("simulationSpeedCaption"), {25, 9}, 192,
                      QStringLiteral("Simulationsgeschwindigkeit"), bold13, White);

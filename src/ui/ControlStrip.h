@@ -18,8 +18,7 @@ class ParameterSlider;
 class ControlStrip : public QObject {
   public:
     // The sliders are the window's; the strip builds their controls in its panels.
-    ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed,
-                 ParameterSlider& simulationSpeed);
+    ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed, ParameterSlider& simulationSpeed);
 
     // Built between the panels of the strip so that the boxes (the columns') come after
     // the joint start button, as the keyboard reaches them.

@@ -54,8 +54,8 @@ void FillMoonPanel(SimulatorColumn& column) {
     const QFont font = LayoutFont(13);
     MakeLabel(panel, QStringLiteral("moonGravityCaption"), {8, 48},
               QStringLiteral("Mondbeschleunigung:"), font);
-    MakeLabel(panel, QStringLiteral("moonGravity"), {8, 64},
-              QStringLiteral("1/6 g = 1,635 m/s^2"), font);
+    MakeLabel(panel, QStringLiteral("moonGravity"), {8, 64}, QStringLiteral("1/6 g = 1,635 m/s^2"),
+              font);
     column.BuildPanelClose();
 }
 
@@ -71,10 +71,10 @@ QLineEdit* FillSpringPanel(SimulatorColumn& column, ParameterSlider& springConst
               QStringLiteral("Federkonstante"), font);
     MakeLabel(panel, QStringLiteral("springConstantUnit"), {88, 112}, QStringLiteral("in N/m"),
               font);
-    MakeLabel(panel, QStringLiteral("preStretchCaption"), {72, 184},
-              QStringLiteral("Verlängerung"), font);
-    MakeLabel(panel, QStringLiteral("preStretchUnit"), {72, 200},
-              QStringLiteral("der Feder in m"), font);
+    MakeLabel(panel, QStringLiteral("preStretchCaption"), {72, 184}, QStringLiteral("Verlängerung"),
+              font);
+    MakeLabel(panel, QStringLiteral("preStretchUnit"), {72, 200}, QStringLiteral("der Feder in m"),
+              font);
     MakeLabel(panel, QStringLiteral("springHardEnd"), {16, 296}, QStringLiteral("hart"), font);
     column.BuildPanelClose();
     springConstant.BuildBar(panel, QStringLiteral("springConstant"), Qt::Vertical,

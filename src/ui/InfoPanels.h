@@ -20,8 +20,8 @@ class SimulatorColumn;
 class RopeSetupView : public QObject {
   public:
     using QObject::QObject;
-    void Build(QWidget* panel);          // beneath the panel's texts
-    void BuildHead(QWidget* panel);      // over them
+    void Build(QWidget* panel);     // beneath the panel's texts
+    void BuildHead(QWidget* panel); // over them
     void Show(const scene::RopeSetup& setup);
 
   private:

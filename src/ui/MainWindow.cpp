@@ -37,8 +37,8 @@
 
 namespace velquor::ui {
 
-using physics::Slider;
 using physics::SimulatorKind;
+using physics::Slider;
 
 namespace {
 
@@ -124,8 +124,8 @@ void MainWindow::BuildParts() {
         c->BuildInfoButton(content_);
     BuildInfoPanels();
 
-    strip_ = new ControlStrip(content_, slider(Slider::TakeOffSpeed),
-                              slider(Slider::SimulationSpeed));
+    strip_ =
+        new ControlStrip(content_, slider(Slider::TakeOffSpeed), slider(Slider::SimulationSpeed));
     strip_->BuildTakeOffSpeedPanel();
     QWidget* jointStartPanel = strip_->BuildJointStartPanel();
     for (SimulatorColumn* c : columns_) {
@@ -139,12 +139,16 @@ void MainWindow::BuildParts() {
 
     for (SimulatorColumn* c : columns_)
         c->NameForScreenReaders();
-    slider(Slider::SpringConstant).bar()->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
+    slider(Slider::SpringConstant)
+        .bar()
+        ->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
     slider(Slider::RopeLength)
         .bar()
         ->setAccessibleName(QStringLiteral("Seillänge, oben lang, unten kurz"));
     // The sliders' values and their units' descriptions come from SliderUnits.
-    slider(Slider::TakeOffSpeed).bar()->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit"));
+    slider(Slider::TakeOffSpeed)
+        .bar()
+        ->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit"));
     slider(Slider::SimulationSpeed)
         .bar()
         ->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
@@ -160,8 +164,8 @@ void MainWindow::BuildParts() {
 
 // The scene's picture and, below it, each column's result fields with their units.
 void MainWindow::BuildScenePanel() {
-    scenePanel_ = MakePanel(content_, QStringLiteral("scenePanel"), geometry::ScenePanel,
-                            StripColour);
+    scenePanel_ =
+        MakePanel(content_, QStringLiteral("scenePanel"), geometry::ScenePanel, StripColour);
     // The scene's background: all white. The scene itself lies over it and covers it.
     auto* background = Named(new PictureBox(scenePanel_,
                                             [](QPainter& painter) {
@@ -170,8 +174,8 @@ void MainWindow::BuildScenePanel() {
                                             }),
                              QStringLiteral("sceneBackground"));
     background->setGeometry(0, 0, scene::SceneWidth, scene::SceneHeight);
-    sceneView_ = Named(new ScenePaintBox(scenePanel_, model_.scene.presented()),
-                       QStringLiteral("scene"));
+    sceneView_ =
+        Named(new ScenePaintBox(scenePanel_, model_.scene.presented()), QStringLiteral("scene"));
     sceneView_->setGeometry(0, 0, scene::SceneWidth, scene::SceneHeight);
     sceneView_->setAccessibleName(QStringLiteral("Sprungszene"));
     sceneView_->setAccessibleDescription(
@@ -182,8 +186,8 @@ void MainWindow::BuildScenePanel() {
     const QFont captionFont = LayoutFont(13, true);
     MakeLabel(scenePanel_, QStringLiteral("timeCaption"), {72, geometry::TimeUnitTop},
               QStringLiteral("Zeit"), captionFont, White);
-    MakeLabel(scenePanel_, QStringLiteral("heightCaption"), {16, 586},
-              QStringLiteral("Sprunghöhe"), captionFont, White);
+    MakeLabel(scenePanel_, QStringLiteral("heightCaption"), {16, 586}, QStringLiteral("Sprunghöhe"),
+              captionFont, White);
     // A white line between two neighbouring columns, from the scene's floor down.
     for (int i = 0; i + 1 < physics::SimulatorCount; ++i) {
         const ColumnSpec& left = Columns[i];
@@ -193,10 +197,10 @@ void MainWindow::BuildScenePanel() {
                        QStringLiteral("Divider");
         name[static_cast<qsizetype>(std::strlen(left.id))] =
             name[static_cast<qsizetype>(std::strlen(left.id))].toUpper();
-        MakeShape(scenePanel_, name,
-                  QRect(x, geometry::DividerTop, 1, geometry::ScenePanel.height() -
-                                                        geometry::DividerTop),
-                  Shape::Form::Rectangle, White, {});
+        MakeShape(
+            scenePanel_, name,
+            QRect(x, geometry::DividerTop, 1, geometry::ScenePanel.height() - geometry::DividerTop),
+            Shape::Form::Rectangle, White, {});
     }
     for (SimulatorColumn* c : columns_)
         c->BuildUnits(scenePanel_);

@@ -13,8 +13,8 @@ namespace velquor::ui {
 
 SimulationSpeedHint::SimulationSpeedHint(QWidget* window) : QObject(window) {
     // Three lines taller than the five of the plain hint, for the one on "Echtzeit".
-    panel_ = MakePanel(window, QStringLiteral("simulationSpeedHint"), geometry::HintPanel,
-                       HintColour);
+    panel_ =
+        MakePanel(window, QStringLiteral("simulationSpeedHint"), geometry::HintPanel, HintColour);
     text_ = Named(new QPlainTextEdit(panel_), QStringLiteral("hintText"));
     text_->setGeometry(16, 8, 377, 145);
     text_->setFont(LayoutFont(13));

@@ -62,8 +62,8 @@ void SimulatorColumn::BuildResultFields(QWidget* scenePanel) {
     const int left = geometry::ColumnCentre(kind()) + spec_.resultFieldFromCentre;
     auto field = [&](const char* name, int top) {
         return MakeField(scenePanel, ObjectName(name),
-                         QRect(QPoint(left, top), geometry::ResultFieldSize), LayoutFont(11),
-                         true, true);
+                         QRect(QPoint(left, top), geometry::ResultFieldSize), LayoutFont(11), true,
+                         true);
     };
     time_ = field("Time", geometry::TimeFieldTop);
     if (spec_.blackTimeText)
@@ -73,9 +73,8 @@ void SimulatorColumn::BuildResultFields(QWidget* scenePanel) {
 
 void SimulatorColumn::BuildColumnClose(QWidget* scenePanel) {
     const QRect bounds = spec_.columnClose.translated(geometry::ColumnCentre(kind()), 0);
-    columnClose_ =
-        MakeButton(scenePanel, ObjectName("ColumnClose"), bounds, QStringLiteral("X"),
-                   LayoutFont(16, true));
+    columnClose_ = MakeButton(scenePanel, ObjectName("ColumnClose"), bounds, QStringLiteral("X"),
+                              LayoutFont(16, true));
     SetTextColour(columnClose_, Black);
     columnClose_->hide();
     connect(columnClose_, &QPushButton::clicked, this, &SimulatorColumn::closeRequested);

@@ -8,7 +8,6 @@
 
 #include <QString>
 
-
 class QScrollBar;
 
 namespace velquor::ui {

@@ -24,7 +24,7 @@ namespace scene = velquor::scene;
 
 namespace {
 
-// PaintBox2 in window coordinates: Panel6 at (16, 8), the paint box at (0, 0) in it.
+// scene in window coordinates: scenePanel at (16, 8), the paint box at (0, 0) in it.
 const QRect SceneArea(16, 8, scene::SceneWidth, scene::SceneHeight);
 
 // A rectangle of the window in the device pixels of the pictures compared here.
@@ -113,8 +113,8 @@ TEST_F(XServerScene, PresentSendsTheWholePictureNotOnlyWhatChanged) {
 }
 
 TEST_F(XServerScene, PresentLeavesPanelsOverTheSceneOnScreen) {
-    Click("Button20"); // the hint, over the middle of the scene
-    Click("Button10"); // the Earth's information panel
+    Click("openHint");  // the hint, over the middle of the scene
+    Click("earthInfo"); // the Earth's information panel
     Settle();
     const QImage before = ServerWindow();
     ASSERT_TRUE(SamePixels(before, Rendered()));

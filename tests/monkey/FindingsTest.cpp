@@ -22,7 +22,8 @@ namespace {
 class Findings : public WindowFixture {
   protected:
     void SetUp() override {
-        auto window = std::make_unique<ObservedForm>();
+        model = std::make_unique<velquor::run::Model>(qApp->devicePixelRatio());
+        auto window = std::make_unique<ObservedForm>(*model);
         observed = window.get();
         Show(std::move(window));
     }
@@ -56,26 +57,26 @@ class Findings : public WindowFixture {
 // trace of the figure that was in the air when the column closed.
 TEST_F(Findings, ClosingTheSpringColumnInMidFlightLeavesNoFigureBehind) {
     EnterSimulation();
-    Click("Button12");  // opens the Spring column; Button24 takes the place of its "i"
-    Click("CheckBox1"); // only the Spring jumps: Earth and Moon are ticked at start
-    Click("CheckBox2");
-    Click("CheckBox3");
-    ASSERT_TRUE(Control("Button24")->isVisible());
+    Click("springInfo"); // opens the Spring column; springColumnClose takes the place of its "i"
+    Click("earthJointStartBox"); // only the Spring jumps: Earth and Moon are ticked at start
+    Click("moonJointStartBox");
+    Click("springJointStartBox");
+    ASSERT_TRUE(Control("springColumnClose")->isVisible());
 
     // At the default settings the Spring jumper lands in pass 1144 (1.43 s in steps of
     // 1.25 ms); in pass 900 it is on its way down, still more than half a metre up.
     int passes = 0;
     observed->beforeProcessEvents = [this, &passes] {
         if (++passes == 900)
-            QTimer::singleShot(0, form.get(), [this] { Click("Button24"); });
+            QTimer::singleShot(0, form.get(), [this] { Click("springColumnClose"); });
     };
-    Click("Button1");
+    Click("jointStart");
     observed->beforeProcessEvents = nullptr;
 
     ASSERT_FALSE(form->runs().IsRunning());
     ASSERT_GT(passes, 900) << "the run ended before the column was closed";
-    EXPECT_TRUE(Control("Button12")->isVisible()) << "the Spring column did not close";
-    EXPECT_NE(Text("Edit8"), QStringLiteral("    ")) << "the Spring jumper never landed";
+    EXPECT_TRUE(Control("springInfo")->isVisible()) << "the Spring column did not close";
+    EXPECT_NE(Text("springTime"), QStringLiteral("    ")) << "the Spring jumper never landed";
     EXPECT_EQ(DifferingFromRest(SimulatorKind::Spring), 0)
         << "pixels of the Spring column differ from the rest scene after the run";
 }

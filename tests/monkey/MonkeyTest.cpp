@@ -65,7 +65,7 @@ constexpr std::uint64_t EndlessRunCalls = 20'000'000;
 constexpr std::size_t LogLength = 40;
 constexpr int MaxReportedFailures = 5;
 
-const char* const kSliders[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"};
+const char* const kSliders[] = {"springConstant", "ropeLength", "takeOffSpeed", "simulationSpeed"};
 
 // Controls a user aims at more often than at a label, with their weights. Top level: what
 // leads into runs and panels. During a run: what stays usable then (and some that do not,
@@ -76,22 +76,71 @@ struct Favourite {
 };
 
 const Favourite kTopLevelFavourites[] = {
-    {"Button3", 6},   {"Button4", 3},   {"Button5", 4},   {"Button6", 3},   {"Button7", 3},
-    {"Button8", 3},   {"Button1", 5},   {"CheckBox1", 3}, {"CheckBox2", 3}, {"CheckBox3", 3},
-    {"CheckBox4", 3}, {"CheckBox5", 3}, {"Button10", 2},  {"Button11", 2},  {"Button12", 3},
-    {"Button13", 2},  {"Button14", 3},  {"Button15", 1},  {"Button16", 1},  {"Button17", 1},
-    {"Button18", 1},  {"Button19", 1},  {"Button22", 2},  {"Button23", 2},  {"Button24", 2},
-    {"Button25", 2},  {"Button26", 2},  {"Button9", 2},   {"Button20", 2},  {"Button21", 2},
-    {"Button2", 1},   {"Edit15", 2},
+    {"enterSimulation", 6},
+    {"earthStart", 3},
+    {"moonStart", 4},
+    {"springStart", 3},
+    {"counterweightStart", 3},
+    {"ropeStart", 3},
+    {"jointStart", 5},
+    {"earthJointStartBox", 3},
+    {"moonJointStartBox", 3},
+    {"springJointStartBox", 3},
+    {"counterweightJointStartBox", 3},
+    {"ropeJointStartBox", 3},
+    {"earthInfo", 2},
+    {"moonInfo", 2},
+    {"springInfo", 3},
+    {"counterweightInfo", 2},
+    {"ropeInfo", 3},
+    {"earthPanelClose", 1},
+    {"moonPanelClose", 1},
+    {"springPanelClose", 1},
+    {"counterweightPanelClose", 1},
+    {"ropePanelClose", 1},
+    {"earthColumnClose", 2},
+    {"moonColumnClose", 2},
+    {"springColumnClose", 2},
+    {"counterweightColumnClose", 2},
+    {"ropeColumnClose", 2},
+    {"showTitlePage", 2},
+    {"openHint", 2},
+    {"closeHint", 2},
+    {"quit", 1},
+    {"takeOffSpeedField", 2},
 };
 
 const Favourite kDuringRunFavourites[] = {
-    {"Button1", 10}, {"Button3", 6},   {"Button9", 5},   {"Button22", 4},  {"Button23", 4},
-    {"Button24", 5}, {"Button25", 4},  {"Button26", 5},  {"Button15", 2},  {"Button16", 2},
-    {"Button17", 2}, {"Button18", 2},  {"Button19", 2},  {"Button20", 2},  {"Button21", 2},
-    {"Button2", 2},  {"Button4", 2},   {"Button5", 2},   {"Button6", 2},   {"Button7", 2},
-    {"Button8", 2},  {"Button10", 1},  {"Button11", 1},  {"Button12", 1},  {"Button13", 1},
-    {"Button14", 1}, {"CheckBox1", 1}, {"CheckBox3", 1}, {"CheckBox5", 1}, {"Edit15", 1},
+    {"jointStart", 10},
+    {"enterSimulation", 6},
+    {"showTitlePage", 5},
+    {"earthColumnClose", 4},
+    {"moonColumnClose", 4},
+    {"springColumnClose", 5},
+    {"counterweightColumnClose", 4},
+    {"ropeColumnClose", 5},
+    {"earthPanelClose", 2},
+    {"moonPanelClose", 2},
+    {"springPanelClose", 2},
+    {"counterweightPanelClose", 2},
+    {"ropePanelClose", 2},
+    {"openHint", 2},
+    {"closeHint", 2},
+    {"quit", 2},
+    {"earthStart", 2},
+    {"moonStart", 2},
+    {"springStart", 2},
+    {"counterweightStart", 2},
+    {"ropeStart", 2},
+    {"earthInfo", 1},
+    {"moonInfo", 1},
+    {"springInfo", 1},
+    {"counterweightInfo", 1},
+    {"ropeInfo", 1},
+    {"earthJointStartBox", 1},
+    {"springJointStartBox", 1},
+    {"ropeJointStartBox", 1},
+    {"takeOffSpeedField", 1},
 };
 
 // A reproducible stream of choices. Only the seed decides it, so a seed replays exactly.
@@ -228,7 +277,8 @@ void Monkey::SetUp() {
     // The monkey closes the window again and again and shows it once more; the test
     // application has no event loop to end, and must not try to.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    auto observed = std::make_unique<ObservedForm>();
+    model = std::make_unique<velquor::run::Model>(qApp->devicePixelRatio());
+    auto observed = std::make_unique<ObservedForm>(*model);
     observed_ = observed.get();
     Show(std::move(observed));
     if (HasFatalFailure())
@@ -237,8 +287,8 @@ void Monkey::SetUp() {
     for (QWidget* widget : form->findChildren<QWidget*>())
         if (!widget->objectName().isEmpty())
             controls_[widget->objectName().toStdString()] = widget;
-    for (const char* name :
-         {"Button1", "Button2", "Button3", "Button9", "Edit14", "Edit15", "Panel8", "ScrollBar4"})
+    for (const char* name : {"jointStart", "quit", "enterSimulation", "showTitlePage",
+                             "computerTime", "takeOffSpeedField", "titlePage", "simulationSpeed"})
         ASSERT_TRUE(controls_.count(name)) << "no control named " << name;
     for (const Column& c : kColumns)
         for (const char* name :
@@ -288,12 +338,12 @@ void Monkey::Start(std::uint64_t seed) {
         QObject::connect(button, &QAbstractButton::released, form.get(),
                          [this, intent] { armed_ = intent; });
     };
-    arm("Button1", RunIntent{true, SimulatorKind::Earth});
+    arm("jointStart", RunIntent{true, SimulatorKind::Earth});
     for (const Column& c : kColumns)
         arm(c.start, RunIntent{false, c.kind});
 
     // "ENDE": connected after the window's own handler, so this sees its effect.
-    QObject::connect(qobject_cast<QAbstractButton*>(Named("Button2")), &QAbstractButton::clicked,
+    QObject::connect(qobject_cast<QAbstractButton*>(Named("quit")), &QAbstractButton::clicked,
                      form.get(), [this] {
                          if (Running()) {
                              if (!form->isVisible())
@@ -440,12 +490,12 @@ void Monkey::ClickControl(bool duringRun) {
     if (random_->Below(2) == 0) {
         std::vector<Favourite> candidates;
         int total = 0;
-        const bool title = Named("Panel8")->isVisible();
+        const bool title = Named("titlePage")->isVisible();
         auto add = [&](const Favourite& f) {
             if (!Named(f.name)->isVisible())
                 return;
             // On the title screen "Zur Simulation" is what a user looks for.
-            const int weight = title && std::string(f.name) == "Button3" ? 30 : f.weight;
+            const int weight = title && std::string(f.name) == "enterSimulation" ? 30 : f.weight;
             candidates.push_back({f.name, weight});
             total += weight;
         };
@@ -551,7 +601,7 @@ void Monkey::MoveSlider() {
         if (bar != nullptr && bar->isVisible()) {
             bars.push_back(bar);
             // The two that decide how long a run takes come up more often.
-            if (std::string(name) == "ScrollBar4" || std::string(name) == "ScrollBar3")
+            if (std::string(name) == "simulationSpeed" || std::string(name) == "takeOffSpeed")
                 bars.push_back(bar), bars.push_back(bar);
         }
     }
@@ -559,14 +609,14 @@ void Monkey::MoveSlider() {
         return PressKey();
     RestoreIfMinimised();
     QScrollBar* bar = bars[static_cast<std::size_t>(random_->Below(int(bars.size())))];
-    const bool speed = bar->objectName() == QStringLiteral("ScrollBar4");
+    const bool speed = bar->objectName() == QStringLiteral("simulationSpeed");
     const std::string name = bar->objectName().toStdString();
     const int mode = random_->Below(10);
     if (mode < 6) {
         int target = random_->Between(bar->minimum(), bar->maximum());
         if (speed && random_->Below(30) != 0)
             target = random_->Between(230, bar->maximum());
-        else if (bar->objectName() == QStringLiteral("ScrollBar3") && random_->Below(5) != 0)
+        else if (bar->objectName() == QStringLiteral("takeOffSpeed") && random_->Below(5) != 0)
             target = random_->Between(bar->minimum(), 8); // low jumps are short runs
 
         Log("drag " + name + " from " + std::to_string(bar->value()) + " to " +
@@ -612,9 +662,9 @@ void Monkey::PressKey() {
 // Typing a take-off speed: a click into the field, a few characters, then Enter, Tab or
 // nothing. The characters go wherever the focus is, as they would for the user.
 void Monkey::TypeIntoSpeedField() {
-    QWidget* field = Named("Edit15");
+    QWidget* field = Named("takeOffSpeedField");
     const QRect area(field->mapTo(form.get(), QPoint(0, 0)), field->size());
-    ClickPoint(area.center(), "into Edit15");
+    ClickPoint(area.center(), "into takeOffSpeedField");
     static const char characters[] = "0123456789,.-a ";
     const int length = random_->Between(1, 4);
     for (int i = 0; i < length && form->isVisible() && !failed_; ++i) {
@@ -800,7 +850,7 @@ void Monkey::ValidateFinishedRun() {
         }
     }
 
-    QLineEdit* timing = qobject_cast<QLineEdit*>(Named("Edit14"));
+    QLineEdit* timing = qobject_cast<QLineEdit*>(Named("computerTime"));
     const bool moon = !run_.joint && run_.kind == SimulatorKind::Moon;
     // With "Echtzeit" ticked, any other run that could not keep up says so in the field.
     const bool shown = timing->isVisibleTo(form.get());
@@ -868,7 +918,7 @@ void Monkey::CheckDuringRun(const char* when) {
     const bool joint = runActive_ && run_.joint;
     for (const char* name : kRunStartingControls) {
         const bool enabled = Named(name)->isEnabled();
-        const bool expected = joint && std::string(name) == "Button1";
+        const bool expected = joint && std::string(name) == "jointStart";
         if (enabled != expected)
             Fail(std::string(when) + " (" + Describe(run_) + "): " + name + " is " +
                  (enabled ? "enabled" : "disabled"));

@@ -10,20 +10,21 @@
 
 namespace velquor::testing {
 
-class ObservedForm : public ui::TForm1 {
+class ObservedForm : public ui::MainWindow {
   public:
+    using MainWindow::MainWindow;
     std::function<void()> beforeProcessEvents;
     std::function<void()> beforePresent;
 
     void ProcessEvents() override {
         if (beforeProcessEvents)
             beforeProcessEvents();
-        TForm1::ProcessEvents();
+        MainWindow::ProcessEvents();
     }
     void PresentScene() override {
         if (beforePresent)
             beforePresent();
-        TForm1::PresentScene();
+        MainWindow::PresentScene();
     }
 };
 

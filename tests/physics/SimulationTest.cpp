@@ -1,4 +1,5 @@
 #include "physics/Simulation.h"
+#include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
 
 #include <gtest/gtest.h>
@@ -25,34 +26,8 @@ struct Settings {
     int rope = RopeLengthScale.start;
 };
 
-struct Landing {
-    int steps = 0;
-    double flightTime = 0; // accumulated step by step, as a single run does
-    double height = 0;
-    JumperState state;
-};
-
-// Sets the values as a single run does at its start, then steps to the landing.
-Landing jump(SimulatorKind kind, Settings settings) {
-    FixedSliders sliders;
-    sliders.spring = settings.spring;
-    sliders.rope = settings.rope;
-    Simulation sim;
-    sim.LaunchSpeed = launchSpeedFor(settings.speed);
-    sim.TimeStep = timeStepFor(settings.step);
-    sim.PreStretch = preStretchFor(settings.spring);
-    sim.RopeLength = ropeLengthFor(settings.rope);
-    sim.SetStartState(kind);
-    Landing result;
-    do {
-        sim.StepJumper(kind, sim.TimeStep, sliders);
-        sim.TotalTime += sim.TimeStep;
-        ++result.steps;
-    } while (!sim.HasLanded(kind));
-    result.flightTime = sim.TotalTime;
-    result.height = sim.HeightAboveFloor(kind, sim.jumper(kind).Peak);
-    result.state = sim.jumper(kind);
-    return result;
+JumpOutcome jump(SimulatorKind kind, Settings settings) {
+    return JumpToLanding(kind, {settings.spring, settings.rope, settings.speed, settings.step});
 }
 
 const char* nameOf(SimulatorKind kind) {
@@ -101,7 +76,7 @@ class JumpFigures : public testing::TestWithParam<JumpCase> {};
 
 TEST_P(JumpFigures, StepsFlightTimeAndHeight) {
     const JumpCase& c = GetParam();
-    const Landing landing = jump(c.kind, c.settings);
+    const JumpOutcome landing = jump(c.kind, c.settings);
     EXPECT_EQ(landing.steps, c.steps);
     EXPECT_NEAR(landing.flightTime, c.flightTime, 1e-9);
     EXPECT_NEAR(landing.height, c.height, 5.01e-8);
@@ -138,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<JumpCase>& info) { return std::string(info.param.name); });
 
 TEST(JumpFigures, RopeAtRestSinksByTheMoonAccelerationTimesTheStepSquared) {
-    const Landing landing = jump(SimulatorKind::Rope, AtRest);
+    const JumpOutcome landing = jump(SimulatorKind::Rope, AtRest);
     EXPECT_LT(landing.height, 0.0);
     EXPECT_NEAR(landing.height, -1.635 * 0.00125 * 0.00125, 1e-10);
 }
@@ -156,7 +131,7 @@ class ExactJump : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactJump, PeakAndLandingVelocityAreBitExact) {
     const ExactCase& c = GetParam();
-    const Landing landing = jump(c.kind, Defaults);
+    const JumpOutcome landing = jump(c.kind, Defaults);
     EXPECT_EQ(landing.steps, c.steps);
     EXPECT_EQ(landing.state.Peak, c.peak) << std::hexfloat << landing.state.Peak;
     EXPECT_EQ(landing.state.Velocity, c.velocity) << std::hexfloat << landing.state.Velocity;

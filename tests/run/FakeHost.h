@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velquor::testing {
@@ -90,7 +91,9 @@ class FakeHost : public run::RunHost {
     bool ControlsEnabled() const { return controlsEnabled_; }
     bool JointStartEnabled() const { return jointStartEnabled_; }
     bool TimingVisible() const { return timingVisible_; }
-    QString TimingText() const { return timingText_; }
+    // Whether a run wrote the computer time, and what it wrote last (nothing: blank).
+    bool ComputerTimeWritten() const { return computerTimeWritten_; }
+    std::optional<double> ComputerTime() const { return computerTime_; }
     bool InfoPanelHidden(SimulatorKind kind) const { return panelHidden_[physics::indexOf(kind)]; }
 
     // ---- RunHost ----
@@ -108,7 +111,10 @@ class FakeHost : public run::RunHost {
         writes_.push_back({kind, field, text, processEventsCalls_});
         calls_.push_back(HostCall::ResultWritten);
     }
-    void SetTimingText(const QString& text) override { timingText_ = text; }
+    void ShowComputerTime(std::optional<double> seconds) override {
+        computerTimeWritten_ = true;
+        computerTime_ = seconds;
+    }
     void SetTimingVisible(bool visible) override { timingVisible_ = visible; }
     void HideInfoPanel(SimulatorKind kind) override { panelHidden_[physics::indexOf(kind)] = true; }
     bool IsSelected(SimulatorKind kind) const override { return selected_[physics::indexOf(kind)]; }
@@ -161,7 +167,8 @@ class FakeHost : public run::RunHost {
         return starts;
     }();
     QString separator_ = QStringLiteral(",");
-    QString timingText_; // null: never written
+    bool computerTimeWritten_ = false;
+    std::optional<double> computerTime_;
     bool timingVisible_ = false;
     bool controlsEnabled_ = true;
     bool jointStartEnabled_ = true;

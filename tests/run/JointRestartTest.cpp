@@ -144,7 +144,7 @@ TEST(JointRestartSettings, NewRunTakesTheSlidersAsTheyAreAtThePress) {
     bench.runs.StartJointRun();
 
     ASSERT_EQ(pressCall, 50);
-    EXPECT_EQ(bench.runs.JointTimeStep, 0.005) << "two boxes times 0.0025 s";
+    EXPECT_EQ(bench.runs.JointTimeStep(), 0.005) << "two boxes times 0.0025 s";
     const Landings landings = LandingsIn(bench.host.Writes(), 0, pressCall);
     for (SimulatorKind kind : earthAndMoon) {
         SCOPED_TRACE(NameOf(kind));

@@ -94,7 +94,7 @@ TEST_P(JointRunLandings, LandsEachJumperInItsPassAndStopsAfterTheLast) {
     const LandingCase& c = GetParam();
     Run();
 
-    EXPECT_DOUBLE_EQ(bench.runs.JointTimeStep, c.jointTimeStep);
+    EXPECT_DOUBLE_EQ(bench.runs.JointTimeStep(), c.jointTimeStep);
     const Landings landings = LandingsIn(bench.host.Writes());
     for (SimulatorKind kind : AllKinds) {
         SCOPED_TRACE(NameOf(kind));
@@ -104,8 +104,8 @@ TEST_P(JointRunLandings, LandsEachJumperInItsPassAndStopsAfterTheLast) {
     ASSERT_FALSE(stepped.empty());
     EXPECT_EQ(static_cast<int>(stepped.size()), c.passes) << "every pass steps";
     EXPECT_EQ(stepped.back(), c.passes) << "the last pass";
-    for (int running : bench.runs.Running)
-        EXPECT_EQ(running, 0);
+    for (SimulatorKind kind : physics::AllKinds)
+        EXPECT_FALSE(bench.runs.IsJointRunning(kind)) << physics::indexOf(kind);
 }
 
 TEST_P(JointRunLandings, ShowsTheTimeBeforeTheLandingPassAndKeepsResultsUntilTheEnd) {
@@ -261,7 +261,7 @@ TEST_P(JointRunAlone, ReportsOneTimeStepLessThanTheSingleRunWithTheSamePeak) {
     joint.sim.RopeLength = 60;
     joint.runs.StartJointRun();
 
-    EXPECT_EQ(joint.runs.JointTimeStep, single.sim.TimeStep);
+    EXPECT_EQ(joint.runs.JointTimeStep(), single.sim.TimeStep);
     const Landings landings = LandingsIn(joint.host.Writes());
     EXPECT_EQ(landings.pass[indexOf(kind)], std::lround(steps)) << "lands in the single run's step";
     EXPECT_EQ(joint.sim.jumper(kind).Peak, single.sim.jumper(kind).Peak);
@@ -298,7 +298,7 @@ TEST(JointRunSliders, TakeOffAndSimulationSpeedMovedDuringTheRunDoNotChangeIt) {
     };
     bench.runs.StartJointRun();
 
-    EXPECT_EQ(bench.runs.JointTimeStep, reference.runs.JointTimeStep);
+    EXPECT_EQ(bench.runs.JointTimeStep(), reference.runs.JointTimeStep());
     const Landings moved = LandingsIn(bench.host.Writes());
     const Landings unmoved = LandingsIn(reference.host.Writes());
     EXPECT_EQ(moved.pass, unmoved.pass);
@@ -312,10 +312,9 @@ TEST(JointRunWithoutTicks, MakesOnePassThatStepsNothingAndWritesNoResult) {
     RunBench bench;
     bench.host.SelectOnly({});
     bench.host.SetTimingVisible(true); // left visible by an earlier Moon run
-    bench.runs.JointTimeStep = 1;
     bench.runs.StartJointRun();
 
-    EXPECT_EQ(bench.runs.JointTimeStep, 0.0);
+    EXPECT_EQ(bench.runs.JointTimeStep(), 0.0);
     EXPECT_FALSE(bench.host.TimingVisible());
     EXPECT_GE(bench.host.ProcessEventsCalls(), 1) << "the one pass handles pending events";
     EXPECT_TRUE(bench.watch.SteppedAfter().empty());

@@ -51,7 +51,7 @@ Shown RunAndWatch(const PacedRun& c, RunBench& bench) {
         bench.host.SelectOnly(c.selected);
         bench.runs.StartJointRun();
         // One pass per event processing, but for the last, after the landings.
-        shown.simulatedTime = bench.runs.JointTimeStep * (bench.host.ProcessEventsCalls() - 1);
+        shown.simulatedTime = bench.runs.JointTimeStep() * (bench.host.ProcessEventsCalls() - 1);
     }
     shown.writes = bench.host.Writes();
     shown.finalScene = bench.scene.presented().copy();

@@ -109,7 +109,7 @@ TEST(RecordedJointRun, EachJumpEndsOneJointStepAfterItsShownFlightTime) {
         {SimulatorKind::Counterweight, 861}};
     const auto& records = bench.recorder.Records();
     ASSERT_EQ(records.size(), landings.size());
-    const double step = bench.runs.JointTimeStep;
+    const double step = bench.runs.JointTimeStep();
     for (std::size_t i = 0; i < landings.size(); ++i) {
         const auto [kind, passes] = landings[i];
         const JumpRecord& r = records[i];
@@ -161,7 +161,7 @@ TEST(RecordedJointRun, RestartKeepsOnlyTheRunThatFinished) {
     EXPECT_EQ(records[2].number, 3);
     EXPECT_EQ(records[1].samples->size(), 195u);
     EXPECT_EQ(records[2].samples->size(), 1174u);
-    EXPECT_TRUE(SameBits(records[2].samples->front().time, bench.runs.JointTimeStep));
+    EXPECT_TRUE(SameBits(records[2].samples->front().time, bench.runs.JointTimeStep()));
 }
 
 // ---- Memory ----------------------------------------------------------------------------

@@ -114,7 +114,7 @@ TEST_P(SingleRunFrame, OnlyTheMoonRunHandlesInputInsideItsLoop) {
     EXPECT_EQ(writes[2].call, expectedBeforeResults);
     EXPECT_EQ(bench.host.WindowSystemEventsCalls(), moon ? 0 : stepCount);
     EXPECT_EQ(bench.host.TimingVisible(), moon);
-    EXPECT_EQ(bench.host.TimingText().isNull(), !moon) << "only the Moon run writes the timing";
+    EXPECT_EQ(bench.host.ComputerTimeWritten(), moon) << "only the Moon run writes the timing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SingleRunFrame, ::testing::ValuesIn(allKinds), kindName);
@@ -181,9 +181,9 @@ TEST_P(MoonComputerTime, ShowsTheTicksBetweenStartAndLandingModulo2To32) {
     }
     bench.runs.RunMoonJump();
 
-    EXPECT_EQ(
-        bench.host.TimingText(),
-        QStringLiteral("Computerzeit für Mondsprung: %1 s").arg(QString::fromLatin1(c.shown)));
+    ASSERT_TRUE(bench.host.ComputerTime().has_value());
+    EXPECT_EQ(FormatResult(*bench.host.ComputerTime(), QStringLiteral(",")),
+              QString::fromLatin1(c.shown));
     EXPECT_TRUE(bench.host.TimingVisible());
 }
 

@@ -1,26 +1,37 @@
 #pragma once
-// The window's controls by their layout names, as the tests speak of them: the controls
-// that start a run, and the controls that belong to each simulator column.
+// The window's controls as the tests speak of them: the controls that start a run, and
+// the controls that belong to each simulator column, by their objectNames. A column's
+// names follow from its entry in the window's own column table.
 
 #include "physics/Simulation.h"
+#include "ui/ColumnTable.h"
+
+#include <QString>
+#include <QWidget>
 
 #include <array>
+#include <deque>
 #include <ostream>
+#include <string>
 
 namespace velquor::testing {
 
-// The controls a run disables and an idle window keeps enabled: the joint start, the five
-// start buttons, the five "i" buttons and the five selection boxes.
-inline constexpr std::array<const char*, 16> kRunStartingControls = {
-    "Button1",   "Button4",   "Button5",   "Button6",  "Button7",  "Button8",
-    "Button10",  "Button11",  "Button12",  "Button13", "Button14", "CheckBox1",
-    "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
+// A control of `window` by its objectName, or nullptr.
+template <typename W = QWidget> W* Find(const QWidget& window, const QString& name) {
+    return window.findChild<W*>(name);
+}
+template <typename W = QWidget> W* Find(const QWidget& window, const char* name) {
+    return Find<W>(window, QString::fromLatin1(name));
+}
+template <typename W = QWidget> W* Find(const QWidget& window, const std::string& name) {
+    return Find<W>(window, QString::fromStdString(name));
+}
 
 // One simulator column, from left to right.
 struct ColumnControls {
     physics::SimulatorKind kind;
     const char* name;        // English, for test names and messages
-    const char* start;       // its start button in the strip
+    const char* start;       // its start button under the column
     const char* info;        // "i" under the column
     const char* panel;       // its information panel
     const char* panelClose;  // "X" on the panel
@@ -30,29 +41,52 @@ struct ColumnControls {
     const char* box;         // selection box for the joint start
 };
 
-inline constexpr std::array<ColumnControls, 5> kColumns = {{
-    {physics::SimulatorKind::Earth, "Earth", "Button4", "Button10", "Panel1", "Button15",
-     "Button22", "Edit4", "Edit5", "CheckBox1"},
-    {physics::SimulatorKind::Moon, "Moon", "Button5", "Button11", "Panel2", "Button16", "Button23",
-     "Edit6", "Edit7", "CheckBox2"},
-    {physics::SimulatorKind::Spring, "Spring", "Button6", "Button12", "Panel3", "Button17",
-     "Button24", "Edit8", "Edit9", "CheckBox3"},
-    {physics::SimulatorKind::Counterweight, "Counterweight", "Button7", "Button13", "Panel4",
-     "Button18", "Button25", "Edit10", "Edit11", "CheckBox4"},
-    {physics::SimulatorKind::Rope, "Rope", "Button8", "Button14", "Panel5", "Button19", "Button26",
-     "Edit12", "Edit13", "CheckBox5"},
-}};
+// A name made once and kept for the life of the process.
+inline const char* Kept(std::string name) {
+    static std::deque<std::string> names;
+    return names.emplace_back(std::move(name)).c_str();
+}
+
+inline ColumnControls MakeColumnControls(const ui::ColumnSpec& spec, const char* english) {
+    const std::string id = spec.id;
+    return {spec.kind,
+            english,
+            Kept(id + "Start"),
+            Kept(id + "Info"),
+            Kept(id + "InfoPanel"),
+            Kept(id + "PanelClose"),
+            Kept(id + "ColumnClose"),
+            Kept(id + "Time"),
+            Kept(id + "Height"),
+            Kept(id + "JointStartBox")};
+}
+
+inline const std::array<ColumnControls, 5> kColumns = {
+    MakeColumnControls(ui::Columns[0], "Earth"), MakeColumnControls(ui::Columns[1], "Moon"),
+    MakeColumnControls(ui::Columns[2], "Spring"),
+    MakeColumnControls(ui::Columns[3], "Counterweight"),
+    MakeColumnControls(ui::Columns[4], "Rope")};
+
+// The controls a run disables and an idle window keeps enabled: the joint start, the five
+// start buttons, the five "i" buttons and the five selection boxes.
+inline const std::array<const char*, 16> kRunStartingControls = [] {
+    std::array<const char*, 16> names{};
+    names[0] = "jointStart";
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        names[1 + i] = kColumns[i].start;
+        names[6 + i] = kColumns[i].info;
+        names[11 + i] = kColumns[i].box;
+    }
+    return names;
+}();
 
 inline void PrintTo(const ColumnControls& c, std::ostream* os) {
     *os << c.name;
 }
 
 // The column of a simulator.
-constexpr const ColumnControls& ColumnOf(physics::SimulatorKind kind) {
-    for (const ColumnControls& c : kColumns)
-        if (c.kind == kind)
-            return c;
-    return kColumns[0];
+inline const ColumnControls& ColumnOf(physics::SimulatorKind kind) {
+    return kColumns[static_cast<std::size_t>(physics::indexOf(kind))];
 }
 
 } // namespace velquor::testing

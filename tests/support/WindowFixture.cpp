@@ -10,10 +10,11 @@
 namespace velquor::testing {
 
 void WindowFixture::SetUp() {
-    Show(std::make_unique<ui::TForm1>());
+    model = std::make_unique<run::Model>(qApp->devicePixelRatio());
+    Show(std::make_unique<ui::MainWindow>(*model));
 }
 
-void WindowFixture::Show(std::unique_ptr<ui::TForm1> window) {
+void WindowFixture::Show(std::unique_ptr<ui::MainWindow> window) {
     form = std::move(window);
     form->setGeometry(0, 0, 1060, 760);
     form->show();
@@ -22,9 +23,10 @@ void WindowFixture::Show(std::unique_ptr<ui::TForm1> window) {
 
 void WindowFixture::TearDown() {
     form.reset();
+    model.reset();
 }
 
-void WindowFixture::Click(const char* name) {
+void WindowFixture::Click(std::string_view name) {
     QWidget* widget = Control(name);
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(widget->isVisible()) << name << " is not visible";
@@ -43,7 +45,7 @@ bool WindowFixture::Reaches(QPoint windowPoint, const QWidget* control) const {
     return hit != nullptr && (hit == control || control->isAncestorOf(hit));
 }
 
-bool WindowFixture::Reachable(const char* name) const {
+bool WindowFixture::Reachable(std::string_view name) const {
     const QWidget* control = Control(name);
     return Reaches(control->mapTo(form.get(), control->rect().center()), control);
 }
@@ -80,7 +82,7 @@ void WindowFixture::MinimiseWindow() {
     })) << "the window system did not minimise the window";
 }
 
-QString WindowFixture::Text(const char* name) const {
+QString WindowFixture::Text(std::string_view name) const {
     auto* edit = Control<QLineEdit>(name);
     return edit != nullptr ? edit->text() : QString();
 }

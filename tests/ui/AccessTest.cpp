@@ -30,36 +30,39 @@ class KeyboardAccess : public WindowFixture {
 
 TEST_F(KeyboardAccess, TheTitleScreensButtonHasTheFocusAtStart) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Button3"));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("enterSimulation"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_FALSE(Control("Panel8")->isVisible());
+    EXPECT_FALSE(Control("titlePage")->isVisible());
 }
 
 TEST_F(KeyboardAccess, TabFollowsTheLayoutsKeyboardOrder) {
     EnterSimulation();
-    Control("Button4")->setFocus();
+    Control("earthStart")->setFocus();
     const QStringList walk = TabWalk(40);
     // Start buttons, then info buttons, then the visible panels in their order.
-    const QStringList expectedStart = {"Button5",  "Button6",  "Button7",  "Button8",  "Button10",
-                                       "Button11", "Button12", "Button13", "Button14", "Edit4"};
+    const QStringList expectedStart = {
+        "moonStart", "springStart", "counterweightStart", "ropeStart", "earthInfo",
+        "moonInfo",  "springInfo",  "counterweightInfo",  "ropeInfo",  "earthTime"};
     EXPECT_EQ(walk.mid(0, expectedStart.size()), expectedStart);
     auto before = [&](const char* a, const char* b) {
         return walk.indexOf(QString::fromLatin1(a)) < walk.indexOf(QString::fromLatin1(b));
     };
-    EXPECT_TRUE(before("Edit13", "ScrollBar3"));    // Panel6 before Panel7
-    EXPECT_TRUE(before("Edit15", "Button1"));       // Panel7 before Panel9
-    EXPECT_TRUE(before("CheckBox5", "ScrollBar4")); // Panel9 before Panel10
-    for (const char* name : {"Button1", "Button9", "Button2", "Button20", "ScrollBar3",
-                             "ScrollBar4", "CheckBox1", "CheckBox5"})
+    EXPECT_TRUE(before("ropeHeight", "takeOffSpeed")); // scenePanel before takeOffSpeedPanel
+    EXPECT_TRUE(
+        before("takeOffSpeedField", "jointStart")); // takeOffSpeedPanel before jointStartPanel
+    EXPECT_TRUE(before("ropeJointStartBox",
+                       "simulationSpeed")); // jointStartPanel before simulationSpeedPanel
+    for (const char* name : {"jointStart", "showTitlePage", "quit", "openHint", "takeOffSpeed",
+                             "simulationSpeed", "earthJointStartBox", "ropeJointStartBox"})
         EXPECT_TRUE(walk.contains(QString::fromLatin1(name))) << name << " is not reachable";
 }
 
 TEST_F(KeyboardAccess, SpacePressesTheFocusedButton) {
     EnterSimulation();
-    auto* earth = Control<QPushButton>("Button4");
+    auto* earth = Control<QPushButton>("earthStart");
     earth->setFocus();
     QTest::keyClick(earth, Qt::Key_Space);
-    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49"));
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49"));
     // The focus comes back to the start button, ready for the next jump.
     EXPECT_EQ(QApplication::focusWidget(), earth);
 }
@@ -78,8 +81,8 @@ class SliderKeys : public WindowFixture, public ::testing::WithParamInterface<Sl
 TEST_P(SliderKeys, ArrowKeysMoveByOneAndRunTheHandler) {
     const SliderKey& c = GetParam();
     EnterSimulation();
-    Click("Button12"); // the spring's panel with its slider
-    Click("Button14"); // the rope's panel
+    Click("springInfo"); // the spring's panel with its slider
+    Click("ropeInfo");   // the rope's panel
     auto* slider = Control<QScrollBar>(c.slider);
     slider->setFocus();
     ASSERT_EQ(slider->value(), c.from);
@@ -95,13 +98,15 @@ TEST_P(SliderKeys, ArrowKeysMoveByOneAndRunTheHandler) {
 INSTANTIATE_TEST_SUITE_P(
     Sliders, SliderKeys,
     // From each slider's start position one step on.
-    ::testing::Values(SliderKey{"ScrollBar1", Qt::Key_Down, physics::SpringConstantScale.start,
-                                physics::SpringConstantScale.start + 1, "Edit1", "328"},
-                      SliderKey{"ScrollBar2", Qt::Key_Down, physics::RopeLengthScale.start,
-                                physics::RopeLengthScale.start + 1, "Edit3", "59"},
-                      SliderKey{"ScrollBar3", Qt::Key_Left, physics::TakeOffSpeedScale.start,
-                                physics::TakeOffSpeedScale.start - 1, "Edit15", "2,3"},
-                      SliderKey{"ScrollBar4", Qt::Key_Right, physics::SimulationSpeedScale.start,
+    ::testing::Values(SliderKey{"springConstant", Qt::Key_Down, physics::SpringConstantScale.start,
+                                physics::SpringConstantScale.start + 1, "springConstantField",
+                                "328"},
+                      SliderKey{"ropeLength", Qt::Key_Down, physics::RopeLengthScale.start,
+                                physics::RopeLengthScale.start + 1, "ropeLengthField", "59"},
+                      SliderKey{"takeOffSpeed", Qt::Key_Left, physics::TakeOffSpeedScale.start,
+                                physics::TakeOffSpeedScale.start - 1, "takeOffSpeedField", "2,3"},
+                      SliderKey{"simulationSpeed", Qt::Key_Right,
+                                physics::SimulationSpeedScale.start,
                                 physics::SimulationSpeedScale.start + 1, nullptr, nullptr}),
     [](const ::testing::TestParamInfo<SliderKey>& info) { return std::string(info.param.slider); });
 
@@ -125,27 +130,27 @@ TEST_F(ScreenReader, ControlsWithoutTextOfTheirOwnHaveGermanNames) {
         const char* control;
         const char* name;
     } names[] = {
-        {"Edit4", "Flugzeit Erde"},
-        {"Edit5", "Sprunghöhe Erde"},
-        {"Edit7", "Sprunghöhe Mond"},
-        {"Edit8", "Flugzeit Schraubenfeder"},
-        {"Edit11", "Sprunghöhe Gegengewicht"},
-        {"Edit12", "Flugzeit Seil"},
-        {"CheckBox1", "Erde beim gemeinsamen Start"},
-        {"CheckBox5", "Seil beim gemeinsamen Start"},
-        {"ScrollBar1", "Federkonstante in N/m"},
-        {"ScrollBar4", "Simulationsgeschwindigkeit"},
-        {"Button10", "Info Erde"},
-        {"Button14", "Info Seil"},
-        {"Button17", "Info Schraubenfeder schließen"},
-        {"Button25", "Info Gegengewicht schließen"},
-        {"PaintBox2", "Sprungszene"},
+        {"earthTime", "Flugzeit Erde"},
+        {"earthHeight", "Sprunghöhe Erde"},
+        {"moonHeight", "Sprunghöhe Mond"},
+        {"springTime", "Flugzeit Schraubenfeder"},
+        {"counterweightHeight", "Sprunghöhe Gegengewicht"},
+        {"ropeTime", "Flugzeit Seil"},
+        {"earthJointStartBox", "Erde beim gemeinsamen Start"},
+        {"ropeJointStartBox", "Seil beim gemeinsamen Start"},
+        {"springConstant", "Federkonstante in N/m"},
+        {"simulationSpeed", "Simulationsgeschwindigkeit"},
+        {"earthInfo", "Info Erde"},
+        {"ropeInfo", "Info Seil"},
+        {"springPanelClose", "Info Schraubenfeder schließen"},
+        {"counterweightColumnClose", "Info Gegengewicht schließen"},
+        {"scene", "Sprungszene"},
     };
     for (const auto& entry : names) {
         SCOPED_TRACE(entry.control);
         EXPECT_EQ(Name(entry.control), QString::fromUtf8(entry.name));
     }
-    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(Control("PaintBox2"));
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(Control("scene"));
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(scene->text(QAccessible::Description).isEmpty());
 }
@@ -163,9 +168,9 @@ TEST_F(ScreenReader, EveryFocusableControlHasANameOrAText) {
 
 TEST_F(ScreenReader, ResultFieldsAnnounceTheirValue) {
     EnterSimulation();
-    Click("Button4");
-    EXPECT_EQ(Value("Edit4"), QStringLiteral("0,49"));
-    EXPECT_EQ(Value("Edit5"), QStringLiteral("0,29"));
+    Click("earthStart");
+    EXPECT_EQ(Value("earthTime"), QStringLiteral("0,49"));
+    EXPECT_EQ(Value("earthHeight"), QStringLiteral("0,29"));
 }
 
 } // namespace

@@ -274,7 +274,7 @@ class DiagramWindowTest : public WindowFixture {
 };
 
 TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
-    Click("Button5"); // Moon
+    Click("moonStart"); // Moon
     ui::DiagramWindow* d = Open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Diagramm"));
@@ -313,7 +313,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
 
     // A later jump lands while the window is open: it appears, newest first.
     form->activateWindow();
-    Click("Button4"); // Earth
+    Click("earthStart"); // Earth
     QApplication::processEvents();
     ASSERT_EQ(d->table()->rowCount(), 2);
     EXPECT_EQ(Row(d, 0)[1], QStringLiteral("Erde"));
@@ -322,8 +322,8 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
 
     // Selecting an older jump of a column adds its curve beside the column's last one.
     d->exactBox(SimulatorKind::Moon)->setChecked(false);
-    form->ScrollBar3->setValue(12);
-    Click("Button5");
+    velquor::testing::Find<QScrollBar>(*form, "takeOffSpeed")->setValue(12);
+    Click("moonStart");
     QApplication::processEvents();
     ASSERT_EQ(d->table()->rowCount(), 3);
     EXPECT_EQ(Row(d, 0)[3], QStringLiteral("1,2"));
@@ -332,17 +332,19 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
 }
 
 TEST_F(DiagramWindowTest, SceneMenuOpensTheDiagramAndCopiesTheResults) {
-    auto* menu = form->findChild<QMenu*>(QStringLiteral("SceneMenu"));
+    auto* menu = form->findChild<QMenu*>(QStringLiteral("sceneMenu"));
     ASSERT_NE(menu, nullptr);
     QStringList texts;
     for (QAction* a : menu->actions())
         texts << a->text();
     EXPECT_EQ(texts, QStringList({QStringLiteral("Diagramm und Messreihe…"),
                                   QStringLiteral("Ergebnisse kopieren")}));
-    EXPECT_EQ(form->PaintBox2->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_EQ(
+        velquor::testing::Find<velquor::ui::ScenePaintBox>(*form, "scene")->contextMenuPolicy(),
+        Qt::CustomContextMenu);
 
-    Click("Button5");
-    form->CopyResultsAction->trigger();
+    Click("moonStart");
+    form->copyResultsAction()->trigger();
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], QStringLiteral("Simulator\tFlugzeit (s)\tSprunghöhe (m)"));
@@ -350,7 +352,7 @@ TEST_F(DiagramWindowTest, SceneMenuOpensTheDiagramAndCopiesTheResults) {
     EXPECT_EQ(lines[2], QStringLiteral("Mond\t2,94\t1,76"));
 
     EXPECT_EQ(form->diagram(), nullptr); // made only when first asked for
-    form->DiagramAction->trigger();
+    form->diagramAction()->trigger();
     ASSERT_NE(form->diagram(), nullptr);
     EXPECT_TRUE(form->diagram()->isVisible());
     // The main window's own layout is untouched: the diagram is a window of its own.
@@ -368,7 +370,7 @@ TEST_F(DiagramWindowTest, DiagramDoesNotKeepTheProgramAlive) {
 }
 
 TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
-    Click("Button5");
+    Click("moonStart");
     ui::DiagramWindow* d = Open();
     ASSERT_NE(d, nullptr);
     Unwritable target;
@@ -388,7 +390,7 @@ TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
 }
 
 TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {
-    Click("Button5");
+    Click("moonStart");
     ui::DiagramWindow* d = Open();
     ASSERT_NE(d, nullptr);
     QTemporaryDir dir;

@@ -46,8 +46,8 @@ TEST_F(HiDpi, PicturesAreMadeAtDeviceResolution) {
 
 TEST_F(HiDpi, LayoutKeepsItsLogicalPlaces) {
     // Logical geometry is that of the layout; only the device pixels double.
-    EXPECT_EQ(Control("Panel6")->geometry(), QRect(16, 8, 993, 625));
-    EXPECT_EQ(Control("Button8")->geometry(), QRect(840, 524, 114, 25));
+    EXPECT_EQ(Control("scenePanel")->geometry(), QRect(16, 8, 993, 625));
+    EXPECT_EQ(Control("ropeStart")->geometry(), QRect(840, 524, 114, 25));
     const QImage screen = Screen();
     EXPECT_GE(screen.width(), 1009 * Ratio);
     // The window colour beside the scene panel and the panel's own colour, in device pixels.
@@ -94,7 +94,7 @@ TEST_F(HiDpi, FigureDrawnAndErasedLeavesPureWhite) {
 
 TEST_F(HiDpi, RopeDiagramIsDrawnAtDeviceResolution) {
     EnterSimulation();
-    Click("Button14");
+    Click("ropeInfo");
     const QImage screen = Screen();
     // The rope runs from (129, 406) to (65, 34) in the rope panel at (824, 16): one
     // logical pixel wide, so at twice the density some of its device pixels stay grey.
@@ -117,7 +117,7 @@ TEST_F(HiDpi, RopeDiagramIsDrawnAtDeviceResolution) {
 // outline, and the face beyond it untouched.
 TEST_F(HiDpi, FocusRingScalesWithTheScreen) {
     EnterSimulation(); // the focus goes to "ERDE", at (40, 524), 114 x 25
-    ASSERT_TRUE(Control("Button4")->hasFocus());
+    ASSERT_TRUE(Control("earthStart")->hasFocus());
     const QImage screen = Screen();
     const int row = (524 + 12) * Ratio;
     const QRgb ring = velquor::ui::FocusColour.rgb();

@@ -102,26 +102,27 @@ class JumpWindow : public WindowFixture {
 
 TEST_F(JumpWindow, JointRunWithTheDefaultBoxesFillsEarthAndMoon) {
     EnterSimulation();
-    ASSERT_TRUE(Control<QCheckBox>("CheckBox1")->isChecked());
-    ASSERT_TRUE(Control<QCheckBox>("CheckBox2")->isChecked());
-    Click("Button1");
+    ASSERT_TRUE(Control<QCheckBox>("earthJointStartBox")->isChecked());
+    ASSERT_TRUE(Control<QCheckBox>("moonJointStartBox")->isChecked());
+    Click("jointStart");
 
-    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49"));
-    EXPECT_EQ(Text("Edit5"), QStringLiteral("0,29"));
-    EXPECT_EQ(Text("Edit6"), QStringLiteral("2,93")) << "one step of 0.0025 s less than 2.935";
-    EXPECT_EQ(Text("Edit7"), QStringLiteral("1,76"));
-    for (const char* field : {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13"})
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49"));
+    EXPECT_EQ(Text("earthHeight"), QStringLiteral("0,29"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,93")) << "one step of 0.0025 s less than 2.935";
+    EXPECT_EQ(Text("moonHeight"), QStringLiteral("1,76"));
+    for (const char* field : {"springTime", "springHeight", "counterweightTime",
+                              "counterweightHeight", "ropeTime", "ropeHeight"})
         EXPECT_EQ(Text(field), blank) << field;
-    EXPECT_FALSE(Control("Edit14")->isVisible());
+    EXPECT_FALSE(Control("computerTime")->isVisible());
 }
 
 TEST_F(JumpWindow, JointRunHidesTheMoonComputerTimeOfAnEarlierRun) {
     EnterSimulation();
-    Click("Button5");
-    ASSERT_TRUE(Control("Edit14")->isVisible());
-    Click("Button1");
-    EXPECT_FALSE(Control("Edit14")->isVisible());
-    EXPECT_EQ(Text("Edit6"), QStringLiteral("2,93"));
+    Click("moonStart");
+    ASSERT_TRUE(Control("computerTime")->isVisible());
+    Click("jointStart");
+    EXPECT_FALSE(Control("computerTime")->isVisible());
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,93"));
 }
 
 // ---- Enabled controls during a run --------------------------------------------------
@@ -155,16 +156,16 @@ TEST_P(ControlsDuringRun, DisablesExactlyTheRunStartingControlsUntilTheRunEnds) 
             disabled.insert(name);
     std::set<std::string> expected = runStartingControls;
     if (c.joint)
-        expected.erase("Button1"); // usable for a restart
+        expected.erase("jointStart"); // usable for a restart
     EXPECT_EQ(disabled, expected);
     EXPECT_EQ(EnabledStates(), before) << "everything is enabled again after the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ControlsDuringRun,
-    ::testing::Values(StartButton{"Button1", true}, StartButton{"Button4", false},
-                      StartButton{"Button5", false}, StartButton{"Button6", false},
-                      StartButton{"Button7", false}, StartButton{"Button8", false}),
+    ::testing::Values(StartButton{"jointStart", true}, StartButton{"earthStart", false},
+                      StartButton{"moonStart", false}, StartButton{"springStart", false},
+                      StartButton{"counterweightStart", false}, StartButton{"ropeStart", false}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(JumpWindow, MoonRunTickCounterShowsTheRunsControlsDisabled) {
@@ -173,12 +174,12 @@ TEST_F(JumpWindow, MoonRunTickCounterShowsTheRunsControlsDisabled) {
     int reads = 0;
     form->setTickSource([&] {
         ++reads;
-        EXPECT_FALSE(Control("Button5")->isEnabled());
-        EXPECT_FALSE(Control("CheckBox3")->isEnabled());
-        EXPECT_TRUE(Control("Button2")->isEnabled()) << "ENDE stays usable";
+        EXPECT_FALSE(Control("moonStart")->isEnabled());
+        EXPECT_FALSE(Control("springJointStartBox")->isEnabled());
+        EXPECT_TRUE(Control("quit")->isEnabled()) << "ENDE stays usable";
         return std::uint32_t{0};
     });
-    Click("Button5");
+    Click("moonStart");
     EXPECT_GE(reads, 2);
 }
 
@@ -187,11 +188,11 @@ TEST_F(JumpWindow, MoonRunTickCounterShowsTheRunsControlsDisabled) {
 TEST_F(JumpWindow, MoonRunComputerTimeSurvivesAWrappingTickCounter) {
     EnterSimulation();
     form->setTickSource(twoReadings(0xFFFFFA00u, 2940));
-    Click("Button5");
+    Click("moonStart");
 
-    EXPECT_EQ(Text("Edit6"), QStringLiteral("2,94"));
-    EXPECT_TRUE(Control("Edit14")->isVisible());
-    EXPECT_EQ(Text("Edit14"), QStringLiteral("Computerzeit für Mondsprung: 2,94 s"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
+    EXPECT_TRUE(Control("computerTime")->isVisible());
+    EXPECT_EQ(Text("computerTime"), QStringLiteral("Computerzeit für Mondsprung: 2,94 s"));
 }
 
 // ---- "ENDE" during a run ------------------------------------------------------------
@@ -215,7 +216,7 @@ TEST_P(EndDuringRun, WindowStaysUntilTheRunEndsThenCloses) {
     bool visibleAfterClick = false;
     bool visibleLater = false;
     DuringRun([&] {
-        Click("Button2");
+        Click("quit");
         clicked = true;
         visibleAfterClick = form->isVisible();
         DuringRun([&] { visibleLater = form->isVisible(); });
@@ -231,8 +232,8 @@ TEST_P(EndDuringRun, WindowStaysUntilTheRunEndsThenCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EndDuringRun,
-                         ::testing::Values(EndCase{"Button5", "Edit6", "2,94"},
-                                           EndCase{"Button1", "Edit6", "2,93"}),
+                         ::testing::Values(EndCase{"moonStart", "moonTime", "2,94"},
+                                           EndCase{"jointStart", "moonTime", "2,93"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 // ---- Input that waited while a run handled no events --------------------------------
@@ -240,14 +241,14 @@ INSTANTIATE_TEST_SUITE_P(Runs, EndDuringRun,
 TEST_F(JumpWindow, PostedClickOnMoonStartsAMoonRunWhenIdle) {
     // The way the next test injects its click does start a run when nothing else runs.
     EnterSimulation();
-    postClick(Control("Button5"));
+    postClick(Control("moonStart"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(Text("Edit6"), QStringLiteral("2,94"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
 }
 
 TEST_F(JumpWindow, ClickOnMoonMadeDuringAnEarthRunDoesNothingAfterIt) {
     EnterSimulation();
-    const QString moonBefore = Text("Edit6");
+    const QString moonBefore = Text("moonTime");
     int moonTicks = 0;
     form->setTickSource([&] {
         ++moonTicks;
@@ -256,39 +257,39 @@ TEST_F(JumpWindow, ClickOnMoonMadeDuringAnEarthRunDoesNothingAfterIt) {
     bool posted = false;
     // The Earth run handles no events from its first step to its result; the click
     // arrives as its result is written, with the run still going.
-    TextHook hook(Control("Edit4"), [&](const QString& text) {
+    TextHook hook(Control("earthTime"), [&](const QString& text) {
         if (!posted && !text.isEmpty() && form->runs().IsRunning() &&
-            !Control("Button4")->isEnabled()) {
+            !Control("earthStart")->isEnabled()) {
             posted = true;
-            postClick(Control("Button5"));
+            postClick(Control("moonStart"));
         }
     });
-    Click("Button4");
+    Click("earthStart");
     ASSERT_TRUE(posted) << "no result was written during the run";
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 
-    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49"));
-    EXPECT_EQ(Text("Edit6"), moonBefore) << "a Moon run followed the Earth run";
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49"));
+    EXPECT_EQ(Text("moonTime"), moonBefore) << "a Moon run followed the Earth run";
     EXPECT_EQ(moonTicks, 0);
-    EXPECT_TRUE(Control("Button5")->isEnabled());
+    EXPECT_TRUE(Control("moonStart")->isEnabled());
 }
 
 TEST_F(JumpWindow, EndClickedDuringAnEarthRunClosesTheWindowAfterIt) {
     EnterSimulation();
     bool posted = false;
-    TextHook hook(Control("Edit4"), [&](const QString& text) {
+    TextHook hook(Control("earthTime"), [&](const QString& text) {
         if (!posted && !text.isEmpty() && form->runs().IsRunning()) {
             posted = true;
-            postClick(Control("Button2"));
+            postClick(Control("quit"));
         }
     });
-    Click("Button4");
+    Click("earthStart");
     ASSERT_TRUE(posted);
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 
-    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49")) << "the run went on to its end";
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49")) << "the run went on to its end";
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -313,7 +314,7 @@ TEST_P(OpenPanelAtRun, JointRunHidesThePanelAndKeepsTheColumnsButtons) {
     EnterSimulation();
     Click(c.info);
     ASSERT_TRUE(Control(c.panel)->isVisible());
-    Click("Button1");
+    Click("jointStart");
 
     EXPECT_FALSE(Control(c.panel)->isVisible());
     EXPECT_TRUE(Control(c.columnClose)->isVisible());
@@ -328,17 +329,17 @@ INSTANTIATE_TEST_SUITE_P(Columns, OpenPanelAtRun, ::testing::ValuesIn(kColumns),
 TEST_F(JumpWindow, SpeedSlidersMovedDuringAJointRunApplyFromTheNextStart) {
     EnterSimulation();
     DuringRun([&] {
-        Control<QScrollBar>("ScrollBar3")->setValue(0);
-        Control<QScrollBar>("ScrollBar4")->setValue(250);
+        Control<QScrollBar>("takeOffSpeed")->setValue(0);
+        Control<QScrollBar>("simulationSpeed")->setValue(250);
     });
-    Click("Button1");
-    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49"));
-    EXPECT_EQ(Text("Edit5"), QStringLiteral("0,29"));
-    EXPECT_EQ(Text("Edit6"), QStringLiteral("2,93"));
-    EXPECT_EQ(Text("Edit7"), QStringLiteral("1,76"));
+    Click("jointStart");
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49"));
+    EXPECT_EQ(Text("earthHeight"), QStringLiteral("0,29"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,93"));
+    EXPECT_EQ(Text("moonHeight"), QStringLiteral("1,76"));
 
-    Click("Button1");
-    for (const char* field : {"Edit4", "Edit5", "Edit6", "Edit7"})
+    Click("jointStart");
+    for (const char* field : {"earthTime", "earthHeight", "moonTime", "moonHeight"})
         EXPECT_EQ(Text(field), QStringLiteral("0,00")) << field;
 }
 
@@ -348,7 +349,7 @@ struct RestartCase {
     const char* name;
     std::vector<int> pressAt;   // event processings of the run, counted from 1
     int takeOffBeforeLastPress; // slider position, or -1 to leave it
-    const char* texts[4];       // Edit4 to Edit7 afterwards
+    const char* texts[4];       // earthTime to moonHeight afterwards
 };
 
 void PrintTo(const RestartCase& c, std::ostream* os) {
@@ -365,23 +366,23 @@ TEST_P(JointRestart, RepeatedPressesLeaveOneRunWithFreshResults) {
     std::function<void()> tick = [&] {
         ++processings;
         EXPECT_EQ(form->runs().Depth(), 1);
-        EXPECT_TRUE(Control("Button1")->isEnabled());
+        EXPECT_TRUE(Control("jointStart")->isEnabled());
         if (std::find(c.pressAt.begin(), c.pressAt.end(), processings) != c.pressAt.end()) {
             if (presses + 1 == static_cast<int>(c.pressAt.size()) && c.takeOffBeforeLastPress >= 0)
-                Control<QScrollBar>("ScrollBar3")->setValue(c.takeOffBeforeLastPress);
-            Click("Button1");
+                Control<QScrollBar>("takeOffSpeed")->setValue(c.takeOffBeforeLastPress);
+            Click("jointStart");
             ++presses;
         }
         if (presses < static_cast<int>(c.pressAt.size()))
             DuringRun(tick);
     };
     DuringRun(tick);
-    Click("Button1");
+    Click("jointStart");
 
     ASSERT_EQ(presses, static_cast<int>(c.pressAt.size()));
     EXPECT_EQ(form->runs().MaxDepth(), 1);
     EXPECT_GE(form->runs().Restarts(), 1);
-    const char* fields[] = {"Edit4", "Edit5", "Edit6", "Edit7"};
+    const char* fields[] = {"earthTime", "earthHeight", "moonTime", "moonHeight"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Text(fields[i]), QString::fromLatin1(c.texts[i])) << fields[i];
     for (const std::string& name : runStartingControls)
@@ -441,13 +442,13 @@ INSTANTIATE_TEST_SUITE_P(Defaults, DefaultSingleRun,
 
 TEST_F(EnglishWindow, JointRunAndMoonComputerTimeUseAPoint) {
     EnterSimulation();
-    Click("Button1");
-    EXPECT_EQ(Text("Edit6"), QStringLiteral("2.93"));
-    EXPECT_EQ(Text("Edit7"), QStringLiteral("1.76"));
+    Click("jointStart");
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2.93"));
+    EXPECT_EQ(Text("moonHeight"), QStringLiteral("1.76"));
 
     form->setTickSource(twoReadings(1000, 2940));
-    Click("Button5");
-    EXPECT_EQ(Text("Edit14"), QStringLiteral("Computerzeit für Mondsprung: 2.94 s"));
+    Click("moonStart");
+    EXPECT_EQ(Text("computerTime"), QStringLiteral("Computerzeit für Mondsprung: 2.94 s"));
 }
 
 } // namespace
@@ -482,14 +483,14 @@ class EventWatch : public QObject {
 TEST_F(JumpWindow, EarthRunRepaintsAndTakesTheCloseRequestWhileInTheAir) {
     using velquor::physics::SimulatorKind;
     EnterSimulation();
-    const QString moonBefore = Text("Edit6");
+    const QString moonBefore = Text("moonTime");
     const auto inTheAir = [this] {
         return form->runs().IsRunning() &&
                form->simulation().jumper(SimulatorKind::Earth).Position > 0;
     };
     int paintsInTheAir = 0;
     bool closeInTheAir = false;
-    EventWatch scenePaints(Control("PaintBox2"), [&](QEvent::Type type) {
+    EventWatch scenePaints(Control("scene"), [&](QEvent::Type type) {
         paintsInTheAir += type == QEvent::Paint && inTheAir();
     });
     EventWatch closes(form.get(), [&](QEvent::Type type) {
@@ -503,19 +504,19 @@ TEST_F(JumpWindow, EarthRunRepaintsAndTakesTheCloseRequestWhileInTheAir) {
         if (!inTheAir())
             return;
         request.stop();
-        Control("PaintBox2")->update();
+        Control("scene")->update();
         QCoreApplication::postEvent(form->windowHandle(), new QCloseEvent);
-        postClick(Control("Button5"));
+        postClick(Control("moonStart"));
     });
     request.start(0);
-    Click("Button4");
+    Click("earthStart");
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 
     EXPECT_GT(paintsInTheAir, 0) << "the covered scene was not repainted during the jump";
     EXPECT_TRUE(closeInTheAir) << "the close request waited for the landing";
-    EXPECT_EQ(Text("Edit4"), QStringLiteral("0,49")) << "the run went on to its end";
-    EXPECT_EQ(Text("Edit6"), moonBefore) << "the click on MOND started a run";
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49")) << "the run went on to its end";
+    EXPECT_EQ(Text("moonTime"), moonBefore) << "the click on MOND started a run";
     EXPECT_FALSE(form->isVisible()) << "the close request ends the program after the run";
 }
 
@@ -523,8 +524,8 @@ TEST_F(JumpWindow, EarthRunRepaintsAndTakesTheCloseRequestWhileInTheAir) {
 // moved on keeps it, and a half-typed take-off speed is not applied behind their back.
 TEST_F(JumpWindow, FocusMovedDuringAMoonRunStaysWhereTheUserPutIt) {
     EnterSimulation();
-    auto* moon = Control("Button5");
-    auto* speedField = Control<QLineEdit>("Edit15");
+    auto* moon = Control("moonStart");
+    auto* speedField = Control<QLineEdit>("takeOffSpeedField");
     moon->setFocus();
     DuringRun([&] {
         speedField->setFocus(Qt::TabFocusReason);
@@ -533,10 +534,11 @@ TEST_F(JumpWindow, FocusMovedDuringAMoonRunStaysWhereTheUserPutIt) {
     });
     QTest::keyClick(moon, Qt::Key_Space);
 
-    ASSERT_EQ(Text("Edit6"), QStringLiteral("2,94")) << "the Moon run did not run";
+    ASSERT_EQ(Text("moonTime"), QStringLiteral("2,94")) << "the Moon run did not run";
     EXPECT_EQ(QApplication::focusWidget(), speedField);
     EXPECT_EQ(speedField->text(), QStringLiteral("1"));
-    EXPECT_EQ(Control<QScrollBar>("ScrollBar3")->value(), velquor::physics::TakeOffSpeedScale.start)
+    EXPECT_EQ(Control<QScrollBar>("takeOffSpeed")->value(),
+              velquor::physics::TakeOffSpeedScale.start)
         << "the typed speed was applied";
 }
 
@@ -545,16 +547,16 @@ TEST_F(JumpWindow, FocusMovedDuringAMoonRunStaysWhereTheUserPutIt) {
 TEST_F(JumpWindow, ClosingTheSpringColumnInFlightLeavesTheJumpAlone) {
     using velquor::physics::SimulatorKind;
     EnterSimulation();
-    Control<QCheckBox>("CheckBox1")->setChecked(false);
-    Control<QCheckBox>("CheckBox2")->setChecked(false);
-    Control<QCheckBox>("CheckBox3")->setChecked(true);
-    Click("Button1");
-    const QString undisturbedTime = Text("Edit8");
-    const QString undisturbedHeight = Text("Edit9");
+    Control<QCheckBox>("earthJointStartBox")->setChecked(false);
+    Control<QCheckBox>("moonJointStartBox")->setChecked(false);
+    Control<QCheckBox>("springJointStartBox")->setChecked(true);
+    Click("jointStart");
+    const QString undisturbedTime = Text("springTime");
+    const QString undisturbedHeight = Text("springHeight");
     ASSERT_EQ(undisturbedTime, QStringLiteral("1,43"));
     ASSERT_EQ(undisturbedHeight, QStringLiteral("0,97"));
 
-    Click("Button12");
+    Click("springInfo");
     bool closed = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -562,15 +564,15 @@ TEST_F(JumpWindow, ClosingTheSpringColumnInFlightLeavesTheJumpAlone) {
         if (!form->runs().IsRunning() || spring.Position < -2.5) // 0.5 m up, of 0.97
             return;
         closer.stop();
-        Click("Button24");
+        Click("springColumnClose");
         closed = true;
     });
     closer.start(0);
-    Click("Button1");
+    Click("jointStart");
 
     ASSERT_TRUE(closed);
-    EXPECT_EQ(Text("Edit8"), undisturbedTime);
-    EXPECT_EQ(Text("Edit9"), undisturbedHeight);
+    EXPECT_EQ(Text("springTime"), undisturbedTime);
+    EXPECT_EQ(Text("springHeight"), undisturbedHeight);
     EXPECT_TRUE(form->scene().presented() == RestScene()) << "after the landing";
 }
 
@@ -578,11 +580,11 @@ TEST_F(JumpWindow, ClosingTheSpringColumnInFlightLeavesTheJumpAlone) {
 
 TEST_F(JumpWindow, EchtzeitIsOffAtStartAndFollowsTheSimulationSpeedOnTheKeyboard) {
     EnterSimulation();
-    auto* realTime = Control<QCheckBox>("CheckBox6");
+    auto* realTime = Control<QCheckBox>("realTime");
     EXPECT_EQ(realTime->text(), QStringLiteral("Echtzeit"));
     EXPECT_FALSE(realTime->isChecked());
     EXPECT_FALSE(form->RealTimeRequested());
-    Control("ScrollBar4")->setFocus(Qt::TabFocusReason);
+    Control("simulationSpeed")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), realTime);
     QTest::keyClick(realTime, Qt::Key_Space);
@@ -593,21 +595,21 @@ TEST_F(JumpWindow, EchtzeitIsOffAtStartAndFollowsTheSimulationSpeedOnTheKeyboard
 // run's computer time stays, as it shows by how much.
 TEST_F(JumpWindow, RealTimeMissedShowsUnderTheSliderUntilTheNextRun) {
     EnterSimulation();
-    Click("Button4");
+    Click("earthStart");
     form->ShowRealTimeMissed();
-    auto* field = Control<QLineEdit>("Edit14");
+    auto* field = Control<QLineEdit>("computerTime");
     EXPECT_TRUE(field->isVisible());
     EXPECT_EQ(field->text(), QStringLiteral("Echtzeit nicht erreicht"));
     EXPECT_EQ(field->toolTip(),
               QStringLiteral("Echtzeit nicht erreicht: Simulationsgeschwindigkeit erhöhen"));
-    Click("Button4");
+    Click("earthStart");
     EXPECT_FALSE(field->isVisible());
 
-    Click("Button5");
+    Click("moonStart");
     const QString computerTime = field->text();
     form->ShowRealTimeMissed();
     EXPECT_EQ(field->text(), computerTime);
     EXPECT_FALSE(field->toolTip().isEmpty());
-    Click("Button5");
+    Click("moonStart");
     EXPECT_TRUE(field->toolTip().isEmpty()) << "the next run's time is not behind";
 }

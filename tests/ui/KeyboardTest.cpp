@@ -49,7 +49,8 @@ class Keyboard : public WindowFixture {
         if (!focus->isVisible())
             return ::testing::AssertionFailure()
                    << focus->objectName().toStdString() << " is hidden";
-        if (form->Panel8->isVisible() && !form->Panel8->isAncestorOf(focus))
+        if (velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")->isVisible() &&
+            !velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")->isAncestorOf(focus))
             return ::testing::AssertionFailure()
                    << focus->objectName().toStdString() << " lies behind the title page";
         return ::testing::AssertionSuccess();
@@ -75,47 +76,53 @@ class Keyboard : public WindowFixture {
 // ---- The title page ---------------------------------------------------------------------
 
 TEST_F(Keyboard, TabAndShiftTabStayOnTheTitlePage) {
-    ASSERT_EQ(FocusName(), QStringLiteral("Button3"));
+    ASSERT_EQ(FocusName(), QStringLiteral("enterSimulation"));
     for (int i = 0; i < 6; ++i) {
         Press(i % 2 == 0 ? Qt::Key_Tab : Qt::Key_Backtab);
-        EXPECT_EQ(FocusName(), QStringLiteral("Button3"));
+        EXPECT_EQ(FocusName(), QStringLiteral("enterSimulation"));
     }
 }
 
 TEST_F(Keyboard, NothingBehindTheTitlePageKeepsTheFocus) {
     // A run that ends gives the focus back to its start button; a control that is
     // disabled passes it on. Behind the title page the page takes it back.
-    for (const char* name : {"Button1", "CheckBox3", "ScrollBar4", "Button4", "Edit15"}) {
+    for (const char* name : {"jointStart", "springJointStartBox", "simulationSpeed", "earthStart",
+                             "takeOffSpeedField"}) {
         SCOPED_TRACE(name);
         Control(name)->setFocus(Qt::OtherFocusReason);
-        EXPECT_EQ(FocusName(), QStringLiteral("Button3"));
+        EXPECT_EQ(FocusName(), QStringLiteral("enterSimulation"));
     }
     // Space now presses "Zur Simulation", not the joint start behind it.
     Press(Qt::Key_Space);
-    EXPECT_EQ(Text("Edit4"), QString());
-    EXPECT_FALSE(form->Panel8->isVisible());
+    EXPECT_EQ(Text("earthTime"), QString());
+    EXPECT_FALSE(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")->isVisible());
 }
 
 TEST_F(Keyboard, LeavingTheTitleFocusesTheFirstStartButtonAndInfoReturnsToIt) {
     Press(Qt::Key_Space);
-    EXPECT_EQ(FocusName(), QStringLiteral("Button4"));
-    TabTo("Button9");
+    EXPECT_EQ(FocusName(), QStringLiteral("earthStart"));
+    TabTo("showTitlePage");
     Press(Qt::Key_Return);
-    EXPECT_TRUE(form->Panel8->isVisible());
-    EXPECT_EQ(FocusName(), QStringLiteral("Button3"));
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")->isVisible());
+    EXPECT_EQ(FocusName(), QStringLiteral("enterSimulation"));
 }
 
 TEST_F(Keyboard, BehindTheTitlePageNothingIsInTheAccessibilityTree) {
     QAccessibleInterface* window = Face(form.get());
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->childCount(), 1);
-    EXPECT_EQ(window->child(0)->object(), form->Panel8);
-    EXPECT_EQ(window->indexOfChild(Face(form->Button4)), -1);
+    EXPECT_EQ(window->child(0)->object(),
+              velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage"));
+    EXPECT_EQ(window->indexOfChild(Face(velquor::testing::Find<QPushButton>(*form, "earthStart"))),
+              -1);
 
     EnterSimulation();
     EXPECT_GT(window->childCount(), 10);
-    EXPECT_GE(window->indexOfChild(Face(form->Button4)), 0);
-    EXPECT_GE(window->indexOfChild(Face(form->Panel8)), 0); // hidden, but there
+    EXPECT_GE(window->indexOfChild(Face(velquor::testing::Find<QPushButton>(*form, "earthStart"))),
+              0);
+    EXPECT_GE(
+        window->indexOfChild(Face(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage"))),
+        0); // hidden, but there
 }
 
 TEST_F(Keyboard, TheWindowIsAFrameWithTheProgramsName) {
@@ -124,7 +131,8 @@ TEST_F(Keyboard, TheWindowIsAFrameWithTheProgramsName) {
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_TRUE(window->text(QAccessible::Name).startsWith(QStringLiteral("Velquor ")));
     // Panels are groups within it, not windows of their own.
-    EXPECT_EQ(Face(form->Panel6)->role(), QAccessible::Pane);
+    EXPECT_EQ(Face(velquor::testing::Find<velquor::ui::Panel>(*form, "scenePanel"))->role(),
+              QAccessible::Pane);
 }
 
 // ---- Enter and Escape -------------------------------------------------------------------
@@ -134,7 +142,7 @@ struct EnterCase {
     const char* button;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    bool (*pressed)(const velquor::ui::TForm1&);
+    bool (*pressed)(const velquor::ui::MainWindow&);
 };
 
 class EnterKey : public Keyboard, public ::testing::WithParamInterface<EnterCase> {};
@@ -148,46 +156,50 @@ TEST_P(EnterKey, PressesTheFocusedButton) {
     EXPECT_TRUE(c.pressed(*form));
 }
 
-bool HintShown(const velquor::ui::TForm1& f) {
-    return f.Panel11->isVisible();
+bool HintShown(const velquor::ui::MainWindow& f) {
+    return velquor::testing::Find<velquor::ui::Panel>(f, "simulationSpeedHint")->isVisible();
 }
-bool EarthOpen(const velquor::ui::TForm1& f) {
-    return f.Panel1->isVisible();
+bool EarthOpen(const velquor::ui::MainWindow& f) {
+    return velquor::testing::Find<velquor::ui::Panel>(f, "earthInfoPanel")->isVisible();
 }
-bool EarthJumped(const velquor::ui::TForm1& f) {
-    return f.Edit4->text() == QStringLiteral("0,49");
+bool EarthJumped(const velquor::ui::MainWindow& f) {
+    return velquor::testing::Find<QLineEdit>(f, "earthTime")->text() == QStringLiteral("0,49");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, EnterKey,
     ::testing::Values(
-        EnterCase{"ReturnOnJustieren", "Button20", Qt::Key_Return, Qt::NoModifier, HintShown},
-        EnterCase{"KeypadEnterOnJustieren", "Button20", Qt::Key_Enter, Qt::KeypadModifier,
+        EnterCase{"ReturnOnJustieren", "openHint", Qt::Key_Return, Qt::NoModifier, HintShown},
+        EnterCase{"KeypadEnterOnJustieren", "openHint", Qt::Key_Enter, Qt::KeypadModifier,
                   HintShown},
-        EnterCase{"ReturnOnInfo", "Button10", Qt::Key_Return, Qt::NoModifier, EarthOpen},
-        EnterCase{"KeypadEnterOnErde", "Button4", Qt::Key_Enter, Qt::KeypadModifier, EarthJumped}),
+        EnterCase{"ReturnOnInfo", "earthInfo", Qt::Key_Return, Qt::NoModifier, EarthOpen},
+        EnterCase{"KeypadEnterOnErde", "earthStart", Qt::Key_Enter, Qt::KeypadModifier,
+                  EarthJumped}),
     [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, EscapeClosesTheHintThenTheInfoPanelsLastOpenedFirst) {
     EnterSimulation();
-    Click("Button10"); // Earth
-    Click("Button14"); // Rope
-    Click("Button12"); // Spring
-    Click("Button20"); // the hint
-    Click("Button17"); // closes the Spring again: the Rope is now the last one open
+    Click("earthInfo");        // Earth
+    Click("ropeInfo");         // Rope
+    Click("springInfo");       // Spring
+    Click("openHint");         // the hint
+    Click("springPanelClose"); // closes the Spring again: the Rope is now the last one open
 
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form->Panel11->isVisible());
-    EXPECT_TRUE(form->Panel5->isVisible() && form->Panel1->isVisible());
+    EXPECT_FALSE(
+        velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint")->isVisible());
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "ropeInfoPanel")->isVisible() &&
+                velquor::testing::Find<velquor::ui::Panel>(*form, "earthInfoPanel")->isVisible());
 
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form->Panel5->isVisible()) << "the rope panel was opened last";
-    EXPECT_TRUE(Control("Button14")->isVisible()) << "its \"i\" is back";
-    EXPECT_TRUE(form->Panel1->isVisible());
+    EXPECT_FALSE(velquor::testing::Find<velquor::ui::Panel>(*form, "ropeInfoPanel")->isVisible())
+        << "the rope panel was opened last";
+    EXPECT_TRUE(Control("ropeInfo")->isVisible()) << "its \"i\" is back";
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "earthInfoPanel")->isVisible());
 
     Press(Qt::Key_Escape);
-    EXPECT_FALSE(form->Panel1->isVisible());
-    EXPECT_TRUE(Control("Button10")->isVisible());
+    EXPECT_FALSE(velquor::testing::Find<velquor::ui::Panel>(*form, "earthInfoPanel")->isVisible());
+    EXPECT_TRUE(Control("earthInfo")->isVisible());
 
     Press(Qt::Key_Escape); // nothing left to close
     Press(Qt::Key_Escape);
@@ -196,40 +208,43 @@ TEST_F(Keyboard, EscapeClosesTheHintThenTheInfoPanelsLastOpenedFirst) {
 
 TEST_F(Keyboard, EscapeClosesAColumnAsItsXDoes) {
     EnterSimulation();
-    Click("Button14");
-    Control<QScrollBar>("ScrollBar2")->setValue(28); // a 40 m rope, active once closed
+    Click("ropeInfo");
+    Control<QScrollBar>("ropeLength")->setValue(28); // a 40 m rope, active once closed
     Press(Qt::Key_Escape);
     EXPECT_EQ(form->simulation().RopeLength, 40.0);
-    EXPECT_FALSE(Control("Button26")->isVisible());
+    EXPECT_FALSE(Control("ropeColumnClose")->isVisible());
 }
 
 TEST_F(Keyboard, EscapeOnTheTitlePageLeavesEverythingAsItIs) {
     EnterSimulation();
-    Click("Button10");
-    Click("Button20");
-    Click("Button9"); // back to the title page
+    Click("earthInfo");
+    Click("openHint");
+    Click("showTitlePage"); // back to the title page
     Press(Qt::Key_Escape);
-    EXPECT_TRUE(form->Panel8->isVisible());
-    EXPECT_TRUE(form->Panel11->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->Panel1->isVisibleTo(form.get()));
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")->isVisible());
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint")
+                    ->isVisibleTo(form.get()));
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "earthInfoPanel")
+                    ->isVisibleTo(form.get()));
 }
 
 TEST_F(Keyboard, OpeningMovesTheFocusIntoThePanelAndClosingBackToItsOpener) {
     EnterSimulation();
-    Control("Button12")->setFocus(Qt::TabFocusReason);
+    Control("springInfo")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
-    EXPECT_EQ(FocusName(), QStringLiteral("Button17")) << "the panel's X";
+    EXPECT_EQ(FocusName(), QStringLiteral("springPanelClose")) << "the panel's X";
     Press(Qt::Key_Tab);
-    EXPECT_EQ(FocusName(), QStringLiteral("ScrollBar1"));
+    EXPECT_EQ(FocusName(), QStringLiteral("springConstant"));
     Press(Qt::Key_Escape);
-    EXPECT_EQ(FocusName(), QStringLiteral("Button12"));
+    EXPECT_EQ(FocusName(), QStringLiteral("springInfo"));
 
-    Control("Button20")->setFocus(Qt::TabFocusReason);
+    Control("openHint")->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
-    EXPECT_TRUE(form->Panel11->isAncestorOf(QApplication::focusWidget()))
+    EXPECT_TRUE(velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint")
+                    ->isAncestorOf(QApplication::focusWidget()))
         << FocusName().toStdString();
     Press(Qt::Key_Escape);
-    EXPECT_EQ(FocusName(), QStringLiteral("Button20"));
+    EXPECT_EQ(FocusName(), QStringLiteral("openHint"));
 }
 
 // ---- The focus ring ---------------------------------------------------------------------
@@ -259,7 +274,7 @@ TEST_P(FocusRing, ShowsOnlyOnTheFocusedControlOnAllFourSides) {
     if (c.opener != nullptr)
         Click(c.opener);
     QWidget* control = Control(c.control);
-    form->Button2->setFocus(Qt::TabFocusReason);
+    velquor::testing::Find<QPushButton>(*form, "quit")->setFocus(Qt::TabFocusReason);
     const QImage unfocused = Picture(control);
 
     // Without the focus the control is drawn exactly as the plain style draws it.
@@ -283,10 +298,10 @@ TEST_P(FocusRing, ShowsOnlyOnTheFocusedControlOnAllFourSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, FocusRing,
-    ::testing::Values(RingCase{"Button4", nullptr}, RingCase{"Button21", nullptr},
-                      RingCase{"CheckBox3", nullptr}, RingCase{"ScrollBar3", nullptr},
-                      RingCase{"ScrollBar4", nullptr}, RingCase{"ScrollBar1", "Button12"},
-                      RingCase{"ScrollBar2", "Button14"}),
+    ::testing::Values(RingCase{"earthStart", nullptr}, RingCase{"closeHint", nullptr},
+                      RingCase{"springJointStartBox", nullptr}, RingCase{"takeOffSpeed", nullptr},
+                      RingCase{"simulationSpeed", nullptr},
+                      RingCase{"springConstant", "springInfo"}, RingCase{"ropeLength", "ropeInfo"}),
     [](const ::testing::TestParamInfo<RingCase>& info) { return std::string(info.param.control); });
 
 // ---- The sliders' quantities ---------------------------------------------------------------
@@ -331,12 +346,14 @@ TEST_P(SliderUnits, ReportAndTakeTheQuantityInItsUnit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sliders, SliderUnits,
-    ::testing::Values(
-        UnitCase{"ScrollBar1", 327, 30, 500, 1, "327 N/m", "(N/m)", 400.4, 400, "Edit1", "400"},
-        UnitCase{"ScrollBar2", 60, 8, 60, 1, "60 m", "(m)", 49.6, 18, "Edit3", "50"},
-        UnitCase{"ScrollBar3", 2.4, 0, 3, 0.1, "2,4 m/s", "(m/s)", 1.46, 15, "Edit15", "1,5"},
-        UnitCase{"ScrollBar4", 1.25, 0.1, 2.5, 0.01, "1,25 ms", "(ms)", 2.004, 200, nullptr,
-                 nullptr}),
+    ::testing::Values(UnitCase{"springConstant", 327, 30, 500, 1, "327 N/m", "(N/m)", 400.4, 400,
+                               "springConstantField", "400"},
+                      UnitCase{"ropeLength", 60, 8, 60, 1, "60 m", "(m)", 49.6, 18,
+                               "ropeLengthField", "50"},
+                      UnitCase{"takeOffSpeed", 2.4, 0, 3, 0.1, "2,4 m/s", "(m/s)", 1.46, 15,
+                               "takeOffSpeedField", "1,5"},
+                      UnitCase{"simulationSpeed", 1.25, 0.1, 2.5, 0.01, "1,25 ms", "(ms)", 2.004,
+                               200, nullptr, nullptr}),
     [](const ::testing::TestParamInfo<UnitCase>& info) { return std::string(info.param.slider); });
 
 // ---- The result fields --------------------------------------------------------------------
@@ -344,24 +361,29 @@ INSTANTIATE_TEST_SUITE_P(
 // Whether a screen reader hears each new result over the bus is tested there
 // (tests/atspi); here, what it finds when it looks.
 TEST_F(Keyboard, ResultFieldsAreReadOnlyStatusWithTheirResultAsValue) {
-    QAccessibleInterface* time = Face(form->Edit4);
+    QAccessibleInterface* time = Face(velquor::testing::Find<QLineEdit>(*form, "earthTime"));
     ASSERT_NE(time, nullptr);
     EXPECT_EQ(time->role(), QAccessible::StatusBar);
     EXPECT_TRUE(time->state().readOnly);
     EXPECT_FALSE(time->state().editable);
     EXPECT_TRUE(time->text(QAccessible::Description).contains(QStringLiteral("Sekunden")));
-    EXPECT_TRUE(
-        Face(form->Edit5)->text(QAccessible::Description).contains(QStringLiteral("Metern")));
+    EXPECT_TRUE(Face(velquor::testing::Find<QLineEdit>(*form, "earthHeight"))
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("Metern")));
     ASSERT_NE(time->valueInterface(), nullptr);
     EXPECT_FALSE(time->valueInterface()->currentValue().isValid()) << "a blank field has no value";
 
     EnterSimulation();
-    Click("Button4");
+    Click("earthStart");
     ASSERT_NE(time->textInterface(), nullptr);
     EXPECT_EQ(time->textInterface()->text(0, time->textInterface()->characterCount()),
               QStringLiteral("0,49"));
     EXPECT_DOUBLE_EQ(time->valueInterface()->currentValue().toDouble(), 0.49);
-    EXPECT_DOUBLE_EQ(Face(form->Edit5)->valueInterface()->currentValue().toDouble(), 0.29);
+    EXPECT_DOUBLE_EQ(Face(velquor::testing::Find<QLineEdit>(*form, "earthHeight"))
+                         ->valueInterface()
+                         ->currentValue()
+                         .toDouble(),
+                     0.29);
 }
 
 // ---- Qt's own texts -----------------------------------------------------------------------
@@ -369,7 +391,8 @@ TEST_F(Keyboard, ResultFieldsAreReadOnlyStatusWithTheirResultAsValue) {
 TEST_F(Keyboard, QtsOwnMenusSpeakGerman) {
     ASSERT_TRUE(velquor::ui::InstallQtTranslations())
         << "qtbase_de not found (qt6-translations-l10n)";
-    std::unique_ptr<QMenu> menu(form->Edit15->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(
+        velquor::testing::Find<QLineEdit>(*form, "takeOffSpeedField")->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
@@ -388,7 +411,7 @@ TEST_F(Keyboard, WholeProgramWithKeysAlone) {
     ASSERT_TRUE(FocusShowing());
     Press(Qt::Key_Tab);
     Press(Qt::Key_Return); // "Zur Simulation"
-    ASSERT_FALSE(form->Panel8->isVisible());
+    ASSERT_FALSE(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")->isVisible());
 
     // Every info panel, opened with its "i" and closed with Escape, its "X" or the "X"
     // under the column.
@@ -413,34 +436,36 @@ TEST_F(Keyboard, WholeProgramWithKeysAlone) {
     }
 
     // The hint, shown and closed with its "X".
-    ASSERT_NO_FATAL_FAILURE(TabTo("Button20"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("openHint"));
     Press(Qt::Key_Return);
-    ASSERT_TRUE(form->Panel11->isVisible());
-    ASSERT_NO_FATAL_FAILURE(TabTo("Button21"));
+    ASSERT_TRUE(
+        velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint")->isVisible());
+    ASSERT_NO_FATAL_FAILURE(TabTo("closeHint"));
     Press(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_FALSE(form->Panel11->isVisible());
+    EXPECT_FALSE(
+        velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint")->isVisible());
 
     // The four sliders: two on their panels, two in the strip.
-    ASSERT_NO_FATAL_FAILURE(TabTo("Button12"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("springInfo"));
     Press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(TabTo("ScrollBar1"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("springConstant"));
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
-    EXPECT_EQ(Text("Edit1"), QStringLiteral("329"));
+    EXPECT_EQ(Text("springConstantField"), QStringLiteral("329"));
     Press(Qt::Key_Escape);
-    ASSERT_NO_FATAL_FAILURE(TabTo("Button14"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("ropeInfo"));
     Press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(TabTo("ScrollBar2"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("ropeLength"));
     Press(Qt::Key_Down);
-    EXPECT_EQ(Text("Edit3"), QStringLiteral("59"));
+    EXPECT_EQ(Text("ropeLengthField"), QStringLiteral("59"));
     Press(Qt::Key_Escape);
     EXPECT_EQ(form->simulation().RopeLength, 59.0);
-    ASSERT_NO_FATAL_FAILURE(TabTo("ScrollBar3"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("takeOffSpeed"));
     Press(Qt::Key_Right);
-    EXPECT_EQ(Text("Edit15"), QStringLiteral("2,5"));
-    ASSERT_NO_FATAL_FAILURE(TabTo("ScrollBar4"));
+    EXPECT_EQ(Text("takeOffSpeedField"), QStringLiteral("2,5"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("simulationSpeed"));
     Press(Qt::Key_Left);
-    EXPECT_EQ(form->ScrollBar4->value(), 124);
+    EXPECT_EQ(velquor::testing::Find<QScrollBar>(*form, "simulationSpeed")->value(), 124);
 
     // Every single run, each result read from its field as the focus reaches it.
     for (const ColumnControls& r : kColumns) {
@@ -456,17 +481,18 @@ TEST_F(Keyboard, WholeProgramWithKeysAlone) {
     }
 
     // Tick the spring as well and start the joint run.
-    ASSERT_NO_FATAL_FAILURE(TabTo("CheckBox3"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("springJointStartBox"));
     Press(Qt::Key_Space);
-    EXPECT_TRUE(form->CheckBox3->isChecked());
-    form->Edit8->clear(); // to see that the joint run writes the spring's result again
-    ASSERT_NO_FATAL_FAILURE(TabTo("Button1"));
+    EXPECT_TRUE(velquor::testing::Find<QCheckBox>(*form, "springJointStartBox")->isChecked());
+    velquor::testing::Find<QLineEdit>(*form, "springTime")
+        ->clear(); // to see that the joint run writes the spring's result again
+    ASSERT_NO_FATAL_FAILURE(TabTo("jointStart"));
     Press(Qt::Key_Return);
-    EXPECT_FALSE(Text("Edit8").trimmed().isEmpty());
-    ASSERT_NO_FATAL_FAILURE(TabTo("Edit8"));
+    EXPECT_FALSE(Text("springTime").trimmed().isEmpty());
+    ASSERT_NO_FATAL_FAILURE(TabTo("springTime"));
 
     // And the end.
-    ASSERT_NO_FATAL_FAILURE(TabTo("Button2"));
+    ASSERT_NO_FATAL_FAILURE(TabTo("quit"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(form->isVisible()) << "\"ENDE\" did not close the window";
 }

@@ -157,123 +157,124 @@ struct Placement {
 // panel's place plus their place in it.
 const Placement Placements[] = {
     // Children of the window.
-    {"Panel6", "Form1", 16, 8, 993, 625},
-    {"Button4", "Form1", 40, 524, 114, 25},
-    {"Button5", "Form1", 240, 524, 114, 25},
-    {"Button6", "Form1", 440, 524, 114, 25},
-    {"Button7", "Form1", 640, 524, 114, 25},
-    {"Button8", "Form1", 840, 524, 114, 25},
-    {"Button10", "Form1", 159, 524, 25, 25},
-    {"Button11", "Form1", 359, 524, 25, 25},
-    {"Button12", "Form1", 559, 524, 25, 25},
-    {"Button13", "Form1", 759, 524, 25, 25},
-    {"Button14", "Form1", 959, 524, 25, 25},
-    {"Panel1", "Form1", 32, 16, 161, 105},
-    {"Panel2", "Form1", 224, 8, 161, 113},
-    {"Panel3", "Form1", 416, 16, 169, 321},
-    {"Panel4", "Form1", 616, 16, 161, 161},
-    {"Panel5", "Form1", 824, 16, 169, 473},
-    {"Panel7", "Form1", 16, 640, 321, 81},
-    {"Panel9", "Form1", 344, 640, 225, 81},
-    {"Panel10", "Form1", 576, 640, 433, 81},
-    {"Panel11", "Form1", 288, 128, 433, 161},
-    {"Panel8", "Form1", 16, 8, 993, 713},
+    {"scenePanel", "mainWindow", 16, 8, 993, 625},
+    {"earthStart", "mainWindow", 40, 524, 114, 25},
+    {"moonStart", "mainWindow", 240, 524, 114, 25},
+    {"springStart", "mainWindow", 440, 524, 114, 25},
+    {"counterweightStart", "mainWindow", 640, 524, 114, 25},
+    {"ropeStart", "mainWindow", 840, 524, 114, 25},
+    {"earthInfo", "mainWindow", 159, 524, 25, 25},
+    {"moonInfo", "mainWindow", 359, 524, 25, 25},
+    {"springInfo", "mainWindow", 559, 524, 25, 25},
+    {"counterweightInfo", "mainWindow", 759, 524, 25, 25},
+    {"ropeInfo", "mainWindow", 959, 524, 25, 25},
+    {"earthInfoPanel", "mainWindow", 32, 16, 161, 105},
+    {"moonInfoPanel", "mainWindow", 224, 8, 161, 113},
+    {"springInfoPanel", "mainWindow", 416, 16, 169, 321},
+    {"counterweightInfoPanel", "mainWindow", 616, 16, 161, 161},
+    {"ropeInfoPanel", "mainWindow", 824, 16, 169, 473},
+    {"takeOffSpeedPanel", "mainWindow", 16, 640, 321, 81},
+    {"jointStartPanel", "mainWindow", 344, 640, 225, 81},
+    {"simulationSpeedPanel", "mainWindow", 576, 640, 433, 81},
+    {"simulationSpeedHint", "mainWindow", 288, 128, 433, 161},
+    {"titlePage", "mainWindow", 16, 8, 993, 713},
     // The scene panel (16, 8).
-    {"Image2", "Panel6", 16, 8, 993, 500},
-    {"PaintBox2", "Panel6", 16, 8, 993, 500},
-    {"Label31", "Panel6", 88, 562, -1, -1},
-    {"Label32", "Panel6", 32, 594, -1, -1},
-    {"Shape1", "Panel6", 216, 507, 1, 126},
-    {"Shape2", "Panel6", 416, 507, 1, 126},
-    {"Shape3", "Panel6", 616, 507, 1, 126},
-    {"Shape4", "Panel6", 816, 507, 1, 126},
-    {"Edit4", "Panel6", 120, 560, 33, 19},
-    {"Edit5", "Panel6", 120, 592, 33, 19},
-    {"Edit6", "Panel6", 288, 560, 33, 19},
-    {"Edit7", "Panel6", 288, 592, 33, 19},
-    {"Edit8", "Panel6", 488, 560, 33, 19},
-    {"Edit9", "Panel6", 488, 592, 33, 19},
-    {"Edit10", "Panel6", 688, 560, 33, 19},
-    {"Edit11", "Panel6", 688, 592, 33, 19},
-    {"Edit12", "Panel6", 888, 560, 33, 19},
-    {"Edit13", "Panel6", 888, 592, 33, 19},
-    {"Label34", "Panel6", 156, 562, -1, -1},
-    {"Label33", "Panel6", 156, 594, -1, -1},
-    {"Label38", "Panel6", 324, 562, -1, -1},
-    {"Label39", "Panel6", 324, 594, -1, -1},
-    {"Label37", "Panel6", 524, 562, -1, -1},
-    {"Label40", "Panel6", 524, 593, -1, -1},
-    {"Label36", "Panel6", 724, 562, -1, -1},
-    {"Label41", "Panel6", 724, 593, -1, -1},
-    {"Label35", "Panel6", 924, 562, -1, -1},
-    {"Label42", "Panel6", 924, 593, -1, -1},
-    {"Button22", "Panel6", 159, 528, 25, 21},
-    {"Button23", "Panel6", 360, 524, 25, 25},
-    {"Button24", "Panel6", 560, 524, 25, 25},
-    {"Button25", "Panel6", 760, 524, 25, 25},
-    {"Button26", "Panel6", 960, 524, 25, 25},
+    {"sceneBackground", "scenePanel", 16, 8, 993, 500},
+    {"scene", "scenePanel", 16, 8, 993, 500},
+    {"timeCaption", "scenePanel", 88, 562, -1, -1},
+    {"heightCaption", "scenePanel", 32, 594, -1, -1},
+    {"earthMoonDivider", "scenePanel", 216, 507, 1, 126},
+    {"moonSpringDivider", "scenePanel", 416, 507, 1, 126},
+    {"springCounterweightDivider", "scenePanel", 616, 507, 1, 126},
+    {"counterweightRopeDivider", "scenePanel", 816, 507, 1, 126},
+    {"earthTime", "scenePanel", 120, 560, 33, 19},
+    {"earthHeight", "scenePanel", 120, 592, 33, 19},
+    {"moonTime", "scenePanel", 288, 560, 33, 19},
+    {"moonHeight", "scenePanel", 288, 592, 33, 19},
+    {"springTime", "scenePanel", 488, 560, 33, 19},
+    {"springHeight", "scenePanel", 488, 592, 33, 19},
+    {"counterweightTime", "scenePanel", 688, 560, 33, 19},
+    {"counterweightHeight", "scenePanel", 688, 592, 33, 19},
+    {"ropeTime", "scenePanel", 888, 560, 33, 19},
+    {"ropeHeight", "scenePanel", 888, 592, 33, 19},
+    {"earthTimeUnit", "scenePanel", 156, 562, -1, -1},
+    {"earthHeightUnit", "scenePanel", 156, 594, -1, -1},
+    {"moonTimeUnit", "scenePanel", 324, 562, -1, -1},
+    {"moonHeightUnit", "scenePanel", 324, 594, -1, -1},
+    {"springTimeUnit", "scenePanel", 524, 562, -1, -1},
+    {"springHeightUnit", "scenePanel", 524, 593, -1, -1},
+    {"counterweightTimeUnit", "scenePanel", 724, 562, -1, -1},
+    {"counterweightHeightUnit", "scenePanel", 724, 593, -1, -1},
+    {"ropeTimeUnit", "scenePanel", 924, 562, -1, -1},
+    {"ropeHeightUnit", "scenePanel", 924, 593, -1, -1},
+    {"earthColumnClose", "scenePanel", 159, 528, 25, 21},
+    {"moonColumnClose", "scenePanel", 360, 524, 25, 25},
+    {"springColumnClose", "scenePanel", 560, 524, 25, 25},
+    {"counterweightColumnClose", "scenePanel", 760, 524, 25, 25},
+    {"ropeColumnClose", "scenePanel", 960, 524, 25, 25},
     // Earth info (32, 16).
-    {"Button15", "Panel1", 168, 16, 25, 25},
-    {"Label11", "Panel1", 40, 64, -1, -1},
-    {"Label12", "Panel1", 40, 80, -1, -1},
+    {"earthPanelClose", "earthInfoPanel", 168, 16, 25, 25},
+    {"earthGravityCaption", "earthInfoPanel", 40, 64, -1, -1},
+    {"earthGravity", "earthInfoPanel", 40, 80, -1, -1},
     // Moon info (224, 8).
-    {"Button16", "Panel2", 360, 8, 25, 25},
-    {"Label15", "Panel2", 232, 56, -1, -1},
-    {"Label16", "Panel2", 232, 72, -1, -1},
+    {"moonPanelClose", "moonInfoPanel", 360, 8, 25, 25},
+    {"moonGravityCaption", "moonInfoPanel", 232, 56, -1, -1},
+    {"moonGravity", "moonInfoPanel", 232, 72, -1, -1},
     // Spring info (416, 16).
-    {"Button17", "Panel3", 560, 16, 25, 25},
-    {"ScrollBar1", "Panel3", 440, 104, 9, 201},
-    {"Edit1", "Panel3", 496, 152, 57, 21},
-    {"Edit2", "Panel3", 496, 240, 57, 21},
-    {"Label1", "Panel3", 432, 40, -1, -1},
-    {"Label2", "Panel3", 432, 64, -1, -1},
-    {"Label8", "Panel3", 432, 80, -1, -1},
-    {"Label5", "Panel3", 480, 112, -1, -1},
-    {"Label6", "Panel3", 504, 128, -1, -1},
-    {"Label3", "Panel3", 488, 200, -1, -1},
-    {"Label4", "Panel3", 488, 216, -1, -1},
-    {"Label7", "Panel3", 432, 312, -1, -1},
+    {"springPanelClose", "springInfoPanel", 560, 16, 25, 25},
+    {"springConstant", "springInfoPanel", 440, 104, 9, 201},
+    {"springConstantField", "springInfoPanel", 496, 152, 57, 21},
+    {"preStretchField", "springInfoPanel", 496, 240, 57, 21},
+    {"springMass", "springInfoPanel", 432, 40, -1, -1},
+    {"springTitle", "springInfoPanel", 432, 64, -1, -1},
+    {"springSoftEnd", "springInfoPanel", 432, 80, -1, -1},
+    {"springConstantCaption", "springInfoPanel", 480, 112, -1, -1},
+    {"springConstantUnit", "springInfoPanel", 504, 128, -1, -1},
+    {"preStretchCaption", "springInfoPanel", 488, 200, -1, -1},
+    {"preStretchUnit", "springInfoPanel", 488, 216, -1, -1},
+    {"springHardEnd", "springInfoPanel", 432, 312, -1, -1},
     // Counterweight info (616, 16).
-    {"Button18", "Panel4", 752, 16, 25, 25},
-    {"Label21", "Panel4", 624, 56, -1, -1},
-    {"Label22", "Panel4", 624, 80, -1, -1},
-    {"Label23", "Panel4", 624, 96, -1, -1},
-    {"Label24", "Panel4", 624, 128, -1, -1},
-    {"Label25", "Panel4", 624, 144, -1, -1},
+    {"counterweightPanelClose", "counterweightInfoPanel", 752, 16, 25, 25},
+    {"astronautMass", "counterweightInfoPanel", 624, 56, -1, -1},
+    {"counterweightMassCaption", "counterweightInfoPanel", 624, 80, -1, -1},
+    {"counterweightMass", "counterweightInfoPanel", 624, 96, -1, -1},
+    {"accelerationCaption", "counterweightInfoPanel", 624, 128, -1, -1},
+    {"acceleration", "counterweightInfoPanel", 624, 144, -1, -1},
     // Rope info (824, 16); the body's width and the head's place follow the rope length.
-    {"Button19", "Panel5", 968, 16, 25, 25},
-    {"ScrollBar2", "Panel5", 848, 40, 9, 393},
-    {"Edit3", "Panel5", 912, 448, 41, 28},
-    {"Shape9", "Panel5", 880, 32, 9, 400},
-    {"PaintBox1", "Panel5", 824, 16, 169, 473},
-    {"Label29", "Panel5", 840, 448, -1, -1},
-    {"Label30", "Panel5", 840, 464, -1, -1},
+    {"ropePanelClose", "ropeInfoPanel", 968, 16, 25, 25},
+    {"ropeLength", "ropeInfoPanel", 848, 40, 9, 393},
+    {"ropeLengthField", "ropeInfoPanel", 912, 448, 41, 28},
+    {"ropeWall", "ropeInfoPanel", 880, 32, 9, 400},
+    {"ropeDiagram", "ropeInfoPanel", 824, 16, 169, 473},
+    {"ropeLengthCaption", "ropeInfoPanel", 840, 448, -1, -1},
+    {"ropeLengthUnit", "ropeInfoPanel", 840, 464, -1, -1},
     // Take-off speed (16, 640).
-    {"ScrollBar3", "Panel7", 48, 680, 201, 12},
-    {"Edit15", "Panel7", 256, 675, 33, 22},
-    {"Label43", "Panel7", 48, 649, 224, -1},
+    {"takeOffSpeed", "takeOffSpeedPanel", 48, 680, 201, 12},
+    {"takeOffSpeedField", "takeOffSpeedPanel", 256, 675, 33, 22},
+    {"takeOffSpeedCaption", "takeOffSpeedPanel", 48, 649, 224, -1},
     // Joint start (344, 640).
-    {"Button1", "Panel9", 376, 680, 160, 25},
-    {"CheckBox1", "Panel9", 376, 656, 17, 17},
-    {"CheckBox2", "Panel9", 412, 656, 17, 17},
-    {"CheckBox3", "Panel9", 449, 656, 17, 17},
-    {"CheckBox4", "Panel9", 485, 656, 17, 17},
-    {"CheckBox5", "Panel9", 521, 656, 17, 17},
+    {"jointStart", "jointStartPanel", 376, 680, 160, 25},
+    {"earthJointStartBox", "jointStartPanel", 376, 656, 17, 17},
+    {"moonJointStartBox", "jointStartPanel", 412, 656, 17, 17},
+    {"springJointStartBox", "jointStartPanel", 449, 656, 17, 17},
+    {"counterweightJointStartBox", "jointStartPanel", 485, 656, 17, 17},
+    {"ropeJointStartBox", "jointStartPanel", 521, 656, 17, 17},
     // Simulation speed and program buttons (576, 640).
-    {"ScrollBar4", "Panel10", 600, 672, 193, 12},
-    {"Button9", "Panel10", 888, 648, 89, 25},
-    {"Button2", "Panel10", 888, 680, 89, 25},
-    {"Button20", "Panel10", 800, 664, 57, 25},
-    {"Edit14", "Panel10", 600, 692, 193, 19},
-    {"Label45", "Panel10", 601, 649, 192, -1},
-    {"CheckBox6", "Panel10", 800, 694, 84, 19}, // "Echtzeit", beside the field under the slider
+    {"simulationSpeed", "simulationSpeedPanel", 600, 672, 193, 12},
+    {"showTitlePage", "simulationSpeedPanel", 888, 648, 89, 25},
+    {"quit", "simulationSpeedPanel", 888, 680, 89, 25},
+    {"openHint", "simulationSpeedPanel", 800, 664, 57, 25},
+    {"computerTime", "simulationSpeedPanel", 600, 692, 193, 19},
+    {"simulationSpeedCaption", "simulationSpeedPanel", 601, 649, 192, -1},
+    {"realTime", "simulationSpeedPanel", 800, 694, 84,
+     19}, // "Echtzeit", beside the field under the slider
     // Adjustment hint (288, 128).
-    {"Memo1", "Panel11", 304, 136, 377, 145},
-    {"Button21", "Panel11", 688, 136, 27, 25},
+    {"hintText", "simulationSpeedHint", 304, 136, 377, 145},
+    {"closeHint", "simulationSpeedHint", 688, 136, 27, 25},
     // Title screen (16, 8).
-    {"Image1", "Panel8", 29, 16, 966, 647},
-    {"Button3", "Panel8", 456, 678, 139, 29},
-    {"Label44", "Panel8", 848, 696, -1, -1},
+    {"titlePicture", "titlePage", 29, 16, 966, 647},
+    {"enterSimulation", "titlePage", 456, 678, 139, 29},
+    {"authorCredit", "titlePage", 848, 696, -1, -1},
 };
 
 const Placement* PlacementOf(const char* name) {
@@ -350,15 +351,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Resizing,
 TEST_F(Layout, AtStartTheTitleScreenIsAllThatShowsInItsArea) {
     const QImage window = Grab();
     // Nothing of the controls beneath shows through or lies on top.
-    EXPECT_TRUE(SamePixels(window.copy(TitleArea), Alone(form->Panel8)));
+    EXPECT_TRUE(SamePixels(window.copy(TitleArea),
+                           Alone(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage"))));
 
     // And the title screen is its picture, unscaled at its place, the button, the credit
     // and the panel colour.
     const QRect picture(29, 16, 966, 647);
     EXPECT_TRUE(SamePixels(window.copy(picture), AsRgb32(ui::DrawTitlePicture(1.0))));
     const QRect button(456, 678, 139, 29);
-    EXPECT_TRUE(SamePixels(window.copy(button), AloneOver(form->Button3, StripGrey)));
-    const QRect credit = WindowRect(form->Label44);
+    EXPECT_TRUE(SamePixels(
+        window.copy(button),
+        AloneOver(velquor::testing::Find<QPushButton>(*form, "enterSimulation"), StripGrey)));
+    const QRect credit = WindowRect(velquor::testing::Find<QLabel>(*form, "authorCredit"));
     EXPECT_EQ(credit.topLeft(), QPoint(848, 696));
     EXPECT_GT(CountWhitish(window, credit), 40) << "the credit is white text";
     const QRect inside = TitleArea.adjusted(1, 1, -1, -1); // within the panel's bevel
@@ -375,7 +379,7 @@ TEST_F(Layout, AroundTheTitleScreenShowsTheWindowColour) {
 struct CoveredControl {
     const char* name;
     // Whether a click on the control has done what it does.
-    bool (*clicked)(const ui::TForm1&);
+    bool (*clicked)(const ui::MainWindow&);
 };
 
 class BehindTheTitle : public Layout, public ::testing::WithParamInterface<CoveredControl> {};
@@ -383,7 +387,7 @@ class BehindTheTitle : public Layout, public ::testing::WithParamInterface<Cover
 TEST_P(BehindTheTitle, CannotBeReachedWithTheMouse) {
     const CoveredControl& c = GetParam();
     const QPoint centre = WindowRect(c.name).center();
-    EXPECT_TRUE(Reaches(centre, form->Panel8));
+    EXPECT_TRUE(Reaches(centre, velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")));
     ClickAt(centre);
     Settle();
     EXPECT_FALSE(c.clicked(*form)) << "a click on the title screen reached " << c.name;
@@ -399,13 +403,38 @@ TEST_P(BehindTheTitle, CannotBeReachedWithTheMouse) {
 INSTANTIATE_TEST_SUITE_P(
     Controls, BehindTheTitle,
     ::testing::Values(
-        CoveredControl{"Button4", [](const ui::TForm1& f) { return !f.Edit4->text().isEmpty(); }},
-        CoveredControl{"Button10", [](const ui::TForm1& f) { return f.Panel1->isVisible(); }},
-        CoveredControl{"Button14", [](const ui::TForm1& f) { return f.Panel5->isVisible(); }},
-        CoveredControl{"Button1", [](const ui::TForm1& f) { return !f.Edit4->text().isEmpty(); }},
-        CoveredControl{"CheckBox3", [](const ui::TForm1& f) { return f.CheckBox3->isChecked(); }},
-        CoveredControl{"Button20", [](const ui::TForm1& f) { return f.Panel11->isVisible(); }},
-        CoveredControl{"Button2", [](const ui::TForm1& f) { return !f.isVisible(); }}),
+        CoveredControl{
+            "earthStart",
+            [](const ui::MainWindow& f) {
+                return !velquor::testing::Find<QLineEdit>(f, "earthTime")->text().isEmpty();
+            }},
+        CoveredControl{
+            "earthInfo",
+            [](const ui::MainWindow& f) {
+                return velquor::testing::Find<velquor::ui::Panel>(f, "earthInfoPanel")->isVisible();
+            }},
+        CoveredControl{
+            "ropeInfo",
+            [](const ui::MainWindow& f) {
+                return velquor::testing::Find<velquor::ui::Panel>(f, "ropeInfoPanel")->isVisible();
+            }},
+        CoveredControl{
+            "jointStart",
+            [](const ui::MainWindow& f) {
+                return !velquor::testing::Find<QLineEdit>(f, "earthTime")->text().isEmpty();
+            }},
+        CoveredControl{
+            "springJointStartBox",
+            [](const ui::MainWindow& f) {
+                return velquor::testing::Find<QCheckBox>(f, "springJointStartBox")->isChecked();
+            }},
+        CoveredControl{"openHint",
+                       [](const ui::MainWindow& f) {
+                           return velquor::testing::Find<velquor::ui::Panel>(f,
+                                                                             "simulationSpeedHint")
+                               ->isVisible();
+                       }},
+        CoveredControl{"quit", [](const ui::MainWindow& f) { return !f.isVisible(); }}),
     [](const ::testing::TestParamInfo<CoveredControl>& info) {
         return std::string(info.param.name);
     });
@@ -436,8 +465,10 @@ TEST_F(Layout, ResultStripShowsItsColourColumnLinesAndControls) {
         EXPECT_TRUE(SamePixels(window.copy(place), AloneOver(Control(name), StripGrey)));
         controls += place;
     }
-    const char* const labels[] = {"Label31", "Label32", "Label33", "Label34", "Label35", "Label36",
-                                  "Label37", "Label38", "Label39", "Label40", "Label41", "Label42"};
+    const char* const labels[] = {
+        "timeCaption",    "heightCaption",         "earthHeightUnit",         "earthTimeUnit",
+        "ropeTimeUnit",   "counterweightTimeUnit", "springTimeUnit",          "moonTimeUnit",
+        "moonHeightUnit", "springHeightUnit",      "counterweightHeightUnit", "ropeHeightUnit"};
     for (const char* name : labels) {
         SCOPED_TRACE(name);
         const Placement* p = PlacementOf(name);
@@ -469,13 +500,14 @@ TEST_F(Layout, ResultStripShowsItsColourColumnLinesAndControls) {
 
 TEST_F(Layout, FlatFieldsAndTheHintAreWhiteBoxesWithABlackBorder) {
     EnterSimulation();
-    Click("Button20"); // the hint
+    Click("openHint"); // the hint
     Settle();
-    form->Edit14->show();
+    velquor::testing::Find<QLineEdit>(*form, "computerTime")->show();
     Settle();
     const QImage window = Grab();
-    for (const char* name : {"Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                             "Edit11", "Edit12", "Edit13", "Edit14", "Edit15", "Memo1"}) {
+    for (const char* name : {"earthTime", "earthHeight", "moonTime", "moonHeight", "springTime",
+                             "springHeight", "counterweightTime", "counterweightHeight", "ropeTime",
+                             "ropeHeight", "computerTime", "takeOffSpeedField", "hintText"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(ShowsBlackBorderedWhiteBox(window, Control(name)));
     }
@@ -485,7 +517,7 @@ TEST_F(Layout, ControlStripShowsItsControlsAfterLeavingTheTitle) {
     EnterSimulation();
     Settle();
     const QImage window = Grab();
-    for (const char* name : {"Panel7", "Panel9", "Panel10"}) {
+    for (const char* name : {"takeOffSpeedPanel", "jointStartPanel", "simulationSpeedPanel"}) {
         SCOPED_TRACE(name);
         const Placement* p = PlacementOf(name);
         ASSERT_NE(p, nullptr);
@@ -498,8 +530,10 @@ TEST_F(Layout, ControlStripShowsItsControlsAfterLeavingTheTitle) {
 
 TEST_F(Layout, WindowedControlsLieAboveDrawnOnesOfTheSameParent) {
     std::vector<QWidget*> parents = {form.get()};
-    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7",
-                             "Panel8", "Panel9", "Panel10", "Panel11"})
+    for (const char* name :
+         {"earthInfoPanel", "moonInfoPanel", "springInfoPanel", "counterweightInfoPanel",
+          "ropeInfoPanel", "scenePanel", "takeOffSpeedPanel", "titlePage", "jointStartPanel",
+          "simulationSpeedPanel", "simulationSpeedHint"})
         parents.push_back(Control(name));
     for (QWidget* parent : parents) {
         const std::vector<QWidget*> children = LayoutChildren(parent);
@@ -519,9 +553,10 @@ TEST_F(Layout, OverlappingDrawnControlsAreStackedInLayoutOrder) {
     };
     // The scene over its white background; the rope over the wall and the body, and the
     // rope panel's labels and the head over the rope.
-    const Pair pairs[] = {{"Image2", "PaintBox2"},  {"Shape9", "PaintBox1"},
-                          {"Shape10", "PaintBox1"}, {"PaintBox1", "Label29"},
-                          {"PaintBox1", "Label30"}, {"PaintBox1", "Shape11"}};
+    const Pair pairs[] = {
+        {"sceneBackground", "scene"},         {"ropeWall", "ropeDiagram"},
+        {"ropeAstronautBody", "ropeDiagram"}, {"ropeDiagram", "ropeLengthCaption"},
+        {"ropeDiagram", "ropeLengthUnit"},    {"ropeDiagram", "ropeAstronautHead"}};
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(std::string(pair.lower) + " beneath " + pair.upper);
         QWidget* lower = Control(pair.lower);
@@ -536,36 +571,43 @@ TEST_F(Layout, TitleScreenCoversOpenInfoPanelsAndTheHint) {
     EnterSimulation();
     for (const ColumnControls& c : kColumns)
         Click(c.info);
-    Click("Button20");
-    Click("Button9"); // "Info" brings the title screen back over all of them
+    Click("openHint");
+    Click("showTitlePage"); // "Info" brings the title screen back over all of them
     Settle();
 
-    EXPECT_TRUE(SamePixels(Grab().copy(TitleArea), Alone(form->Panel8)));
+    EXPECT_TRUE(SamePixels(Grab().copy(TitleArea),
+                           Alone(velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage"))));
     for (const char* covered :
-         {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel11", "Button22", "Button26"}) {
+         {"earthInfoPanel", "moonInfoPanel", "springInfoPanel", "counterweightInfoPanel",
+          "ropeInfoPanel", "simulationSpeedHint", "earthColumnClose", "ropeColumnClose"}) {
         SCOPED_TRACE(covered);
         EXPECT_TRUE(Control(covered)->isVisible()) << "covered, not closed";
-        EXPECT_TRUE(Reaches(WindowRect(covered).center(), form->Panel8));
+        EXPECT_TRUE(Reaches(WindowRect(covered).center(),
+                            velquor::testing::Find<velquor::ui::Panel>(*form, "titlePage")));
     }
 }
 
 TEST_F(Layout, HintLiesAboveSpringAndCounterweightPanels) {
     EnterSimulation();
-    Click("Button12");
-    Click("Button13");
-    Click("Button20");
+    Click("springInfo");
+    Click("counterweightInfo");
+    Click("openHint");
     Settle();
     const QImage window = Grab();
-    const QImage hint = Alone(form->Panel11);
-    const QRect hintRect = WindowRect(form->Panel11);
-    for (const char* panel : {"Panel3", "Panel4"}) {
+    const QImage hint =
+        Alone(velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint"));
+    const QRect hintRect =
+        WindowRect(velquor::testing::Find<velquor::ui::Panel>(*form, "simulationSpeedHint"));
+    for (const char* panel : {"springInfoPanel", "counterweightInfoPanel"}) {
         SCOPED_TRACE(panel);
         const QRect overlap = hintRect & WindowRect(panel);
         ASSERT_FALSE(overlap.isEmpty());
         EXPECT_TRUE(
             SamePixels(window.copy(overlap), hint.copy(overlap.translated(-hintRect.topLeft()))));
-        EXPECT_TRUE(Reaches(overlap.topLeft(), form->Panel11));
-        EXPECT_TRUE(Reaches(overlap.bottomRight(), form->Panel11));
+        EXPECT_TRUE(Reaches(overlap.topLeft(), velquor::testing::Find<velquor::ui::Panel>(
+                                                   *form, "simulationSpeedHint")));
+        EXPECT_TRUE(Reaches(overlap.bottomRight(), velquor::testing::Find<velquor::ui::Panel>(
+                                                       *form, "simulationSpeedHint")));
     }
 }
 
@@ -635,65 +677,65 @@ struct Caption {
 };
 
 const Caption Captions[] = {
-    {"Button4", "ERDE", 13, false, false},
-    {"Button5", "MOND", 13, false, false},
-    {"Button6", "Schraubenfeder", 13, false, false},
-    {"Button7", "Gegengewicht", 13, false, false},
-    {"Button8", "Seil   (Pendel)", 13, false, false},
-    {"Button10", "i", 19, true, false},
-    {"Button11", "i", 19, true, false},
-    {"Button12", "i", 19, true, false},
-    {"Button13", "i", 19, true, false},
-    {"Button14", "i", 19, true, false},
-    {"Button15", "X", 11, true, false},
-    {"Button16", "X", 11, true, false},
-    {"Button17", "X", 11, true, false},
-    {"Button18", "X", 11, true, false},
-    {"Button19", "X", 11, true, false},
-    {"Button22", "X", 16, true, false},
-    {"Button23", "X", 16, true, false},
-    {"Button24", "X", 16, true, false},
-    {"Button25", "X", 16, true, false},
-    {"Button26", "X", 16, true, false},
-    {"Button1", "gemeinsamer Start", 13, true, false},
-    {"Button9", "Info", 13, true, false},
-    {"Button2", "ENDE", 13, true, false},
-    {"Button20", "Justieren", 11, false, false},
-    {"Button21", "X", 19, true, false},
-    {"Button3", "Zur Simulation", 13, true, false},
-    {"Label31", "Zeit", 13, true, true},
-    {"Label32", "Sprunghöhe", 13, true, true},
-    {"Label33", "m", 13, true, true},
-    {"Label34", "s", 13, true, true},
-    {"Label35", "s", 13, true, true},
-    {"Label36", "s", 13, true, true},
-    {"Label37", "s", 13, true, true},
-    {"Label38", "s", 13, true, true},
-    {"Label39", "m", 13, true, true},
-    {"Label40", "m", 13, true, true},
-    {"Label41", "m", 13, true, true},
-    {"Label42", "m", 13, true, true},
-    {"Label11", "Erdbeschleunigung: ", 13, false, false},
-    {"Label12", "g = 9,81 m/s^2", 13, false, false},
-    {"Label15", "Mondbeschleunigung:", 13, false, false},
-    {"Label16", "1/6 g = 1,635 m/s^2", 13, false, false},
-    {"Label1", "Masse = 120 kg", 13, false, false},
-    {"Label2", "Schraubenfeder", 13, false, false},
-    {"Label8", "weich", 13, false, false},
-    {"Label5", "Federkonstante", 13, false, false},
-    {"Label6", "in N/m", 13, false, false},
-    {"Label3", "Verlängerung", 13, false, false},
-    {"Label4", "der Feder in m", 13, false, false},
-    {"Label7", "hart", 13, false, false},
-    {"Label21", "Masse des Astronauten:  M", 11, false, false},
-    {"Label22", "Masse des ", 11, false, false},
-    {"Label23", "Gegengewichts: 5/6*M", 11, false, false},
-    {"Label24", "Beschleunigung der", 11, false, false},
-    {"Label25", "Gesamtmasse:  1/11*g", 11, false, false},
-    {"Label29", "Seillänge ", 13, false, false},
-    {"Label30", "(in Metern)", 11, false, false},
-    {"Label43", "Absprung-Geschwindigkeit (m/s)", 13, true, true},
-    {"Label45", "Simulationsgeschwindigkeit", 13, true, true},
+    {"earthStart", "ERDE", 13, false, false},
+    {"moonStart", "MOND", 13, false, false},
+    {"springStart", "Schraubenfeder", 13, false, false},
+    {"counterweightStart", "Gegengewicht", 13, false, false},
+    {"ropeStart", "Seil   (Pendel)", 13, false, false},
+    {"earthInfo", "i", 19, true, false},
+    {"moonInfo", "i", 19, true, false},
+    {"springInfo", "i", 19, true, false},
+    {"counterweightInfo", "i", 19, true, false},
+    {"ropeInfo", "i", 19, true, false},
+    {"earthPanelClose", "X", 11, true, false},
+    {"moonPanelClose", "X", 11, true, false},
+    {"springPanelClose", "X", 11, true, false},
+    {"counterweightPanelClose", "X", 11, true, false},
+    {"ropePanelClose", "X", 11, true, false},
+    {"earthColumnClose", "X", 16, true, false},
+    {"moonColumnClose", "X", 16, true, false},
+    {"springColumnClose", "X", 16, true, false},
+    {"counterweightColumnClose", "X", 16, true, false},
+    {"ropeColumnClose", "X", 16, true, false},
+    {"jointStart", "gemeinsamer Start", 13, true, false},
+    {"showTitlePage", "Info", 13, true, false},
+    {"quit", "ENDE", 13, true, false},
+    {"openHint", "Justieren", 11, false, false},
+    {"closeHint", "X", 19, true, false},
+    {"enterSimulation", "Zur Simulation", 13, true, false},
+    {"timeCaption", "Zeit", 13, true, true},
+    {"heightCaption", "Sprunghöhe", 13, true, true},
+    {"earthHeightUnit", "m", 13, true, true},
+    {"earthTimeUnit", "s", 13, true, true},
+    {"ropeTimeUnit", "s", 13, true, true},
+    {"counterweightTimeUnit", "s", 13, true, true},
+    {"springTimeUnit", "s", 13, true, true},
+    {"moonTimeUnit", "s", 13, true, true},
+    {"moonHeightUnit", "m", 13, true, true},
+    {"springHeightUnit", "m", 13, true, true},
+    {"counterweightHeightUnit", "m", 13, true, true},
+    {"ropeHeightUnit", "m", 13, true, true},
+    {"earthGravityCaption", "Erdbeschleunigung: ", 13, false, false},
+    {"earthGravity", "g = 9,81 m/s^2", 13, false, false},
+    {"moonGravityCaption", "Mondbeschleunigung:", 13, false, false},
+    {"moonGravity", "1/6 g = 1,635 m/s^2", 13, false, false},
+    {"springMass", "Masse = 120 kg", 13, false, false},
+    {"springTitle", "Schraubenfeder", 13, false, false},
+    {"springSoftEnd", "weich", 13, false, false},
+    {"springConstantCaption", "Federkonstante", 13, false, false},
+    {"springConstantUnit", "in N/m", 13, false, false},
+    {"preStretchCaption", "Verlängerung", 13, false, false},
+    {"preStretchUnit", "der Feder in m", 13, false, false},
+    {"springHardEnd", "hart", 13, false, false},
+    {"astronautMass", "Masse des Astronauten:  M", 11, false, false},
+    {"counterweightMassCaption", "Masse des ", 11, false, false},
+    {"counterweightMass", "Gegengewichts: 5/6*M", 11, false, false},
+    {"accelerationCaption", "Beschleunigung der", 11, false, false},
+    {"acceleration", "Gesamtmasse:  1/11*g", 11, false, false},
+    {"ropeLengthCaption", "Seillänge ", 13, false, false},
+    {"ropeLengthUnit", "(in Metern)", 11, false, false},
+    {"takeOffSpeedCaption", "Absprung-Geschwindigkeit (m/s)", 13, true, true},
+    {"simulationSpeedCaption", "Simulationsgeschwindigkeit", 13, true, true},
 };
 
 QString TextOf(const QWidget* control) {
@@ -720,8 +762,8 @@ TEST_F(Layout, CaptionsAndLabelsHaveTheirTextsAndFonts) {
 
 TEST_F(Layout, InfoButtonsUseTheirOwnTypeface) {
     // "i" is set in a rounded hand-lettered face, unlike every other text of the window.
-    const QFontInfo info(form->Button10->font());
-    const QFontInfo other(form->Button4->font());
+    const QFontInfo info(velquor::testing::Find<QPushButton>(*form, "earthInfo")->font());
+    const QFontInfo other(velquor::testing::Find<QPushButton>(*form, "earthStart")->font());
     EXPECT_NE(info.family(), other.family());
 }
 
@@ -766,7 +808,7 @@ TEST_F(Layout, EveryLabelLiesInsideItsPanelClearOfItsFieldsAndButtons) {
 }
 
 TEST_F(Layout, SimulationSpeedLabelKeepsItsWordOnOneLine) {
-    QLabel* label = form->Label45;
+    QLabel* label = velquor::testing::Find<QLabel>(*form, "simulationSpeedCaption");
     const QFontMetrics metrics(label->font());
     EXPECT_EQ(label->width(), 192);
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
@@ -785,11 +827,11 @@ TEST_F(Layout, HintShowsItsEightLinesEachOnOneLine) {
         "Sie „Echtzeit“ an.",
     };
     EnterSimulation();
-    Click("Button20");
+    Click("openHint");
     Settle();
     (void)Grab(); // lays the memo's text out as it is painted
 
-    QPlainTextEdit* memo = form->Memo1;
+    QPlainTextEdit* memo = velquor::testing::Find<QPlainTextEdit>(*form, "hintText");
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -817,7 +859,7 @@ TEST_F(Layout, WindowCaptionCarriesTheCreditShownOnTheTitleScreen) {
     const QString credit = caption.mid(prefix.size());
     EXPECT_FALSE(credit.isEmpty());
     EXPECT_FALSE(credit.startsWith(QLatin1Char(' '))) << "more than seven blanks";
-    EXPECT_EQ(form->Label44->text(), credit);
+    EXPECT_EQ(velquor::testing::Find<QLabel>(*form, "authorCredit")->text(), credit);
 }
 
 // ---- Start state -------------------------------------------------------------------------
@@ -828,13 +870,31 @@ TEST_F(Layout, ControlsShowAsLaidOutAtStart) {
         bool visible;
     };
     const Shown start[] = {
-        {"Panel1", false},   {"Panel2", false},   {"Panel3", false},   {"Panel4", false},
-        {"Panel5", false},   {"Panel11", false},  {"Panel6", true},    {"Panel7", true},
-        {"Panel8", true},    {"Panel9", true},    {"Panel10", true},   {"Edit14", false},
-        {"Button22", false}, {"Button23", false}, {"Button24", false}, {"Button25", false},
-        {"Button26", false}, {"Edit4", true},     {"Edit13", true},    {"Button2", true},
-        {"Button9", true},   {"Button20", true},  {"Button3", true},   {"Label44", true},
-        {"CheckBox6", true},
+        {"earthInfoPanel", false},
+        {"moonInfoPanel", false},
+        {"springInfoPanel", false},
+        {"counterweightInfoPanel", false},
+        {"ropeInfoPanel", false},
+        {"simulationSpeedHint", false},
+        {"scenePanel", true},
+        {"takeOffSpeedPanel", true},
+        {"titlePage", true},
+        {"jointStartPanel", true},
+        {"simulationSpeedPanel", true},
+        {"computerTime", false},
+        {"earthColumnClose", false},
+        {"moonColumnClose", false},
+        {"springColumnClose", false},
+        {"counterweightColumnClose", false},
+        {"ropeColumnClose", false},
+        {"earthTime", true},
+        {"ropeHeight", true},
+        {"quit", true},
+        {"showTitlePage", true},
+        {"openHint", true},
+        {"enterSimulation", true},
+        {"authorCredit", true},
+        {"realTime", true},
     };
     for (const Shown& s : start) {
         SCOPED_TRACE(s.name);
@@ -857,15 +917,18 @@ TEST_F(Layout, SelectionBoxesAreBareBoxesWithTheLeftTwoTicked) {
 }
 
 TEST_F(Layout, FieldsStartWithTheirTextsAndEditability) {
-    EXPECT_EQ(Text("Edit15"), QStringLiteral("2,4"));
-    EXPECT_FALSE(form->Edit15->isReadOnly());
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
-                             "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}) {
+    EXPECT_EQ(Text("takeOffSpeedField"), QStringLiteral("2,4"));
+    EXPECT_FALSE(velquor::testing::Find<QLineEdit>(*form, "takeOffSpeedField")->isReadOnly());
+    for (const char* name :
+         {"springConstantField", "preStretchField", "ropeLengthField", "earthTime", "earthHeight",
+          "moonTime", "moonHeight", "springTime", "springHeight", "counterweightTime",
+          "counterweightHeight", "ropeTime", "ropeHeight", "computerTime"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Control<QLineEdit>(name)->isReadOnly());
     }
-    for (const char* name : {"Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                             "Edit11", "Edit12", "Edit13", "Edit14"}) {
+    for (const char* name :
+         {"earthTime", "earthHeight", "moonTime", "moonHeight", "springTime", "springHeight",
+          "counterweightTime", "counterweightHeight", "ropeTime", "ropeHeight", "computerTime"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Text(name), QString());
     }
@@ -874,10 +937,12 @@ TEST_F(Layout, FieldsStartWithTheirTextsAndEditability) {
 TEST_F(Layout, TakeOffSpeedStartsWithACommaWhateverTheLocale) {
     // The start text belongs to the layout, not to the number format of the user.
     const velquor::testing::ScopedLocale english(velquor::testing::Lang::English);
-    ui::TForm1 window;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    ui::MainWindow window(model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.Edit15->text(), QStringLiteral("2,4"));
+    EXPECT_EQ(velquor::testing::Find<QLineEdit>(window, "takeOffSpeedField")->text(),
+              QStringLiteral("2,4"));
 }
 
 TEST_F(Layout, SlidersHaveTheirRangesPositionsAndSteps) {
@@ -894,10 +959,10 @@ TEST_F(Layout, SlidersHaveTheirRangesPositionsAndSteps) {
         return Slider{name, orientation, scale.minimum, scale.maximum, scale.start};
     };
     const Slider sliders[] = {
-        slider("ScrollBar1", Qt::Vertical, physics::SpringConstantScale),
-        slider("ScrollBar2", Qt::Vertical, physics::RopeLengthScale),
-        slider("ScrollBar3", Qt::Horizontal, physics::TakeOffSpeedScale),
-        slider("ScrollBar4", Qt::Horizontal, physics::SimulationSpeedScale),
+        slider("springConstant", Qt::Vertical, physics::SpringConstantScale),
+        slider("ropeLength", Qt::Vertical, physics::RopeLengthScale),
+        slider("takeOffSpeed", Qt::Horizontal, physics::TakeOffSpeedScale),
+        slider("simulationSpeed", Qt::Horizontal, physics::SimulationSpeedScale),
     };
     for (const Slider& s : sliders) {
         SCOPED_TRACE(s.name);

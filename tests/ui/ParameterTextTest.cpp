@@ -14,23 +14,6 @@ using namespace velquor::ui;
 
 namespace {
 
-TEST(IntegerText, WritesPlainDigits) {
-    struct {
-        int value;
-        const char* text;
-    } const cases[] = {{327, "327"},
-                       {30, "30"},
-                       {8, "8"},
-                       {0, "0"},
-                       // the test runner's German locale groups thousands with a point;
-                       // the displays must not
-                       {1000, "1000"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(IntegerText(c.value), QString::fromLatin1(c.text));
-    }
-}
-
 TEST(RealText, DropsTrailingZerosAndSeparator) {
     struct {
         std::int64_t scaled;

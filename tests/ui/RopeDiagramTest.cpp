@@ -26,7 +26,7 @@ namespace {
 constexpr double RopeRestAngle = 0.16744807921968932; // arcsin(1/6)
 
 struct Row {
-    int position; // of ScrollBar2
+    int position; // of ropeLength
     const char* edit3;
     int bodyWidth;
     int headLeft;
@@ -102,21 +102,21 @@ class RopePanel : public WindowFixture {
         if (HasFatalFailure())
             return;
         EnterSimulation();
-        Click("Button14");
-        ASSERT_TRUE(Control("Panel5")->isVisible());
+        Click("ropeInfo");
+        ASSERT_TRUE(Control("ropeInfoPanel")->isVisible());
     }
 
-    QScrollBar* Slider() const { return Control<QScrollBar>("ScrollBar2"); }
-    QLine Rope() const { return Control<RopePaintBox>("PaintBox1")->rope(); }
-    QImage PanelOnScreen() const { return OnScreen(Control("Panel5")); }
+    QScrollBar* Slider() const { return Control<QScrollBar>("ropeLength"); }
+    QLine Rope() const { return Control<RopePaintBox>("ropeDiagram")->rope(); }
+    QImage PanelOnScreen() const { return OnScreen(Control("ropeInfoPanel")); }
 
     // The diagram and the stored values for one row of the table.
     void ExpectDiagram(const Row& row) const {
         SCOPED_TRACE("slider at " + std::to_string(row.position));
-        EXPECT_EQ(Text("Edit3"), QString::fromLatin1(row.edit3));
-        EXPECT_EQ(Control("Shape10")->geometry(), QRect(64, 391, row.bodyWidth, 25));
-        EXPECT_TRUE(Control("Shape11")->isVisible());
-        EXPECT_EQ(Control("Shape11")->geometry(), QRect(row.headLeft, 398, 16, 16));
+        EXPECT_EQ(Text("ropeLengthField"), QString::fromLatin1(row.edit3));
+        EXPECT_EQ(Control("ropeAstronautBody")->geometry(), QRect(64, 391, row.bodyWidth, 25));
+        EXPECT_TRUE(Control("ropeAstronautHead")->isVisible());
+        EXPECT_EQ(Control("ropeAstronautHead")->geometry(), QRect(row.headLeft, 398, 16, 16));
         const QLine rope = Rope();
         // Which end the line is drawn from does not show.
         EXPECT_TRUE((rope.p1() == row.ropeFrom && rope.p2() == row.ropeTo) ||
@@ -157,17 +157,17 @@ TEST_P(RopeRow, SliderMoveSetsFieldShapesRopeAndValues) {
     Slider()->setValue(row.position == 60 ? 8 : 60);
     Slider()->setValue(row.position);
     ExpectDiagram(row);
-    EXPECT_TRUE(Control("Panel5")->isVisible());
+    EXPECT_TRUE(Control("ropeInfoPanel")->isVisible());
 }
 
 TEST_P(RopeRow, ReopeningShowsTheDiagramForTheSlider) {
     const Row& row = GetParam();
     Slider()->setValue(row.position == 60 ? 8 : 60);
     Slider()->setValue(row.position);
-    Click("Button19");
-    ASSERT_FALSE(Control("Panel5")->isVisible());
-    Click("Button14");
-    ASSERT_TRUE(Control("Panel5")->isVisible());
+    Click("ropePanelClose");
+    ASSERT_FALSE(Control("ropeInfoPanel")->isVisible());
+    Click("ropeInfo");
+    ASSERT_TRUE(Control("ropeInfoPanel")->isVisible());
     ExpectDiagram(row);
 }
 
@@ -182,7 +182,7 @@ TEST_F(RopePanel, FirstOpeningShowsTheLongestRope) {
 TEST_F(RopePanel, ArrowKeysStepTheRopeLength) {
     QTest::keyClick(Slider(), Qt::Key_Down);
     EXPECT_EQ(Slider()->value(), 9);
-    EXPECT_EQ(Text("Edit3"), QStringLiteral("59"));
+    EXPECT_EQ(Text("ropeLengthField"), QStringLiteral("59"));
     EXPECT_EQ(form->simulation().RopeLength, 59);
     QTest::keyClick(Slider(), Qt::Key_Up);
     ExpectDiagram(RowAt(8));
@@ -191,14 +191,14 @@ TEST_F(RopePanel, ArrowKeysStepTheRopeLength) {
 // The slider redraws the diagram but never opens or closes the panel.
 TEST_F(RopePanel, SliderNeverChangesThePanelsVisibility) {
     Slider()->setValue(28);
-    EXPECT_TRUE(Control("Panel5")->isVisible());
+    EXPECT_TRUE(Control("ropeInfoPanel")->isVisible());
 
-    Click("Button26");
-    ASSERT_FALSE(Control("Panel5")->isVisible());
+    Click("ropeColumnClose");
+    ASSERT_FALSE(Control("ropeInfoPanel")->isVisible());
     Slider()->setValue(38);
-    EXPECT_FALSE(Control("Panel5")->isVisible());
+    EXPECT_FALSE(Control("ropeInfoPanel")->isVisible());
     // The change was handled all the same.
-    EXPECT_EQ(Text("Edit3"), QStringLiteral("30"));
+    EXPECT_EQ(Text("ropeLengthField"), QStringLiteral("30"));
     EXPECT_EQ(form->simulation().RopeLength, 30);
 }
 
@@ -236,9 +236,9 @@ TEST_F(RopePanel, MovingTheSliderLeavesNoTraceOfTheEarlierRope) {
 
         const QLine newRope(now.ropeFrom, now.ropeTo);
         // Black outlines of the shapes that stand there now are not traces.
-        const QRect wall = Control("Shape9")->geometry().adjusted(-1, -1, 1, 1);
-        const QRect body = Control("Shape10")->geometry().adjusted(-1, -1, 1, 1);
-        const QRect head = Control("Shape11")->geometry().adjusted(-1, -1, 1, 1);
+        const QRect wall = Control("ropeWall")->geometry().adjusted(-1, -1, 1, 1);
+        const QRect body = Control("ropeAstronautBody")->geometry().adjusted(-1, -1, 1, 1);
+        const QRect head = Control("ropeAstronautHead")->geometry().adjusted(-1, -1, 1, 1);
         int checked = 0;
         for (const QPoint& p : PointsOn(QLine(before.ropeFrom, before.ropeTo))) {
             const QRect around(p - QPoint(1, 1), QSize(3, 3));
@@ -251,7 +251,7 @@ TEST_F(RopePanel, MovingTheSliderLeavesNoTraceOfTheEarlierRope) {
         }
         EXPECT_GE(checked, 10);
 
-        const QRect headNow = Control("Shape11")->geometry();
+        const QRect headNow = Control("ropeAstronautHead")->geometry();
         for (int y = 0; y < screen.height(); ++y)
             for (int x = 0; x < screen.width(); ++x)
                 if (!headNow.contains(x, y) && IsYellow(screen.pixel(x, y)))
@@ -268,9 +268,9 @@ TEST_F(RopePanel, RopeSurvivesARepaint) {
         {"panel hidden and shown",
          [&] {
              const QImage shown = PanelOnScreen();
-             Control("Panel5")->hide();
+             Control("ropeInfoPanel")->hide();
              ASSERT_NE(PanelOnScreen(), shown) << "the hidden panel stayed on screen";
-             Control("Panel5")->show();
+             Control("ropeInfoPanel")->show();
          }},
         {"window repainted", [&] { form->repaint(); }},
         {"window minimised and restored",

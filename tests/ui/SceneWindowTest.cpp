@@ -27,12 +27,14 @@ using velquor::testing::WindowFixture;
 namespace ui = velquor::ui;
 namespace scene = velquor::scene;
 
+using velquor::testing::Find;
+
 namespace {
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
 
-// PaintBox2 in window coordinates: Panel6 at (16, 8), the paint box at (0, 0) in it.
+// scene in window coordinates: scenePanel at (16, 8), the paint box at (0, 0) in it.
 const QRect SceneArea(16, 8, scene::SceneWidth, scene::SceneHeight);
 
 ::testing::AssertionResult OnlyBlackAndWhite(const QImage& image) {
@@ -128,7 +130,7 @@ class SceneWindow : public WindowFixture {
         return ::testing::AssertionSuccess();
     }
 
-    ui::TForm1& window() { return *form; }
+    ui::MainWindow& window() { return *form; }
 };
 
 TEST_F(SceneWindow, LeavingTheTitleShowsFiveCrouchingFiguresOnWhite) {
@@ -154,7 +156,7 @@ TEST_F(SceneWindow, FigureDrawnButNotPresentedStaysOffTheScreen) {
     Settle();
     form->scene().DrawCrouchFigure(300, 0, scene::White);
     form->scene().DrawStretchFigure(300, 100, scene::Black);
-    form->PaintBox2->repaint();
+    velquor::testing::Find<velquor::ui::ScenePaintBox>(*form, "scene")->repaint();
     Settle();
     for (const QImage& picture : {RenderedScene(), ShownScene()})
         EXPECT_TRUE(SamePixels(picture, RestScene())) << "an unpresented step showed";
@@ -208,17 +210,17 @@ TEST_P(PresentUnder, LeavesWhatLiesOverTheSceneAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overlays, PresentUnder,
-    ::testing::Values(Overlay{"ColumnLinesOnly", {}}, Overlay{"Hint", {"Button20"}},
-                      Overlay{"EveryInfoPanelAndTheHint", EveryInfoAnd({"Button20"})},
-                      Overlay{"TitleScreen", {"Button9"}}),
+    ::testing::Values(Overlay{"ColumnLinesOnly", {}}, Overlay{"Hint", {"openHint"}},
+                      Overlay{"EveryInfoPanelAndTheHint", EveryInfoAnd({"openHint"})},
+                      Overlay{"TitleScreen", {"showTitlePage"}}),
     [](const ::testing::TestParamInfo<Overlay>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneWindow, PresentRightAfterAPanelOverTheSceneWasHidden) {
     EnterSimulation();
-    Click("Button20");
+    Click("openHint");
     Settle();
     // The window has only queued the repaint of the uncovered part when the run presents.
-    window().Panel11->hide();
+    Find<velquor::ui::Panel>(window(), "simulationSpeedHint")->hide();
     PresentMoonInFlight();
     EXPECT_TRUE(ShowsWhatTheWidgetsPaint(window())) << "the hint stayed on screen";
     EXPECT_TRUE(ShowsMoonInFlight(ShownScene()));
@@ -262,26 +264,27 @@ TEST_P(RepaintAfterPresent, KeepsThePresentedPicture) {
 INSTANTIATE_TEST_SUITE_P(
     Causes, RepaintAfterPresent,
     ::testing::Values(
-        Repaint{"PaintBoxRepainted", [](SceneWindow& t) { t.window().PaintBox2->repaint(); }},
-        Repaint{"PaintBoxUpdated", [](SceneWindow& t) { t.window().PaintBox2->update(); }},
-        Repaint{"ScenePanelRepainted", [](SceneWindow& t) { t.window().Panel6->repaint(); }},
+        Repaint{"PaintBoxRepainted", [](SceneWindow& t) { Find(t.window(), "scene")->repaint(); }},
+        Repaint{"PaintBoxUpdated", [](SceneWindow& t) { Find(t.window(), "scene")->update(); }},
+        Repaint{"ScenePanelRepainted",
+                [](SceneWindow& t) { Find(t.window(), "scenePanel")->repaint(); }},
         Repaint{"HintShownAndClosed",
                 [](SceneWindow& t) {
-                    t.Click("Button20");
+                    t.Click("openHint");
                     t.Settle();
-                    t.Click("Button21");
+                    t.Click("closeHint");
                 }},
         Repaint{"EarthInfoOpenedAndClosed",
                 [](SceneWindow& t) {
-                    t.Click("Button10");
+                    t.Click("earthInfo");
                     t.Settle();
-                    t.Click("Button15");
+                    t.Click("earthPanelClose");
                 }},
         Repaint{"SpringInfoClosedUnderTheColumn",
                 [](SceneWindow& t) {
-                    t.Click("Button12");
+                    t.Click("springInfo");
                     t.Settle();
-                    t.Click("Button24");
+                    t.Click("springColumnClose");
                 }},
         Repaint{"WindowHiddenAndShown",
                 [](SceneWindow& t) {
@@ -323,13 +326,15 @@ TEST_P(RestSceneAgain, AfterAFigureWasInFlight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, RestSceneAgain,
-    ::testing::Values(RestoringAction{"TitleScreenShownAndLeft", "Button9", "Button3"},
-                      RestoringAction{"RopeInfoClosedOnItsPanel", "Button14", "Button19"},
-                      RestoringAction{"RopeInfoClosedUnderTheColumn", "Button14", "Button26"}),
-    [](const ::testing::TestParamInfo<RestoringAction>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Actions, RestSceneAgain,
+                         ::testing::Values(RestoringAction{"TitleScreenShownAndLeft",
+                                                           "showTitlePage", "enterSimulation"},
+                                           RestoringAction{"RopeInfoClosedOnItsPanel", "ropeInfo",
+                                                           "ropePanelClose"},
+                                           RestoringAction{"RopeInfoClosedUnderTheColumn",
+                                                           "ropeInfo", "ropeColumnClose"}),
+                         [](const ::testing::TestParamInfo<RestoringAction>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

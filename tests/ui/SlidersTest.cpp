@@ -1,6 +1,6 @@
-// The parameter sliders as the user works them: the spring constant (ScrollBar1), the
-// take-off speed (ScrollBar3 with its editable field Edit15) and the simulation speed
-// (ScrollBar4), under a comma and a point decimal separator.
+// The parameter sliders as the user works them: the spring constant (springConstant), the
+// take-off speed (takeOffSpeed with its editable field takeOffSpeedField) and the simulation speed
+// (simulationSpeed), under a comma and a point decimal separator.
 
 #include "Locale.h"
 #include "WindowFixture.h"
@@ -76,7 +76,7 @@ class SpringSlider : public LocalisedSimulation<std::tuple<Lang, SpringCase>> {
         LocalisedSimulation::SetUp();
         if (HasFatalFailure())
             return;
-        Click("Button12"); // the slider lives on the Spring column's panel
+        Click("springInfo"); // the slider lives on the Spring column's panel
     }
 };
 
@@ -86,10 +86,10 @@ TEST_P(SpringSlider, ShowsConstantAndRoundedPreStretch) {
     const double activeBefore = sim.ActivePreStretch;
     const double constantBefore = sim.SpringConstant;
 
-    DragTo(Control<QScrollBar>("ScrollBar1"), c.position);
+    DragTo(Control<QScrollBar>("springConstant"), c.position);
 
-    EXPECT_EQ(Text("Edit1"), QString::fromUtf8(c.edit1));
-    EXPECT_EQ(Text("Edit2"), InLocale(c.edit2, lang));
+    EXPECT_EQ(Text("springConstantField"), QString::fromUtf8(c.edit1));
+    EXPECT_EQ(Text("preStretchField"), InLocale(c.edit2, lang));
     EXPECT_EQ(sim.PreStretch, 981.0 / c.position);
     EXPECT_EQ(sim.jumper(SimulatorKind::Spring).Position, -sim.PreStretch);
     // Only closing the Spring column or a spring jump makes the new stretch active, and
@@ -124,9 +124,9 @@ class TakeOffSpeedSlider : public LocalisedSimulation<std::tuple<Lang, SpeedCase
 
 TEST_P(TakeOffSpeedSlider, StoresAndShowsTheSpeed) {
     const auto& [lang, c] = GetParam();
-    DragTo(Control<QScrollBar>("ScrollBar3"), c.position);
+    DragTo(Control<QScrollBar>("takeOffSpeed"), c.position);
     EXPECT_EQ(form->simulation().LaunchSpeed, c.launchSpeed);
-    EXPECT_EQ(Text("Edit15"), InLocale(c.text, lang));
+    EXPECT_EQ(Text("takeOffSpeedField"), InLocale(c.text, lang));
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TakeOffSpeedSlider,
@@ -151,10 +151,10 @@ TEST_F(SimulationSpeedSlider, SetsTheTimeStep) {
     } const cases[] = {{10, 0.0001}, {250, 0.0025}, {11, 0.00011}, {125, 0.00125}};
     for (const auto& c : cases) {
         SCOPED_TRACE("position " + std::to_string(c.position));
-        DragTo(Control<QScrollBar>("ScrollBar4"), c.position);
+        DragTo(Control<QScrollBar>("simulationSpeed"), c.position);
         EXPECT_EQ(form->simulation().TimeStep, c.timeStep);
     }
-    auto* bar = Control<QScrollBar>("ScrollBar4");
+    auto* bar = Control<QScrollBar>("simulationSpeed");
     bar->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(bar->hasFocus());
     QTest::keyClick(bar, Qt::Key_Right);
@@ -171,8 +171,8 @@ class SliderMotion : public WindowFixture {
         if (HasFatalFailure())
             return;
         EnterSimulation();
-        Click("Button12");
-        Click("Button14");
+        Click("springInfo");
+        Click("ropeInfo");
     }
 };
 
@@ -189,12 +189,20 @@ TEST_F(SliderMotion, DragRunsTheHandlerAtEveryPositionPassed) {
         int to;
         std::vector<const char*> shown;
     } const cases[] = {
-        {"ScrollBar1", "Edit1", springStart, 322, {"326", "325", "324", "323", "322"}},
-        {"ScrollBar1", "Edit1", 322, 326, {"323", "324", "325", "326"}},
-        {"ScrollBar3", "Edit15", speedStart, 30, {"2,5", "2,6", "2,7", "2,8", "2,9", "3"}},
-        {"ScrollBar3", "Edit15", 30, 27, {"2,9", "2,8", "2,7"}},
-        {"ScrollBar2", "Edit3", ropeStart, 13, {"59", "58", "57", "56", "55"}},
-        {"ScrollBar2", "Edit3", 13, 10, {"56", "57", "58"}},
+        {"springConstant",
+         "springConstantField",
+         springStart,
+         322,
+         {"326", "325", "324", "323", "322"}},
+        {"springConstant", "springConstantField", 322, 326, {"323", "324", "325", "326"}},
+        {"takeOffSpeed",
+         "takeOffSpeedField",
+         speedStart,
+         30,
+         {"2,5", "2,6", "2,7", "2,8", "2,9", "3"}},
+        {"takeOffSpeed", "takeOffSpeedField", 30, 27, {"2,9", "2,8", "2,7"}},
+        {"ropeLength", "ropeLengthField", ropeStart, 13, {"59", "58", "57", "56", "55"}},
+        {"ropeLength", "ropeLengthField", 13, 10, {"56", "57", "58"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.slider) + " from " + std::to_string(c.from) + " to " +
@@ -216,23 +224,23 @@ TEST_F(SliderMotion, DragRunsTheHandlerAtEveryPositionPassed) {
 // Arriving at a position in one jump leaves the same state as stepping onto it with the
 // arrow keys.
 TEST_F(SliderMotion, JumpEndsAsASingleStepWould) {
-    auto* bar = Control<QScrollBar>("ScrollBar1");
+    auto* bar = Control<QScrollBar>("springConstant");
     auto& sim = form->simulation();
     for (int target : {30, 72, 200, 499}) {
         SCOPED_TRACE("position " + std::to_string(target));
         bar->setValue(target);
-        const QString edit1 = Text("Edit1"), edit2 = Text("Edit2");
+        const QString edit1 = Text("springConstantField"), edit2 = Text("preStretchField");
         const double preStretch = sim.PreStretch;
         const double springPosition = sim.jumper(SimulatorKind::Spring).Position;
 
         QTest::keyClick(bar, Qt::Key_Down);
         ASSERT_EQ(bar->value(), target + 1);
-        EXPECT_NE(Text("Edit1"), edit1);
+        EXPECT_NE(Text("springConstantField"), edit1);
         QTest::keyClick(bar, Qt::Key_Up);
         ASSERT_EQ(bar->value(), target);
 
-        EXPECT_EQ(Text("Edit1"), edit1);
-        EXPECT_EQ(Text("Edit2"), edit2);
+        EXPECT_EQ(Text("springConstantField"), edit1);
+        EXPECT_EQ(Text("preStretchField"), edit2);
         EXPECT_EQ(sim.PreStretch, preStretch);
         EXPECT_EQ(sim.jumper(SimulatorKind::Spring).Position, springPosition);
     }
@@ -248,14 +256,14 @@ TEST_F(SliderMotion, ArrowKeysStepTheSliders) {
         const char* field;
         const char* text;
     } const steps[] = {
-        {"ScrollBar1", Qt::Key_Down, 328, "Edit1", "328"},
-        {"ScrollBar1", Qt::Key_Down, 329, "Edit2", "2,98"},
-        {"ScrollBar1", Qt::Key_Up, 328, "Edit2", "2,99"},
-        {"ScrollBar2", Qt::Key_Down, 9, "Edit3", "59"},
-        {"ScrollBar2", Qt::Key_Up, 8, "Edit3", "60"},
-        {"ScrollBar3", Qt::Key_Right, 25, "Edit15", "2,5"},
-        {"ScrollBar3", Qt::Key_Left, 24, "Edit15", "2,4"},
-        {"ScrollBar3", Qt::Key_Left, 23, "Edit15", "2,3"},
+        {"springConstant", Qt::Key_Down, 328, "springConstantField", "328"},
+        {"springConstant", Qt::Key_Down, 329, "preStretchField", "2,98"},
+        {"springConstant", Qt::Key_Up, 328, "preStretchField", "2,99"},
+        {"ropeLength", Qt::Key_Down, 9, "ropeLengthField", "59"},
+        {"ropeLength", Qt::Key_Up, 8, "ropeLengthField", "60"},
+        {"takeOffSpeed", Qt::Key_Right, 25, "takeOffSpeedField", "2,5"},
+        {"takeOffSpeed", Qt::Key_Left, 24, "takeOffSpeedField", "2,4"},
+        {"takeOffSpeed", Qt::Key_Left, 23, "takeOffSpeedField", "2,3"},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.slider) + " to " + std::to_string(s.position));
@@ -273,7 +281,7 @@ TEST_F(SliderMotion, SlidersLeaveTheSceneAlone) {
     form->scene().DrawStretchFigure(300, 120, velquor::scene::Black);
     form->PresentScene();
     const QImage before = form->scene().presented().copy();
-    for (const char* slider : {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4"}) {
+    for (const char* slider : {"springConstant", "ropeLength", "takeOffSpeed", "simulationSpeed"}) {
         SCOPED_TRACE(slider);
         auto* bar = Control<QScrollBar>(slider);
         DragTo(bar, bar->minimum());
@@ -291,17 +299,17 @@ class TakeOffSpeedField : public LocalisedWindow, public ::testing::WithParamInt
 
 // The layout's text stands until the slider first moves, whatever the separator.
 TEST_P(TakeOffSpeedField, ShowsTheLayoutTextAtStart) {
-    EXPECT_EQ(Text("Edit15"), QStringLiteral("2,4"));
+    EXPECT_EQ(Text("takeOffSpeedField"), QStringLiteral("2,4"));
     EnterSimulation();
-    EXPECT_EQ(Text("Edit15"), QStringLiteral("2,4"));
+    EXPECT_EQ(Text("takeOffSpeedField"), QStringLiteral("2,4"));
 }
 
 // Entering and leaving the field without typing neither applies nor rewrites its text:
 // the layout's comma stays under a point locale, and so does the slider's own text.
 TEST_P(TakeOffSpeedField, FocusWithoutTypingChangesNothing) {
     EnterSimulation();
-    auto* field = Control<QLineEdit>("Edit15");
-    auto* bar = Control<QScrollBar>("ScrollBar3");
+    auto* field = Control<QLineEdit>("takeOffSpeedField");
+    auto* bar = Control<QScrollBar>("takeOffSpeed");
     auto focusInAndOut = [&] {
         QTest::mouseClick(field, Qt::LeftButton);
         ASSERT_TRUE(field->hasFocus());
@@ -334,7 +342,7 @@ void PrintTo(Commit commit, std::ostream* os) {
 struct TypedCase {
     const char* name;
     const char* typed;
-    int position;      // of ScrollBar3 afterwards; 24 is where it starts
+    int position;      // of takeOffSpeed afterwards; 24 is where it starts
     const char* shown; // with a comma
 };
 
@@ -362,8 +370,8 @@ class TypedTakeOffSpeed : public LocalisedSimulation<std::tuple<Lang, Commit, Ty
 
 TEST_P(TypedTakeOffSpeed, MovesTheSliderOrFallsBackToItsValue) {
     const auto& [lang, commit, c] = GetParam();
-    auto* field = Control<QLineEdit>("Edit15");
-    auto* bar = Control<QScrollBar>("ScrollBar3");
+    auto* field = Control<QLineEdit>("takeOffSpeedField");
+    auto* bar = Control<QScrollBar>("takeOffSpeed");
 
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_TRUE(field->hasFocus());

@@ -71,7 +71,7 @@ class Startup : public WindowFixture {
         ASSERT_FALSE(form->scene().presented() == RestScene());
     }
 
-    QImage SceneOnScreen() const { return OnScreen(Control("PaintBox2")); }
+    QImage SceneOnScreen() const { return OnScreen(Control("scene")); }
 
     QPoint CentreOf(const char* name) const {
         QWidget* control = Control(name);
@@ -83,7 +83,7 @@ class Startup : public WindowFixture {
 
 TEST_F(Startup, OpensOnTheTitleScreenOnly) {
     EXPECT_TRUE(form->activated());
-    QWidget* title = Control("Panel8");
+    QWidget* title = Control("titlePage");
     ASSERT_TRUE(title->isVisible());
     // Whatever point of the title screen's area the mouse is over, it is the title screen.
     for (int y = 8; y < 721; y += 23) {
@@ -95,17 +95,17 @@ TEST_F(Startup, OpensOnTheTitleScreenOnly) {
         }
     }
     // Clicks on the places of a start button, an "i" and "ENDE" reach nothing beneath.
-    ClickAt(CentreOf("Button4"));
-    ClickAt(CentreOf("Button10"));
-    ClickAt(CentreOf("Button2"));
-    EXPECT_TRUE(Text("Edit4").trimmed().isEmpty());
-    EXPECT_FALSE(Control("Panel1")->isVisibleTo(form.get()));
+    ClickAt(CentreOf("earthStart"));
+    ClickAt(CentreOf("earthInfo"));
+    ClickAt(CentreOf("quit"));
+    EXPECT_TRUE(Text("earthTime").trimmed().isEmpty());
+    EXPECT_FALSE(Control("earthInfoPanel")->isVisibleTo(form.get()));
     EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(Startup, ZurSimulationShowsTheSceneAtRest) {
     EnterSimulation();
-    EXPECT_FALSE(Control("Panel8")->isVisible());
+    EXPECT_FALSE(Control("titlePage")->isVisible());
     const QImage rest = RestScene();
     EXPECT_TRUE(form->scene().presented() == rest);
     EXPECT_TRUE(SceneOnScreen() == rest) << "the screen does not show five crouching figures";
@@ -117,8 +117,8 @@ TEST_F(Startup, ZurSimulationShowsTheSceneAtRest) {
         }
     for (const ColumnCase& c : kColumns)
         ExpectColumn(c, State::Closed);
-    EXPECT_FALSE(Control("Panel11")->isVisible());
-    EXPECT_FALSE(Control("Edit14")->isVisible());
+    EXPECT_FALSE(Control("simulationSpeedHint")->isVisible());
+    EXPECT_FALSE(Control("computerTime")->isVisible());
 }
 
 TEST_F(Startup, RunStartingControlsAreThereAfterStartUp) {
@@ -134,9 +134,11 @@ TEST_F(Startup, RunStartingControlsAreThereAfterStartUp) {
 // Creation sets the first values; the rest of start-up waits for the window's first
 // showing, and until then the controls that start runs are hidden.
 TEST_F(Startup, StartUpCompletesWhenTheWindowFirstShows) {
-    velquor::ui::TForm1 window;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    velquor::ui::MainWindow window(model);
     EXPECT_FALSE(window.activated());
-    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("327"));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("springConstantField"))->text(),
+              QStringLiteral("327"));
     EXPECT_EQ(window.simulation().TimeStep, 0.00125);
     for (const char* name : kRunStartingControls)
         EXPECT_FALSE(window.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&window))
@@ -146,7 +148,8 @@ TEST_F(Startup, StartUpCompletesWhenTheWindowFirstShows) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.activated());
-    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(), QStringLiteral("60"));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("ropeLengthField"))->text(),
+              QStringLiteral("60"));
     for (const char* name : kRunStartingControls)
         EXPECT_TRUE(window.findChild<QWidget*>(QString::fromLatin1(name))->isVisibleTo(&window))
             << name;
@@ -165,11 +168,11 @@ TEST_F(Startup, PreparesTheStartValues) {
 
 TEST_F(Startup, FirstOpeningsShowTheStartTexts) {
     EnterSimulation();
-    Click("Button12");
-    EXPECT_EQ(Text("Edit1"), QStringLiteral("327"));
-    EXPECT_EQ(Text("Edit2"), QStringLiteral("3"));
-    Click("Button14");
-    EXPECT_EQ(Text("Edit3"), QStringLiteral("60"));
+    Click("springInfo");
+    EXPECT_EQ(Text("springConstantField"), QStringLiteral("327"));
+    EXPECT_EQ(Text("preStretchField"), QStringLiteral("3"));
+    Click("ropeInfo");
+    EXPECT_EQ(Text("ropeLengthField"), QStringLiteral("60"));
 }
 
 // ---- Columns --------------------------------------------------------------------------
@@ -259,7 +262,7 @@ TEST_P(SpringClosing, ActivatesThePreStretchOfTheSlider) {
     auto& sim = form->simulation();
     EnterSimulation();
     Click(spring.info);
-    Control<QScrollBar>("ScrollBar1")->setValue(position);
+    Control<QScrollBar>("springConstant")->setValue(position);
     ASSERT_EQ(sim.ActivePreStretch, 3.0) << "moving the slider alone must not activate it";
 
     Click(CloseButton(spring, by));
@@ -283,24 +286,24 @@ INSTANTIATE_TEST_SUITE_P(Positions, SpringClosing,
 // the scene shows exactly as it was presented.
 TEST_F(Startup, AdjustmentHintShowsAndHidesWithoutRedrawing) {
     EnterSimulation();
-    Click("Button12"); // the hint overlaps the Spring and Counterweight panels
-    Click("Button13");
+    Click("springInfo"); // the hint overlaps the Spring and Counterweight panels
+    Click("counterweightInfo");
     MarkTheScene();
     const QImage marked = form->scene().presented().copy();
 
-    Click("Button20");
-    EXPECT_TRUE(Control("Panel11")->isVisible());
+    Click("openHint");
+    EXPECT_TRUE(Control("simulationSpeedHint")->isVisible());
     // It lies over the panels it overlaps: its close button and text are what the mouse
     // reaches there.
-    EXPECT_TRUE(Reachable("Button21"));
-    EXPECT_TRUE(Reachable("Memo1"));
-    Click("Button21");
-    EXPECT_FALSE(Control("Panel11")->isVisible());
-    EXPECT_TRUE(Control("Panel3")->isVisible());
-    EXPECT_TRUE(Control("Panel4")->isVisible());
+    EXPECT_TRUE(Reachable("closeHint"));
+    EXPECT_TRUE(Reachable("hintText"));
+    Click("closeHint");
+    EXPECT_FALSE(Control("simulationSpeedHint")->isVisible());
+    EXPECT_TRUE(Control("springInfoPanel")->isVisible());
+    EXPECT_TRUE(Control("counterweightInfoPanel")->isVisible());
     EXPECT_TRUE(form->scene().presented() == marked);
-    Click("Button17"); // the Spring and Counterweight panels out of the way of the scene
-    Click("Button18");
+    Click("springPanelClose"); // the Spring and Counterweight panels out of the way of the scene
+    Click("counterweightPanelClose");
     EXPECT_TRUE(SceneOnScreen() == marked);
 }
 
@@ -308,42 +311,42 @@ TEST_F(Startup, AdjustmentHintShowsAndHidesWithoutRedrawing) {
 // "Zur Simulation" uncovers it again with the scene at rest.
 TEST_F(Startup, InfoShowsTheTitleOverUnchangedState) {
     EnterSimulation();
-    Click("Button4"); // an Earth jump, for results to keep
-    const QString time = Text("Edit4"), height = Text("Edit5");
+    Click("earthStart"); // an Earth jump, for results to keep
+    const QString time = Text("earthTime"), height = Text("earthHeight");
     ASSERT_FALSE(time.trimmed().isEmpty());
-    Click("Button10");
-    Click("Button13");
-    Click("Button20");
+    Click("earthInfo");
+    Click("counterweightInfo");
+    Click("openHint");
     MarkTheScene();
     const QImage marked = form->scene().presented().copy();
 
-    Click("Button9");
-    EXPECT_TRUE(Control("Panel8")->isVisible());
-    EXPECT_FALSE(Reachable("Button15"));
-    EXPECT_FALSE(Reachable("Button21"));
-    ClickAt(CentreOf("Button15")); // covered: it must not close the Earth column
+    Click("showTitlePage");
+    EXPECT_TRUE(Control("titlePage")->isVisible());
+    EXPECT_FALSE(Reachable("earthPanelClose"));
+    EXPECT_FALSE(Reachable("closeHint"));
+    ClickAt(CentreOf("earthPanelClose")); // covered: it must not close the Earth column
     for (const ColumnCase& c : kColumns) {
         const bool open = c.kind == SimulatorKind::Earth || c.kind == SimulatorKind::Counterweight;
         ExpectColumn(c, open ? State::Open : State::Closed);
     }
-    EXPECT_TRUE(Control("Panel11")->isVisibleTo(form.get()));
-    EXPECT_EQ(Text("Edit4"), time);
-    EXPECT_EQ(Text("Edit5"), height);
+    EXPECT_TRUE(Control("simulationSpeedHint")->isVisibleTo(form.get()));
+    EXPECT_EQ(Text("earthTime"), time);
+    EXPECT_EQ(Text("earthHeight"), height);
     EXPECT_TRUE(form->scene().presented() == marked);
 
-    Click("Button3");
-    EXPECT_FALSE(Control("Panel8")->isVisible());
-    EXPECT_TRUE(Control("Panel1")->isVisible());
-    EXPECT_TRUE(Control("Panel4")->isVisible());
-    EXPECT_TRUE(Control("Panel11")->isVisible());
-    EXPECT_EQ(Text("Edit4"), time);
-    EXPECT_EQ(Text("Edit5"), height);
+    Click("enterSimulation");
+    EXPECT_FALSE(Control("titlePage")->isVisible());
+    EXPECT_TRUE(Control("earthInfoPanel")->isVisible());
+    EXPECT_TRUE(Control("counterweightInfoPanel")->isVisible());
+    EXPECT_TRUE(Control("simulationSpeedHint")->isVisible());
+    EXPECT_EQ(Text("earthTime"), time);
+    EXPECT_EQ(Text("earthHeight"), height);
     EXPECT_TRUE(form->scene().presented() == RestScene());
 }
 
 TEST_F(Startup, EndeClosesTheWindow) {
     EnterSimulation();
-    Click("Button2");
+    Click("quit");
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -399,12 +402,12 @@ class OnceOnly : public Startup, public ::testing::WithParamInterface<Disturbanc
 TEST_P(OnceOnly, ShowingAgainResetsNothing) {
     auto& sim = form->simulation();
     EnterSimulation();
-    Click("Button10");                                // Earth open
-    Click("Button12");                                // Spring open
-    Control<QScrollBar>("ScrollBar1")->setValue(400); // not yet active
-    Click("Button14");                                // Rope open
-    Control<QScrollBar>("ScrollBar2")->setValue(28);  // 40 m
-    Click("Button20");                                // hint shown
+    Click("earthInfo");                                   // Earth open
+    Click("springInfo");                                  // Spring open
+    Control<QScrollBar>("springConstant")->setValue(400); // not yet active
+    Click("ropeInfo");                                    // Rope open
+    Control<QScrollBar>("ropeLength")->setValue(28);      // 40 m
+    Click("openHint");                                    // hint shown
     MarkTheScene();
     const QImage marked = form->scene().presented().copy();
     ASSERT_TRUE(form->activated());
@@ -412,22 +415,22 @@ TEST_P(OnceOnly, ShowingAgainResetsNothing) {
     Disturb();
 
     EXPECT_TRUE(form->activated());
-    EXPECT_FALSE(Control("Panel8")->isVisible());
+    EXPECT_FALSE(Control("titlePage")->isVisible());
     for (const ColumnCase& c : kColumns) {
         const bool open = c.kind == SimulatorKind::Earth || c.kind == SimulatorKind::Spring ||
                           c.kind == SimulatorKind::Rope;
         ExpectColumn(c, open ? State::Open : State::Closed);
     }
-    EXPECT_TRUE(Control("Panel11")->isVisible());
-    EXPECT_EQ(Text("Edit1"), QStringLiteral("400"));
-    EXPECT_EQ(Text("Edit2"), QStringLiteral("2,45"));
-    EXPECT_EQ(Text("Edit3"), QStringLiteral("40"));
+    EXPECT_TRUE(Control("simulationSpeedHint")->isVisible());
+    EXPECT_EQ(Text("springConstantField"), QStringLiteral("400"));
+    EXPECT_EQ(Text("preStretchField"), QStringLiteral("2,45"));
+    EXPECT_EQ(Text("ropeLengthField"), QStringLiteral("40"));
     EXPECT_EQ(sim.ActivePreStretch, 3.0);
     EXPECT_EQ(sim.RopeLength, 40);
     EXPECT_TRUE(form->scene().presented() == marked);
     // The start buttons and selection boxes stay; the "i" buttons were judged with their
     // columns above.
-    EXPECT_TRUE(Control("Button1")->isVisible());
+    EXPECT_TRUE(Control("jointStart")->isVisible());
     for (const ColumnCase& c : kColumns)
         for (const char* name : {c.start, c.box})
             EXPECT_TRUE(Control(name)->isVisible()) << name;
@@ -471,7 +474,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window opens maximised; "restore" gives the layout's bounds, not the whole screen.
 TEST(WindowStart, OpensMaximisedWithTheRestoredBoundsAsItsNormalGeometry) {
-    velquor::ui::TForm1 form;
+    velquor::run::Model model(qApp->devicePixelRatio());
+    velquor::ui::MainWindow form(model);
     velquor::ui::ShowMaximised(form);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(form.isMaximized());

@@ -1,0 +1,21 @@
+#include "SingleJump.h"
+
+namespace velquor::physics {
+
+JumpOutcome JumpToLanding(SimulatorKind kind, const SliderPositions& sliders) {
+    const FixedParameters parameters(sliders);
+    Simulation sim;
+    sim.StartSingleRun(kind, sliders);
+    JumpOutcome outcome;
+    do {
+        sim.StepJumper(kind, sim.TimeStep, parameters);
+        sim.AddToTotalTime(sim.TimeStep);
+        ++outcome.steps;
+    } while (!sim.HasLanded(kind));
+    outcome.flightTime = sim.TotalTime;
+    outcome.height = sim.HeightAboveFloor(kind, sim.jumper(kind).Peak);
+    outcome.state = sim.jumper(kind);
+    return outcome;
+}
+
+} // namespace velquor::physics
