@@ -182,7 +182,7 @@ TEST_P(MoonComputerTime, ShowsTheTicksBetweenStartAndLandingModulo2To32) {
     bench.runs.RunMoonJump();
 
     ASSERT_TRUE(bench.host.ComputerTime().has_value());
-    EXPECT_EQ(FormatResult(*bench.host.ComputerTime(), QStringLiteral(",")),
+    EXPECT_EQ(FormatResult(*bench.host.ComputerTime(), bench.host.DecimalSeparator()),
               QString::fromLatin1(c.shown));
     EXPECT_TRUE(bench.host.TimingVisible());
 }

@@ -157,27 +157,27 @@ struct Placement {
 // panel's place plus their place in it.
 const Placement Placements[] = {
     // Children of the window.
-    {"scenePanel", "mainWindow", 16, 8, 993, 625},
-    {"earthStart", "mainWindow", 40, 524, 114, 25},
-    {"moonStart", "mainWindow", 240, 524, 114, 25},
-    {"springStart", "mainWindow", 440, 524, 114, 25},
-    {"counterweightStart", "mainWindow", 640, 524, 114, 25},
-    {"ropeStart", "mainWindow", 840, 524, 114, 25},
-    {"earthInfo", "mainWindow", 159, 524, 25, 25},
-    {"moonInfo", "mainWindow", 359, 524, 25, 25},
-    {"springInfo", "mainWindow", 559, 524, 25, 25},
-    {"counterweightInfo", "mainWindow", 759, 524, 25, 25},
-    {"ropeInfo", "mainWindow", 959, 524, 25, 25},
-    {"earthInfoPanel", "mainWindow", 32, 16, 161, 105},
-    {"moonInfoPanel", "mainWindow", 224, 8, 161, 113},
-    {"springInfoPanel", "mainWindow", 416, 16, 169, 321},
-    {"counterweightInfoPanel", "mainWindow", 616, 16, 161, 161},
-    {"ropeInfoPanel", "mainWindow", 824, 16, 169, 473},
-    {"takeOffSpeedPanel", "mainWindow", 16, 640, 321, 81},
-    {"jointStartPanel", "mainWindow", 344, 640, 225, 81},
-    {"simulationSpeedPanel", "mainWindow", 576, 640, 433, 81},
-    {"simulationSpeedHint", "mainWindow", 288, 128, 433, 161},
-    {"titlePage", "mainWindow", 16, 8, 993, 713},
+    {"scenePanel", "layout", 16, 8, 993, 625},
+    {"earthStart", "layout", 40, 524, 114, 25},
+    {"moonStart", "layout", 240, 524, 114, 25},
+    {"springStart", "layout", 440, 524, 114, 25},
+    {"counterweightStart", "layout", 640, 524, 114, 25},
+    {"ropeStart", "layout", 840, 524, 114, 25},
+    {"earthInfo", "layout", 159, 524, 25, 25},
+    {"moonInfo", "layout", 359, 524, 25, 25},
+    {"springInfo", "layout", 559, 524, 25, 25},
+    {"counterweightInfo", "layout", 759, 524, 25, 25},
+    {"ropeInfo", "layout", 959, 524, 25, 25},
+    {"earthInfoPanel", "layout", 32, 16, 161, 105},
+    {"moonInfoPanel", "layout", 224, 8, 161, 113},
+    {"springInfoPanel", "layout", 416, 16, 169, 321},
+    {"counterweightInfoPanel", "layout", 616, 16, 161, 161},
+    {"ropeInfoPanel", "layout", 824, 16, 169, 473},
+    {"takeOffSpeedPanel", "layout", 16, 640, 321, 81},
+    {"jointStartPanel", "layout", 344, 640, 225, 81},
+    {"simulationSpeedPanel", "layout", 576, 640, 433, 81},
+    {"simulationSpeedHint", "layout", 288, 128, 433, 161},
+    {"titlePage", "layout", 16, 8, 993, 713},
     // The scene panel (16, 8).
     {"sceneBackground", "scenePanel", 16, 8, 993, 500},
     {"scene", "scenePanel", 16, 8, 993, 500},
@@ -310,11 +310,13 @@ struct WindowSize {
 class Resizing : public Layout, public ::testing::WithParamInterface<WindowSize> {};
 
 // The controls have fixed places: a larger window only shows more window colour, a
-// smaller one cuts them off.
+// smaller one scrolls them (from its top left corner, until the user scrolls). Only the
+// scroller and the layout inside it follow the window's size.
 TEST_P(Resizing, MovesNoControl) {
     EnterSimulation();
     std::map<QString, QRect> before;
-    for (QWidget* control : form->findChildren<QWidget*>())
+    const QWidget* layout = Control("layout");
+    for (QWidget* control : layout->findChildren<QWidget*>())
         if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
             before[control->objectName()] = WindowRect(control);
     ASSERT_GT(before.size(), 100u);
