@@ -16,6 +16,13 @@ inline constexpr std::array<const char*, 16> kRunStartingControls = {
     "Button10",  "Button11",  "Button12",  "Button13", "Button14", "CheckBox1",
     "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
 
+// Controls of the window as a whole.
+inline constexpr const char* kTitlePage = "Panel8";    // the page the window opens on
+inline constexpr const char* kJointStart = "Button1";  // "gemeinsamer Start"
+inline constexpr const char* kHintButton = "Button20"; // "Justieren"
+inline constexpr const char* kHint = "Panel11";        // the hint "Justieren" opens
+inline constexpr const char* kRealTime = "CheckBox6";  // "Echtzeit"
+
 // One simulator column, from left to right.
 struct ColumnControls {
     physics::SimulatorKind kind;
