@@ -217,9 +217,10 @@ std::optional<QByteArray> ReadFile(const QString& path) {
         return ::testing::AssertionSuccess();
     using velquor::testing::Hex;
     return ::testing::AssertionFailure()
-           << differing << " pixels differ, within " << velquor::testing::Describe(box)
-           << " (device pixels); the first at (" << first.x() << ", " << first.y()
-           << "): " << Hex(actual.pixel(first)) << " instead of " << Hex(expected.pixel(first));
+           << differing << (differing == 1 ? " pixel differs" : " pixels differ") << ", within "
+           << velquor::testing::Describe(box) << " (device pixels); the first at (" << first.x()
+           << ", " << first.y() << "): " << Hex(actual.pixel(first)) << " instead of "
+           << Hex(expected.pixel(first));
 }
 
 // The recorded picture with every differing pixel in red, for a look at what changed.
@@ -401,18 +402,23 @@ TEST_P(GoldenWindow, LooksAndReadsAsRecorded) {
 
     const ::testing::AssertionResult samePicture = SamePicture(actual.picture, expected);
     const ::testing::AssertionResult sameTree = SameTree(actual.tree, QString::fromUtf8(*tree));
-    if (!samePicture || !sameTree) {
-        const QString folder = QStringLiteral(VELQUOR_GOLDEN_ACTUAL_DIR);
-        ASSERT_TRUE(Save(actual, folder, name));
-        if (!samePicture)
-            Differences(actual.picture, expected)
-                .save(QDir(folder).filePath(name + QStringLiteral(".diff.png")), "PNG");
-        ADD_FAILURE() << "the window now, and its differences marked red on the recorded "
-                         "picture, are in "
-                      << VELQUOR_GOLDEN_ACTUAL_DIR;
-    }
     EXPECT_TRUE(samePicture) << state.name << ".png";
     EXPECT_TRUE(sameTree) << state.name << ".txt";
+    if (samePicture && sameTree)
+        return;
+    const QString folder = QStringLiteral(VELQUOR_GOLDEN_ACTUAL_DIR);
+    ASSERT_TRUE(Save(actual, folder, name));
+    const QString marked = QDir(folder).filePath(name + QStringLiteral(".diff.png"));
+    if (!samePicture) {
+        ASSERT_TRUE(Differences(actual.picture, expected).save(marked, "PNG"));
+    } else {
+        QFile::remove(marked); // from an earlier failure
+    }
+    std::cout << "The window as it is now (" << state.name << ".png, .txt)"
+              << (samePicture ? ""
+                              : " and the differing pixels in red on the recorded picture"
+                                " (.diff.png)")
+              << " are in " << VELQUOR_GOLDEN_ACTUAL_DIR << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GoldenWindow, ::testing::ValuesIn(States),
