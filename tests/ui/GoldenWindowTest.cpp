@@ -254,12 +254,12 @@ QImage Differences(const QImage& actual, const QImage& expected) {
 // ---- The window and its states ----------------------------------------------------------
 
 // The window with a hook after each present of the scene.
-class CapturingForm : public velquor::ui::TForm1 {
+class CapturingForm : public velquor::ui::MainWindow {
   public:
     std::function<void()> afterPresent;
 
     void PresentScene() override {
-        TForm1::PresentScene();
+        MainWindow::PresentScene();
         if (afterPresent)
             afterPresent();
     }
