@@ -16,6 +16,9 @@ void RopeSetupView::Build(QWidget* panel) {
                       Shape::Form::Rectangle, Black, Grey);
     rope_ = Named(new RopePaintBox(panel), QStringLiteral("ropeDiagram"));
     rope_->setGeometry(panel->rect());
+    rope_->setAccessibleName(QStringLiteral("Seil-Aufbau"));
+    rope_->setAccessibleDescription(
+        QStringLiteral("Bild: Seitenansicht von Wand, Astronaut und Seil."));
 }
 
 void RopeSetupView::BuildHead(QWidget* panel) {

@@ -28,11 +28,11 @@ template <typename W = QWidget> W* Find(const QWidget& window, const std::string
 }
 
 // Controls of the window as a whole.
-inline constexpr const char* kTitlePage = "Panel8";    // the page the window opens on
-inline constexpr const char* kJointStart = "Button1";  // "gemeinsamer Start"
-inline constexpr const char* kHintButton = "Button20"; // "Justieren"
-inline constexpr const char* kHint = "Panel11";        // the hint "Justieren" opens
-inline constexpr const char* kRealTime = "CheckBox6";  // "Echtzeit"
+inline constexpr const char* kTitlePage = "titlePage";      // the page the window opens on
+inline constexpr const char* kJointStart = "jointStart";    // "gemeinsamer Start"
+inline constexpr const char* kHintButton = "openHint";      // "Justieren"
+inline constexpr const char* kHint = "simulationSpeedHint"; // the hint "Justieren" opens
+inline constexpr const char* kRealTime = "realTime";        // "Echtzeit"
 
 // One simulator column, from left to right.
 struct ColumnControls {

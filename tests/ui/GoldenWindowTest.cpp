@@ -256,6 +256,7 @@ QImage Differences(const QImage& actual, const QImage& expected) {
 // The window with a hook after each present of the scene.
 class CapturingForm : public velquor::ui::MainWindow {
   public:
+    using MainWindow::MainWindow;
     std::function<void()> afterPresent;
 
     void PresentScene() override {
@@ -280,7 +281,8 @@ void PrintTo(const WindowState& state, std::ostream* os) {
 class GoldenWindow : public WindowFixture, public ::testing::WithParamInterface<WindowState> {
   public:
     void SetUp() override {
-        auto window = std::make_unique<CapturingForm>();
+        model = std::make_unique<velquor::run::Model>(qApp->devicePixelRatio());
+        auto window = std::make_unique<CapturingForm>(*model);
         capturing_ = window.get();
         Show(std::move(window));
     }
