@@ -54,7 +54,8 @@ QString HelpText() {
         "\n"
         "Ist der Bildschirm zu klein für das Fenster, öffnet es sich bildschirmfüllend.\n"
         "Die Umgebungsvariable QT_SCALE_FACTOR legt den Maßstab selbst fest und hat\n"
-        "Vorrang vor --fill-screen.\n");
+        "Vorrang vor --fill-screen: ab 1 bis zu dem Maßstab, bei dem das Fenster gerade\n"
+        "noch auf den Bildschirm passt. Andere Werte weist Velquor zurück (Maßstab 1).\n");
 }
 
 QString VersionText() {
