@@ -4,8 +4,19 @@ namespace velquor::app {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine result;
+    bool options = true; // until "--", which ends the options
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (!options) {
+            // After "--" every word is an argument, and the program takes none.
+            result.request = Request::Reject;
+            result.error = QStringLiteral("unerwartetes Argument „%1“").arg(argument);
+            return result;
+        }
         // The first request for help or the version decides; nothing after it is read,
         // as in most programs.
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -43,7 +54,8 @@ QString HelpText() {
         "\n"
         "Ist der Bildschirm zu klein für das Fenster, öffnet es sich bildschirmfüllend.\n"
         "Die Umgebungsvariable QT_SCALE_FACTOR legt den Maßstab selbst fest und hat\n"
-        "Vorrang vor --fill-screen.\n");
+        "Vorrang vor --fill-screen: ab 1 bis zu dem Maßstab, bei dem das Fenster gerade\n"
+        "noch auf den Bildschirm passt. Andere Werte weist Velquor zurück (Maßstab 1).\n");
 }
 
 QString VersionText() {

@@ -19,7 +19,8 @@ struct CommandLine {
 // Exit status of a rejected command line, as usual for a usage error.
 inline constexpr int UsageExitStatus = 2;
 
-// arguments[0] is the program's own name.
+// arguments[0] is the program's own name. "--" ends the options, as usual; since the
+// program takes no other arguments, nothing may follow it.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
 QString HelpText();

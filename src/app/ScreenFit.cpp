@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace velquor::app {
 
@@ -40,6 +41,87 @@ bool PainterScalesBelowOne() {
     return image.pixel(3, 3) == QColor(Qt::white).rgb();
 }
 
+double SmallestPaintableScale(bool canShrink) {
+    return canShrink ? SmallestScale : 1.0;
+}
+
+double LargestFittingScale(QSize available) {
+    if (available.isEmpty())
+        return 0.0;
+    return std::min(double(available.width()) / LayoutClientArea.width(),
+                    double(available.height()) / LayoutClientArea.height());
+}
+
+namespace {
+
+// The number in a value of QT_SCALE_FACTOR, read as Qt reads it (QByteArray::toDouble,
+// blanks around it ignored); nothing if it is not a number.
+std::optional<double> ReadScale(const QByteArray& value) {
+    bool ok = false;
+    const double scale = value.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return scale;
+}
+
+// The value as the complaint quotes it: on one line, and not endless.
+QString Quoted(const QByteArray& value) {
+    constexpr qsizetype Longest = 24;
+    QString text = QString::fromLocal8Bit(value.trimmed());
+    for (QChar& c : text) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    if (text.size() > Longest)
+        text = text.left(Longest - 1) + QChar(0x2026); // …
+    return QStringLiteral("„%1“").arg(text);
+}
+
+// A scale as the variable takes it: decimal point, at most two decimals, rounded down.
+QString ScaleText(double scale) {
+    return QString::number(std::floor(scale * 100.0 + 1e-9) / 100.0, 'g', 6);
+}
+
+} // namespace
+
+std::optional<UserScale> JudgeUserScale(const QByteArray& value, double smallest, QSize available) {
+    if (value.trimmed().isEmpty())
+        return std::nullopt;
+    const QString what = QStringLiteral("velquor: QT_SCALE_FACTOR=%1 ").arg(Quoted(value));
+    const QString fallback = QStringLiteral("; Velquor verwendet den Maßstab 1.");
+    const std::optional<double> scale = ReadScale(value);
+    if (!scale)
+        return UserScale{1.0, what + QStringLiteral("ist keine Zahl") + fallback};
+    if (!std::isfinite(*scale))
+        return UserScale{1.0, what + QStringLiteral("ist keine endliche Zahl") + fallback};
+    if (*scale < smallest) {
+        return UserScale{1.0, what +
+                                  QStringLiteral("ist zu klein: der kleinste mögliche "
+                                                 "Maßstab ist hier %1")
+                                      .arg(ScaleText(smallest)) +
+                                  fallback};
+    }
+    if (*scale > 1.0) {
+        const double largest = LargestFittingScale(available);
+        if (*scale > largest) {
+            const QString why =
+                largest >= 1.0
+                    ? QStringLiteral("ist zu groß: über Maßstab %1 passt das Fenster nicht auf "
+                                     "den Bildschirm")
+                          .arg(ScaleText(largest))
+                    : QStringLiteral("ist zu groß: das Fenster passt schon bei Maßstab 1 nicht "
+                                     "ganz auf den Bildschirm");
+            return UserScale{1.0, what + why + fallback};
+        }
+    }
+    return UserScale{*scale, QString()};
+}
+
+bool UserScaleNeedsScreen(const QByteArray& value) {
+    const std::optional<double> scale = ReadScale(value);
+    return scale && std::isfinite(*scale) && *scale > 1.0;
+}
+
 namespace {
 
 // The primary screen's available area, from an application object of its own that lives only for
@@ -56,9 +138,23 @@ QSize ProbeAvailableArea() {
 } // namespace
 
 void ApplyScreenFit(ScreenUse use) {
-    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        return; // the user's own choice
+    const QByteArray own = qgetenv("QT_SCALE_FACTOR");
+    // Neither the probe below nor the application may see a value that is not taken: Qt
+    // would use a zero, negative or huge one as it is.
+    qunsetenv("QT_SCALE_FACTOR");
     const bool canShrink = PainterScalesBelowOne();
+    const QSize screen = UserScaleNeedsScreen(own) ? ProbeAvailableArea() : QSize();
+    if (const std::optional<UserScale> judged =
+            JudgeUserScale(own, SmallestPaintableScale(canShrink), screen)) {
+        // The user's own choice, taken or refused, wins over the program's.
+        if (judged->complaint.isEmpty()) {
+            qputenv("QT_SCALE_FACTOR", own.trimmed());
+        } else {
+            std::fprintf(stderr, "%s\n", judged->complaint.toUtf8().constData());
+            std::fflush(stderr);
+        }
+        return;
+    }
     if (use == ScreenUse::Fit && !canShrink)
         return; // only scale 1 is left: no need to ask the screen
     const QSize available = ProbeAvailableArea();

@@ -3,7 +3,11 @@
 // exists: Qt's high-DPI scaling then draws every control, text and picture at that
 // scale, sharp, and the layout's own pixel places stay as they are.
 
+#include <QByteArray>
 #include <QSize>
+#include <QString>
+
+#include <optional>
 
 namespace velquor::app {
 
@@ -41,10 +45,36 @@ ScreenFit ChooseScreenFit(QSize available, ScreenUse use, bool canShrink);
 // at ratio 1, so a window scaled below 1 would be drawn too large and cut off).
 bool PainterScalesBelowOne();
 
-// Sets QT_SCALE_FACTOR for the application object about to be created, from the
-// primary screen, unless the user has set it. Call before the application object exists.
-// Asking the screen takes an application object of its own, so it is done only where
-// the factor can be other than 1: with ScreenUse::Fill, or where Qt can shrink.
+// The smallest scale this Qt paints correctly: SmallestScale where it paints below 1,
+// else 1.
+double SmallestPaintableScale(bool canShrink);
+
+// The largest scale at which LayoutClientArea still fits an available area of `available`
+// device-independent pixels (measured at scale 1); 0 for an empty area.
+double LargestFittingScale(QSize available);
+
+// What becomes of the user's own QT_SCALE_FACTOR.
+struct UserScale {
+    double scale = 1.0; // the scale the window gets
+    QString complaint;  // why the value was refused, one German line; empty when it is taken
+};
+
+// Judges the value of QT_SCALE_FACTOR: nothing when it is unset or blank; the value itself
+// when it is a finite number from `smallest` (see SmallestPaintableScale) up to
+// LargestFittingScale(available), or up to 1 where not even scale 1 fits; scale 1 and a
+// complaint otherwise. Blanks around the number are ignored, as Qt does. `available` is
+// read only for values above 1.
+std::optional<UserScale> JudgeUserScale(const QByteArray& value, double smallest, QSize available);
+
+// Whether JudgeUserScale needs the screen's available area for `value`.
+bool UserScaleNeedsScreen(const QByteArray& value);
+
+// Sets QT_SCALE_FACTOR for the application object about to be created. A value the user
+// has set is judged by JudgeUserScale: taken as it is, or removed with the complaint on
+// standard error, so that the window opens at scale 1. Without one, the scale comes from
+// the primary screen. Call before the application object exists. Asking the screen takes
+// an application object of its own, so it is done only where the factor can be other than
+// 1: with ScreenUse::Fill, where Qt can shrink, or to check a user's scale above 1.
 void ApplyScreenFit(ScreenUse use);
 
 // Whether the maximised window is too large for an available area of `available`

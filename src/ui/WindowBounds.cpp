@@ -57,6 +57,10 @@ QRect RestoredFrameWithin(const QRect& available) {
             height};
 }
 
+QRect RestoredClientWithin(const QRect& available) {
+    return RestoredFrameWithin(available).marginsRemoved(FrameAllowance);
+}
+
 void ShowMaximised(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
@@ -64,11 +68,12 @@ void ShowMaximised(QWidget& window) {
         return;
     }
     const QRect available = screen->availableGeometry();
-    const QRect frame = RestoredFrameWithin(available);
-    // Before the first show the frame is not known yet: the client area takes the whole
-    // outer size, and the window manager fits its frame around it.
-    window.resize(frame.size());
-    window.move(frame.topLeft());
+    // Before the first show the frame is not known yet. The position given now is the
+    // frame's; the client area leaves room for a frame around it, which the window manager
+    // then puts within the restored frame. Given the frame's whole size, the client area
+    // would push the frame past the bottom of a 1920 x 1080 screen with a panel.
+    window.resize(RestoredClientWithin(available).size());
+    window.move(RestoredFrameWithin(available).topLeft());
     if (!windowManagerPresent())
         window.setGeometry(available);
     window.setWindowState(Qt::WindowMaximized);

@@ -2,6 +2,7 @@
 // Where the window opens: maximised, with normal bounds that a window manager's "restore"
 // goes back to.
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -14,6 +15,16 @@ inline constexpr QRect RestoredFrame{154, 389, 1079, 972};
 // RestoredFrame on a screen whose available area is `available`: as large as fits, and
 // moved the least that keeps it inside.
 QRect RestoredFrameWithin(const QRect& available);
+
+// Room for the window manager's frame around the client area (left, title bar, right,
+// bottom). The frame is not known before the window is shown, so the client area is given
+// the restored frame less this much: room for a Windows frame and for the title bars of
+// the common Linux desktops (up to 40 px).
+inline constexpr QMargins FrameAllowance{8, 40, 8, 8};
+
+// The client area when not maximised: RestoredFrameWithin(available) less FrameAllowance,
+// so that the window with its frame stays inside the available area.
+QRect RestoredClientWithin(const QRect& available);
 
 // Gives the window its normal bounds and shows it maximised. Without a window manager
 // nobody acts on the maximised state: the window then takes the available area itself.

@@ -16,7 +16,8 @@ struct Case {
     QStringList arguments; // without the program's name
     Request request;
     bool fillScreen;
-    const char* errorNames; // the argument the error message must quote, or nullptr
+    const char* errorNames;          // the argument the error message must quote, or nullptr
+    const char* errorSays = nullptr; // what it must call it ("Option", "Argument"), if given
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -36,6 +37,10 @@ TEST_P(CommandLineCase, IsReadAsExpected) {
             command.error.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.errorNames))))
             << command.error.toStdString();
         EXPECT_FALSE(command.error.contains(QLatin1Char('\n')));
+        if (c.errorSays) {
+            EXPECT_TRUE(command.error.contains(QLatin1String(c.errorSays)))
+                << command.error.toStdString();
+        }
     } else {
         EXPECT_TRUE(command.error.isEmpty()) << command.error.toStdString();
     }
@@ -61,6 +66,18 @@ const Case Cases[] = {
      Request::Reject,
      false,
      "–fill-screen"}, // en dash, as word processors make it
+    // "--" ends the options; what follows it is an argument, and the program takes none.
+    {{"--"}, Request::Run, false, nullptr},
+    {{"--fill-screen", "--"}, Request::Run, true, nullptr},
+    {{"--", "--fill-screen"}, Request::Reject, false, "--fill-screen", "Argument"},
+    {{"--", "--help"}, Request::Reject, false, "--help", "Argument"},
+    {{"--", "--"}, Request::Reject, false, "--", "Argument"},
+    {{"--", "Mond"}, Request::Reject, false, "Mond"},
+    {{"--", "-"}, Request::Reject, false, "-", "Argument"},
+    {{"--help", "--"}, Request::ShowHelp, false, nullptr},
+    {{"--version", "--", "Mond"}, Request::ShowVersion, false, nullptr},
+    {{"--bogus", "--"}, Request::Reject, false, "--bogus", "Option"},
+    {{"---"}, Request::Reject, false, "---", "Option"},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCase, ::testing::ValuesIn(Cases));
 

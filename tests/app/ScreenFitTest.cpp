@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 using velquor::app::ChooseScaleFactor;
@@ -126,5 +127,134 @@ const FullScreenCase FullScreenCases[] = {
     {"1280x720", {1280, 720}, 1.0, true},
 };
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, ::testing::ValuesIn(FullScreenCases));
+
+} // namespace
+
+namespace {
+
+// The user's own QT_SCALE_FACTOR: taken where it is a scale this Qt paints and at which the
+// layout fits the screen, refused with one line and scale 1 otherwise, never passed on as
+// a zero, negative, huge or unreadable factor.
+struct UserScaleCase {
+    const char* value;
+    double smallest; // 1 where Qt paints no smaller (Qt 6.4), SmallestScale where it does
+    QSize available;
+    enum Verdict { Unset, Taken, Refused } verdict;
+    double scale;       // the scale used
+    const char* reason; // a word the complaint must hold, or nullptr
+};
+
+std::ostream& operator<<(std::ostream& out, const UserScaleCase& c) {
+    return out << "QT_SCALE_FACTOR=\"" << c.value << "\", smallest " << c.smallest << ", "
+               << c.available.width() << "x" << c.available.height();
+}
+
+class UserScale : public ::testing::TestWithParam<UserScaleCase> {};
+
+TEST_P(UserScale, IsTakenOnlyWithinWhatPaintsAndFits) {
+    const UserScaleCase& c = GetParam();
+    const std::optional<velquor::app::UserScale> judged =
+        velquor::app::JudgeUserScale(QByteArray(c.value), c.smallest, c.available);
+    if (c.verdict == UserScaleCase::Unset) {
+        EXPECT_FALSE(judged.has_value());
+        EXPECT_FALSE(velquor::app::UserScaleNeedsScreen(QByteArray(c.value)));
+        return;
+    }
+    ASSERT_TRUE(judged.has_value());
+    EXPECT_DOUBLE_EQ(judged->scale, c.scale);
+    if (c.verdict == UserScaleCase::Taken) {
+        EXPECT_TRUE(judged->complaint.isEmpty()) << judged->complaint.toStdString();
+        // What is taken paints and fits.
+        EXPECT_GE(judged->scale, c.smallest);
+        if (judged->scale > 1.0) {
+            EXPECT_LE(velquor::app::LayoutClientArea.width() * judged->scale, c.available.width());
+            EXPECT_LE(velquor::app::LayoutClientArea.height() * judged->scale,
+                      c.available.height());
+        }
+        return;
+    }
+    const QString complaint = judged->complaint;
+    EXPECT_TRUE(complaint.startsWith(QString::fromUtf8("velquor: QT_SCALE_FACTOR=„")))
+        << complaint.toStdString();
+    EXPECT_TRUE(complaint.contains(
+        QStringLiteral("„%1“").arg(QString::fromLatin1(QByteArray(c.value).trimmed()))))
+        << complaint.toStdString();
+    EXPECT_TRUE(complaint.endsWith(QStringLiteral("Velquor verwendet den Maßstab 1.")))
+        << complaint.toStdString();
+    EXPECT_TRUE(complaint.contains(QString::fromUtf8(c.reason))) << complaint.toStdString();
+    EXPECT_FALSE(complaint.contains(QLatin1Char('\n')));
+}
+
+constexpr QSize FullHd{1920, 1053};      // 1920x1080 with a panel: fits up to 1.42
+constexpr QSize Projector4k{3840, 2160}; // fits up to 2.93
+constexpr QSize SmallLaptop{1280, 692};  // not even scale 1 fits
+constexpr double QtLimit = 1.0;          // Qt 6.4
+constexpr double Readable = velquor::app::SmallestScale;
+
+const UserScaleCase UserScaleCases[] = {
+    {"", QtLimit, FullHd, UserScaleCase::Unset, 1.0, nullptr},
+    {"   ", QtLimit, FullHd, UserScaleCase::Unset, 1.0, nullptr},
+    {"0", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "zu klein"},
+    {"nan", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "keine endliche Zahl"},
+    {"inf", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "keine endliche Zahl"},
+    {"-inf", QtLimit, Projector4k, UserScaleCase::Refused, 1.0, "keine endliche Zahl"},
+    {"1e-9", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "zu klein"},
+    {"-1", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "zu klein"},
+    {"0.5", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "kleinste mögliche Maßstab ist hier 1"},
+    {"0.99", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "zu klein"},
+    {"0.5", Readable, FullHd, UserScaleCase::Taken, 0.5, nullptr},
+    {"0.4", Readable, FullHd, UserScaleCase::Refused, 1.0, "ist hier 0.5"},
+    {"1", QtLimit, FullHd, UserScaleCase::Taken, 1.0, nullptr},
+    {"1", QtLimit, SmallLaptop, UserScaleCase::Taken, 1.0, nullptr},
+    {"1.0", QtLimit, QSize(), UserScaleCase::Taken, 1.0, nullptr},
+    {"1.4", QtLimit, FullHd, UserScaleCase::Taken, 1.4, nullptr},
+    {"1.5", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "über Maßstab 1.42"},
+    {"1.5", QtLimit, Projector4k, UserScaleCase::Taken, 1.5, nullptr},
+    {"2", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "zu groß"},
+    {"2", QtLimit, Projector4k, UserScaleCase::Taken, 2.0, nullptr},
+    {" 2 ", QtLimit, Projector4k, UserScaleCase::Taken, 2.0, nullptr},
+    {" 2 ", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "zu groß"},
+    {"1.1", QtLimit, SmallLaptop, UserScaleCase::Refused, 1.0, "schon bei Maßstab 1 nicht"},
+    {"100", QtLimit, Projector4k, UserScaleCase::Refused, 1.0, "über Maßstab 2.93"},
+    {"1e9", QtLimit, Projector4k, UserScaleCase::Refused, 1.0, "zu groß"},
+    {"1e999", QtLimit, Projector4k, UserScaleCase::Refused, 1.0, "Zahl"},
+    {"2", QtLimit, QSize(), UserScaleCase::Refused, 1.0, "zu groß"},
+    {"abc", QtLimit, FullHd, UserScaleCase::Refused, 1.0, "keine Zahl"},
+    {"1,5", QtLimit, Projector4k, UserScaleCase::Refused, 1.0, "keine Zahl"},
+    {"2x", QtLimit, Projector4k, UserScaleCase::Refused, 1.0, "keine Zahl"},
+};
+INSTANTIATE_TEST_SUITE_P(Values, UserScale, ::testing::ValuesIn(UserScaleCases));
+
+// Which values make the program ask the screen before judging them: only numbers above 1.
+TEST(UserScaleScreen, IsAskedOnlyForScalesAboveOne) {
+    const struct {
+        const char* value;
+        bool needsScreen;
+    } cases[] = {{"2", true},   {" 1.01 ", true}, {"1e9", true},  {"1", false},   {"0.5", false},
+                 {"-1", false}, {"nan", false},   {"inf", false}, {"abc", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velquor::app::UserScaleNeedsScreen(QByteArray(c.value)), c.needsScreen)
+            << c.value;
+}
+
+// A value the complaint quotes stays on one line and short, whatever the user typed.
+TEST(UserScaleComplaint, QuotesTheValueOnOneShortLine) {
+    const struct {
+        const char* value;
+        const char* quoted;
+    } cases[] = {
+        {"1\n2", "„1?2“"},
+        {"x\ty", "„x?y“"},
+        {"abcdefghijklmnopqrstuvwxyz0123456789", "„abcdefghijklmnopqrstuvw…“"},
+    };
+    for (const auto& c : cases) {
+        const auto judged = velquor::app::JudgeUserScale(QByteArray(c.value), 1.0, FullHd);
+        ASSERT_TRUE(judged.has_value()) << c.value;
+        EXPECT_TRUE(judged->complaint.contains(QString::fromUtf8(c.quoted)))
+            << judged->complaint.toStdString();
+        EXPECT_FALSE(judged->complaint.contains(QLatin1Char('\n')));
+        EXPECT_LE(judged->complaint.size(), 160);
+    }
+}
 
 } // namespace

@@ -55,6 +55,30 @@ expect "Qt's own option" 2 "" "velquor: unbekannte Option „-platform“
 $hint" -platform offscreen
 expect "an argument" 2 "" "velquor: unerwartetes Argument „Mond“
 $hint" Mond
+# "--" ends the options: alone or after the options it asks for nothing, and a word after it
+# is an argument, which the program does not take.
+# name | status | standard output | standard error | arguments, separated by spaces
+end_of_options=(
+    "-- before --version|2||velquor: unerwartetes Argument „--version“
+$hint|-- --version"
+    "-- before --help|2||velquor: unerwartetes Argument „--help“
+$hint|-- --help"
+    "-- twice|2||velquor: unerwartetes Argument „--“
+$hint|-- --"
+    "a word after --|2||velquor: unerwartetes Argument „Mond“
+$hint|--fill-screen -- Mond"
+    "--version before --|0|Velquor ${version//./\\.}||--version --"
+    "--help before --|0|Aufruf: velquor.*||--help -- Mond"
+)
+for row in "${end_of_options[@]}"; do
+    IFS='|' read -r -d '' name status out_pattern err_pattern arguments <<<"$row" || true
+    read -r -a words <<<"$arguments"
+    expect "$name" "$status" "$out_pattern" "$err_pattern" "${words[@]}"
+done
+# "--" alone, or after --fill-screen, starts the program: without a display it ends as
+# without "--", not with a usage error.
+expect "-- alone, no display" 1 "" "$no_display" --
+expect "--fill-screen --, no display" 1 "" "$no_display" --fill-screen --
 # No display: one line, status 1, nothing about plugins or reinstalling.
 expect "no display" 1 "" "$no_display"
 expect "no display, --fill-screen" 1 "" "$no_display" --fill-screen

@@ -100,8 +100,16 @@ if [[ -z $wm_class ]] || ! xprop -id "$window" WM_CLASS | grep -q ", \"$wm_class
     echo "window class $(xprop -id "$window" WM_CLASS), the desktop entry expects \"$wm_class\"" >&2
     exit 1
 fi
-if ! xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then
-    echo "the window has no 48 px icon" >&2
+# Waited on rather than read once, in case the property comes after the window is seen.
+# xprop's whole answer is read before looking into it: with `xprop | grep -q`, grep leaves
+# at the first match, xprop dies of SIGPIPE while still writing the larger icons, and
+# pipefail turns that into a miss.
+has_48px_icon() {
+    local icons
+    icons=$(xprop -id "$window" _NET_WM_ICON) && [[ $icons == *'Icon (48 x 48)'* ]]
+}
+if ! wait_until 30 has_48px_icon; then
+    echo "the window has no 48 px icon after 30 s" >&2
     exit 1
 fi
 echo "class $wm_class, icon set"

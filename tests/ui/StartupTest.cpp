@@ -447,7 +447,8 @@ INSTANTIATE_TEST_SUITE_P(Disturbances, OnceOnly,
 struct BoundsCase {
     const char* name;
     QRect available;
-    QRect restored;
+    QRect restored; // the frame
+    QRect client;   // the client area inside it
 };
 
 void PrintTo(const BoundsCase& c, std::ostream* os) {
@@ -461,15 +462,35 @@ TEST_P(RestoredBounds, KeepTheLayoutsBoundsAsFarAsTheScreenAllows) {
     EXPECT_EQ(velquor::ui::RestoredFrameWithin(c.available), c.restored);
 }
 
+// The client area leaves room for the window manager's frame: with a frame of up to
+// FrameAllowance the window stays inside the available area.
+TEST_P(RestoredBounds, LeaveRoomForTheWindowManagersFrame) {
+    const BoundsCase& c = GetParam();
+    const QRect client = velquor::ui::RestoredClientWithin(c.available);
+    EXPECT_EQ(client, c.client);
+    EXPECT_TRUE(c.available.contains(client.marginsAdded(velquor::ui::FrameAllowance)))
+        << "client area " << client.x() << "," << client.y() << " " << client.width() << "x"
+        << client.height();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, RestoredBounds,
-    ::testing::Values(BoundsCase{"LargeScreen", {0, 0, 2560, 1440}, {154, 389, 1079, 972}},
-                      BoundsCase{"FullHdWithPanel", {0, 0, 1920, 1050}, {154, 78, 1079, 972}},
-                      BoundsCase{"PanelOnTheLeft", {48, 0, 1872, 1080}, {154, 108, 1079, 972}},
-                      BoundsCase{"Laptop", {0, 0, 1280, 720}, {154, 0, 1079, 720}},
-                      BoundsCase{"Small", {0, 0, 1024, 768}, {0, 0, 1024, 768}},
-                      BoundsCase{
-                          "SecondScreenOnTheRight", {1920, 0, 1920, 1200}, {1920, 228, 1079, 972}}),
+    ::testing::Values(
+        BoundsCase{"LargeScreen", {0, 0, 2560, 1440}, {154, 389, 1079, 972}, {162, 429, 1063, 924}},
+        BoundsCase{
+            "FullHdWithPanel", {0, 0, 1920, 1050}, {154, 78, 1079, 972}, {162, 118, 1063, 924}},
+        BoundsCase{"FullHdWithA40pxPanel",
+                   {0, 0, 1920, 1040},
+                   {154, 68, 1079, 972},
+                   {162, 108, 1063, 924}},
+        BoundsCase{
+            "PanelOnTheLeft", {48, 0, 1872, 1080}, {154, 108, 1079, 972}, {162, 148, 1063, 924}},
+        BoundsCase{"Laptop", {0, 0, 1280, 720}, {154, 0, 1079, 720}, {162, 40, 1063, 672}},
+        BoundsCase{"Small", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {8, 40, 1008, 720}},
+        BoundsCase{"SecondScreenOnTheRight",
+                   {1920, 0, 1920, 1200},
+                   {1920, 228, 1079, 972},
+                   {1928, 268, 1063, 924}}),
     [](const ::testing::TestParamInfo<BoundsCase>& info) { return info.param.name; });
 
 // The window opens maximised; "restore" gives the layout's bounds, not the whole screen.
@@ -480,7 +501,10 @@ TEST(WindowStart, OpensMaximisedWithTheRestoredBoundsAsItsNormalGeometry) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(form.isMaximized());
     const QRect expected = velquor::ui::RestoredFrameWithin(form.screen()->availableGeometry());
-    EXPECT_EQ(form.normalGeometry().size(), expected.size());
+    // The client area leaves room for the frame; there is no frame here, so the client area
+    // starts where the frame would.
+    EXPECT_EQ(form.normalGeometry().size(),
+              velquor::ui::RestoredClientWithin(form.screen()->availableGeometry()).size());
     EXPECT_EQ(form.normalGeometry().topLeft(), expected.topLeft());
     EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
 }
