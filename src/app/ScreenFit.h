@@ -7,13 +7,14 @@
 #include <QSize>
 #include <QString>
 
+#include "ui/Geometry.h"
+
 #include <optional>
 
 namespace velquor::app {
 
-// The client area the layout needs: the title screen from (16, 8) to (1009, 721), with
-// the same margin on the right and below as on the left.
-inline constexpr QSize LayoutClientArea{1009 + 16, 721 + 16};
+// The client area the layout needs (the window's geometry table, ui/Geometry.h).
+inline constexpr QSize LayoutClientArea = ui::geometry::LayoutArea;
 // Room for the window manager's title bar above a maximised window's client area; the
 // program cannot know it before the window exists.
 inline constexpr int TitleBarAllowance = 40;

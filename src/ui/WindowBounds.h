@@ -2,6 +2,8 @@
 // Where the window opens: maximised, with normal bounds that a window manager's "restore"
 // goes back to.
 
+#include "Geometry.h"
+
 #include <QMargins>
 #include <QRect>
 
@@ -10,7 +12,7 @@ class QWidget;
 namespace velquor::ui {
 
 // The window's outer bounds, frame included, when it is not maximised.
-inline constexpr QRect RestoredFrame{154, 389, 1079, 972};
+inline constexpr QRect RestoredFrame = geometry::RestoredFrame;
 
 // RestoredFrame on a screen whose available area is `available`: as large as fits, and
 // moved the least that keeps it inside.
