@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -314,6 +315,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!activated_) {
         activated_ = true;
         PrepareFirstShow();
+        // The focus was given before the scroller knew its size: bring it into view now.
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* focused = focusWidget(); focused != nullptr && focused != this)
+                scroll_->ensureWidgetVisible(focused, 8, 8);
+        });
     }
 }
 

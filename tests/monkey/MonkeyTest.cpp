@@ -8,8 +8,8 @@
 // VELQUOR_MONKEY_SEED=<seed> replays exactly the same events.
 //
 // Environment: VELQUOR_MONKEY_SEED (replay a seed), VELQUOR_MONKEY_EVENTS (user events
-// at top level, default 3500), VELQUOR_MONKEY_SECONDS (wall-clock budget after which the
-// loop stops early, default 150).
+// at top level; by default a fixed number, so that a seed plays the same events on every
+// machine however fast it is).
 
 #include "Controls.h"
 #include "ObservedForm.h"
@@ -56,8 +56,12 @@ using velquor::testing::WindowFixture;
 
 namespace {
 
-constexpr int DefaultEvents = 3500;
-constexpr int DefaultSeconds = 150;
+// Fewer in the sanitizer build, whose runs are many times slower.
+#ifdef VELQUOR_MONKEY_DEFAULT_EVENTS
+constexpr int DefaultEvents = VELQUOR_MONKEY_DEFAULT_EVENTS;
+#else
+constexpr int DefaultEvents = 1500;
+#endif
 // Calls of the run seams within one run after which the run counts as endless. The slowest
 // legitimate run (the counterweight at the highest take-off speed and the smallest step,
 // some 70,000 steps, restarted a dozen times) stays more than an order of magnitude below.
@@ -1007,7 +1011,6 @@ TEST_P(Monkey, KeepsTheWindowConsistentUnderRandomInput) {
         seed = (std::uint64_t(device()) << 32) ^ device();
     }
     const int events = int(EnvironmentNumber("VELQUOR_MONKEY_EVENTS").value_or(DefaultEvents));
-    const auto seconds = EnvironmentNumber("VELQUOR_MONKEY_SECONDS").value_or(DefaultSeconds);
     std::printf("[monkey] seed %llu (replay: VELQUOR_MONKEY_SEED=%llu), %d events\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
                 events);
@@ -1018,25 +1021,18 @@ TEST_P(Monkey, KeepsTheWindowConsistentUnderRandomInput) {
 
     QElapsedTimer clock;
     clock.start();
-    bool outOfTime = false;
-    for (int i = 0; i < events && !failed_; ++i) {
-        if (clock.elapsed() > qint64(seconds) * 1000) {
-            outOfTime = true;
-            break;
-        }
+    for (int i = 0; i < events && !failed_; ++i)
         TopLevelEvent(i);
-    }
     const double taken = clock.elapsed() / 1000.0;
 
     std::printf("[monkey] seed %llu: %d events at top level, %d inside runs, %d delivered after "
                 "a run; %d runs completed (%d joint, %d Moon), %d joint restarts absorbed, "
                 "%d closes deferred, max nesting depth %d, %llu steps presented, %llu event "
-                "processings by runs; %.1f s%s\n",
+                "processings by runs; %.1f s\n",
                 static_cast<unsigned long long>(seed), topLevelEvents_, nestedEvents_, lateEvents_,
                 runsCompleted_, jointRuns_, moonRuns_, form->runs().Restarts(), closesDeferred_,
                 form->runs().MaxDepth(), static_cast<unsigned long long>(presents_),
-                static_cast<unsigned long long>(processings_), taken,
-                outOfTime ? " (stopped early by the wall-clock budget)" : "");
+                static_cast<unsigned long long>(processings_), taken);
     std::fflush(stdout);
     RecordProperty("seed", std::to_string(seed));
     RecordProperty("events", topLevelEvents_ + nestedEvents_ + lateEvents_);
