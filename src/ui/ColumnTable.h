@@ -21,7 +21,7 @@ inline constexpr int DefaultHeightUnitTop = 585;
 inline constexpr QRect DefaultColumnClose{44, 516, 25, 25};
 
 // What sets one column apart from the others.
-struct ColumnSpec {
+struct ColumnEntry {
     physics::SimulatorKind kind;
     const char* id;       // the start of its controls' objectNames: "moon" -> "moonStart"
     const char* caption;  // its start button's text
@@ -38,7 +38,7 @@ struct ColumnSpec {
 };
 
 // Left to right, in the order of physics::AllKinds.
-inline constexpr std::array<ColumnSpec, physics::SimulatorCount> Columns{{
+inline constexpr std::array<ColumnEntry, physics::SimulatorCount> Columns{{
     {physics::SimulatorKind::Earth,
      "earth",
      "ERDE",
@@ -105,7 +105,7 @@ static_assert(
     }(),
     "Columns lists the simulators in the order of physics::AllKinds");
 
-constexpr const ColumnSpec& ColumnOf(physics::SimulatorKind kind) {
+constexpr const ColumnEntry& ColumnOf(physics::SimulatorKind kind) {
     return Columns[physics::indexOf(kind)];
 }
 

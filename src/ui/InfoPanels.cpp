@@ -42,24 +42,29 @@ QWidget* panelOf(const SimulatorColumn& column) {
 
 } // namespace
 
-void FillEarthPanel(SimulatorColumn& column) {
+namespace {
+
+// The Earth's and the Moon's panels: what accelerates a jumper there, in two lines.
+void fillAccelerationPanel(SimulatorColumn& column, const QString& caption,
+                           const QString& acceleration) {
     QWidget* panel = panelOf(column);
+    const QString id = QString::fromLatin1(column.entry().id);
     const QFont font = LayoutFont(13);
-    MakeLabel(panel, QStringLiteral("earthGravityCaption"), {8, 48},
-              QStringLiteral("Erdbeschleunigung: "), font);
-    MakeLabel(panel, QStringLiteral("earthGravity"), {8, 64}, QStringLiteral("g = 9,81 m/s^2"),
-              font);
+    MakeLabel(panel, id + QStringLiteral("GravityCaption"), {8, 48}, caption, font);
+    MakeLabel(panel, id + QStringLiteral("Gravity"), {8, 64}, acceleration, font);
     column.BuildPanelClose();
 }
 
+} // namespace
+
+void FillEarthPanel(SimulatorColumn& column) {
+    fillAccelerationPanel(column, QStringLiteral("Erdbeschleunigung: "),
+                          QStringLiteral("g = 9,81 m/s^2"));
+}
+
 void FillMoonPanel(SimulatorColumn& column) {
-    QWidget* panel = panelOf(column);
-    const QFont font = LayoutFont(13);
-    MakeLabel(panel, QStringLiteral("moonGravityCaption"), {8, 48},
-              QStringLiteral("Mondbeschleunigung:"), font);
-    MakeLabel(panel, QStringLiteral("moonGravity"), {8, 64}, QStringLiteral("1/6 g = 1,635 m/s^2"),
-              font);
-    column.BuildPanelClose();
+    fillAccelerationPanel(column, QStringLiteral("Mondbeschleunigung:"),
+                          QStringLiteral("1/6 g = 1,635 m/s^2"));
 }
 
 QLineEdit* FillSpringPanel(SimulatorColumn& column, ParameterSlider& springConstant) {

@@ -191,8 +191,8 @@ void MainWindow::BuildScenePanel() {
               captionFont, White);
     // A white line between two neighbouring columns, from the scene's floor down.
     for (int i = 0; i + 1 < physics::SimulatorCount; ++i) {
-        const ColumnSpec& left = Columns[i];
-        const ColumnSpec& right = Columns[i + 1];
+        const ColumnEntry& left = Columns[i];
+        const ColumnEntry& right = Columns[i + 1];
         const int x = (geometry::ColumnCentre(left.kind) + geometry::ColumnCentre(right.kind)) / 2;
         QString name = QString::fromLatin1(left.id) + QString::fromLatin1(right.id) +
                        QStringLiteral("Divider");

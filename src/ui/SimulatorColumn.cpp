@@ -14,20 +14,20 @@
 
 namespace velquor::ui {
 
-SimulatorColumn::SimulatorColumn(const ColumnSpec& spec, QObject* parent)
-    : QObject(parent), spec_(spec) {
+SimulatorColumn::SimulatorColumn(const ColumnEntry& entry, QObject* parent)
+    : QObject(parent), entry_(entry) {
     setObjectName(ObjectName("Column"));
 }
 
 QString SimulatorColumn::ObjectName(const char* part) const {
-    return QString::fromLatin1(spec_.id) + QString::fromLatin1(part);
+    return QString::fromLatin1(entry_.id) + QString::fromLatin1(part);
 }
 
 void SimulatorColumn::BuildStartButton(QWidget* window) {
     const int left = geometry::ColumnCentreInWindow(kind()) + geometry::StartButtonFromCentre;
     start_ = MakeButton(window, ObjectName("Start"),
                         QRect(QPoint(left, geometry::ColumnButtonTop), geometry::StartButtonSize),
-                        QString::fromUtf8(spec_.caption), LayoutFont(13));
+                        QString::fromUtf8(entry_.caption), LayoutFont(13));
     connect(start_, &QPushButton::clicked, this, &SimulatorColumn::startRequested);
 }
 
@@ -40,7 +40,7 @@ void SimulatorColumn::BuildInfoButton(QWidget* window) {
 }
 
 Panel* SimulatorColumn::BuildInfoPanel(QWidget* window) {
-    infoPanel_ = MakePanel(window, ObjectName("InfoPanel"), spec_.infoPanel, InfoPanelColour);
+    infoPanel_ = MakePanel(window, ObjectName("InfoPanel"), entry_.infoPanel, InfoPanelColour);
     return infoPanel_;
 }
 
@@ -51,28 +51,28 @@ void SimulatorColumn::BuildPanelClose() {
 
 void SimulatorColumn::BuildUnits(QWidget* scenePanel) {
     const QFont font = LayoutFont(13, true);
-    const int left = geometry::ColumnCentre(kind()) + spec_.unitFromCentre;
+    const int left = geometry::ColumnCentre(kind()) + entry_.unitFromCentre;
     timeUnit_ = MakeLabel(scenePanel, ObjectName("TimeUnit"), {left, geometry::TimeUnitTop},
                           QStringLiteral("s"), font, White);
-    heightUnit_ = MakeLabel(scenePanel, ObjectName("HeightUnit"), {left, spec_.heightUnitTop},
+    heightUnit_ = MakeLabel(scenePanel, ObjectName("HeightUnit"), {left, entry_.heightUnitTop},
                             QStringLiteral("m"), font, White);
 }
 
 void SimulatorColumn::BuildResultFields(QWidget* scenePanel) {
-    const int left = geometry::ColumnCentre(kind()) + spec_.resultFieldFromCentre;
+    const int left = geometry::ColumnCentre(kind()) + entry_.resultFieldFromCentre;
     auto field = [&](const char* name, int top) {
         return MakeField(scenePanel, ObjectName(name),
                          QRect(QPoint(left, top), geometry::ResultFieldSize), LayoutFont(11), true,
                          true);
     };
     time_ = field("Time", geometry::TimeFieldTop);
-    if (spec_.blackTimeText)
+    if (entry_.blackTimeText)
         SetTextColour(time_, Black);
     height_ = field("Height", geometry::HeightFieldTop);
 }
 
 void SimulatorColumn::BuildColumnClose(QWidget* scenePanel) {
-    const QRect bounds = spec_.columnClose.translated(geometry::ColumnCentre(kind()), 0);
+    const QRect bounds = entry_.columnClose.translated(geometry::ColumnCentre(kind()), 0);
     columnClose_ = MakeButton(scenePanel, ObjectName("ColumnClose"), bounds, QStringLiteral("X"),
                               LayoutFont(16, true));
     SetTextColour(columnClose_, Black);
@@ -82,7 +82,7 @@ void SimulatorColumn::BuildColumnClose(QWidget* scenePanel) {
 
 void SimulatorColumn::BuildJointStartBox(QWidget* jointStartPanel, bool ticked) {
     jointStart_ =
-        MakeCheckBox(jointStartPanel, ObjectName("JointStartBox"), spec_.jointStartBox, ticked);
+        MakeCheckBox(jointStartPanel, ObjectName("JointStartBox"), entry_.jointStartBox, ticked);
 }
 
 void SimulatorColumn::NameForScreenReaders() {

@@ -24,7 +24,7 @@ class Panel;
 class SimulatorColumn : public QObject {
     Q_OBJECT
   public:
-    explicit SimulatorColumn(const ColumnSpec& spec, QObject* parent = nullptr);
+    explicit SimulatorColumn(const ColumnEntry& entry, QObject* parent = nullptr);
 
     // Built in the stacking order of the layout, each part into its parent.
     void BuildStartButton(QWidget* window);
@@ -40,8 +40,8 @@ class SimulatorColumn : public QObject {
     // Names for a screen reader; call once every part is built.
     void NameForScreenReaders();
 
-    const ColumnSpec& spec() const { return spec_; }
-    physics::SimulatorKind kind() const { return spec_.kind; }
+    const ColumnEntry& entry() const { return entry_; }
+    physics::SimulatorKind kind() const { return entry_.kind; }
     Panel* infoPanel() const { return infoPanel_; }
     QPushButton* startButton() const { return start_; }
     QPushButton* infoButton() const { return info_; }
@@ -66,7 +66,7 @@ class SimulatorColumn : public QObject {
   private:
     QString ObjectName(const char* part) const;
 
-    const ColumnSpec& spec_;
+    const ColumnEntry& entry_;
     QPushButton* start_ = nullptr;
     QPushButton* info_ = nullptr;
     Panel* infoPanel_ = nullptr;

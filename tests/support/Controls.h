@@ -54,9 +54,9 @@ inline const char* Kept(std::string name) {
     return names.emplace_back(std::move(name)).c_str();
 }
 
-inline ColumnControls MakeColumnControls(const ui::ColumnSpec& spec, const char* english) {
-    const std::string id = spec.id;
-    return {spec.kind,
+inline ColumnControls MakeColumnControls(const ui::ColumnEntry& entry, const char* english) {
+    const std::string id = entry.id;
+    return {entry.kind,
             english,
             Kept(id + "Start"),
             Kept(id + "Info"),
