@@ -27,18 +27,19 @@ constexpr int Repetitions = 10;
 constexpr double MinTimeSeconds = 0.1;
 const char* const KindNames[] = {"Earth", "Moon", "Spring", "Counterweight", "Rope"};
 
+const Settings StartSettings = SettingsAt(StartPositions);
+
 // The spring and rope sliders at their start positions.
-struct FixedSliders : LiveParameters {
-    double springConstant() const override { return springConstantFor(SpringConstantScale.start); }
-    double ropeLength() const override { return ropeLengthFor(RopeLengthScale.start); }
+struct FixedSliders : FixedParameters {
+    FixedSliders() : FixedParameters(StartSettings) {}
 };
 
 Simulation defaultSimulation() {
     Simulation sim;
-    sim.LaunchSpeed = launchSpeedFor(TakeOffSpeedScale.start);
-    sim.TimeStep = timeStepFor(SimulationSpeedScale.start);
-    sim.PreStretch = preStretchFor(SpringConstantScale.start);
-    sim.RopeLength = ropeLengthFor(RopeLengthScale.start);
+    sim.LaunchSpeed = StartSettings.takeOffSpeed;
+    sim.TimeStep = StartSettings.timeStep;
+    sim.PreStretch = PreStretchFor(StartSettings.springConstant);
+    sim.RopeLength = StartSettings.ropeLength;
     return sim;
 }
 
@@ -126,7 +127,7 @@ void BM_WorstCaseJump(benchmark::State& state) {
     for (auto _ : state) {
         const JumpOutcome jump =
             JumpToLanding(SimulatorKind::Counterweight,
-                          {SpringConstantScale.start, RopeLengthScale.start, 30, 10});
+                          SettingsAt({SpringConstantScale.start, RopeLengthScale.start, 30, 10}));
         benchmark::DoNotOptimize(jump.steps);
     }
     state.SetLabel("Counterweight 3.0 m/s, 0.0001 s");

@@ -105,8 +105,9 @@ class CounterweightJumps {
   public:
     explicit CounterweightJumps(MainWindow& form)
         : form_(form), sim_(form.simulation()), scene_(form.scene()),
-          parameters_({form.SliderPosition(velquor::physics::Slider::SpringConstant),
-                       form.SliderPosition(velquor::physics::Slider::RopeLength), 0, 0}) {
+          parameters_(velquor::physics::SettingsAt(
+              {form.SliderPosition(velquor::physics::Slider::SpringConstant),
+               form.SliderPosition(velquor::physics::Slider::RopeLength), 0, 0})) {
         Start();
     }
 

@@ -52,20 +52,8 @@ inline void followPeak(JumperState& s) {
 
 } // namespace
 
-double springConstantFor(int position) {
-    return position;
-}
-double launchSpeedFor(int position) {
-    return position / LaunchSpeedPerPosition;
-}
-double timeStepFor(int position) {
-    return position / TimeStepPerPosition;
-}
-double preStretchFor(int springConstantPosition) {
-    return store(SpringCarriedForce / springConstantPosition);
-}
-double ropeLengthFor(int ropePosition) {
-    return RopeLengthBase - ropePosition;
+double PreStretchFor(double springConstant) {
+    return store(SpringCarriedForce / springConstant);
 }
 
 long double RopeFloorFor(double ropeLength) {
@@ -95,15 +83,15 @@ void Simulation::SetStartState(SimulatorKind kind) {
     }
 }
 
-void Simulation::SetCreationValues(int springConstantPosition, int simulationSpeedPosition) {
-    SpringConstant = springConstantFor(springConstantPosition);
-    TimeStep = timeStepFor(simulationSpeedPosition);
+void Simulation::SetCreationValues(double springConstant, double timeStep) {
+    SpringConstant = springConstant;
+    TimeStep = timeStep;
 }
 
-void Simulation::SetStartUpState(int springConstantPosition, int ropeLengthPosition) {
-    RopeLength = ropeLengthFor(ropeLengthPosition);
-    ActivePreStretch = preStretchFor(springConstantPosition);
-    SpringConstant = springConstantFor(springConstantPosition);
+void Simulation::SetStartUpState(double springConstant, double ropeLength) {
+    RopeLength = ropeLength;
+    ActivePreStretch = PreStretchFor(springConstant);
+    SpringConstant = springConstant;
     TotalTime = 0;
     for (SimulatorKind kind : AllKinds) {
         if (kind != SimulatorKind::Spring)
@@ -114,22 +102,22 @@ void Simulation::SetStartUpState(int springConstantPosition, int ropeLengthPosit
     spring.Position = -ActivePreStretch;
 }
 
-void Simulation::SpringConstantSliderMoved(int position) {
-    PreStretch = preStretchFor(position);
+void Simulation::ChooseSpringConstant(double springConstant) {
+    PreStretch = PreStretchFor(springConstant);
     jumper(SimulatorKind::Spring).Position = -PreStretch;
 }
 
-void Simulation::RopeLengthSliderMoved(int position) {
-    RopeLength = ropeLengthFor(position);
+void Simulation::ChooseRopeLength(double ropeLength) {
+    RopeLength = ropeLength;
     jumper(SimulatorKind::Rope).Position = store(RopeFloor());
 }
 
-void Simulation::TakeOffSpeedSliderMoved(int position) {
-    LaunchSpeed = launchSpeedFor(position);
+void Simulation::ChooseTakeOffSpeed(double takeOffSpeed) {
+    LaunchSpeed = takeOffSpeed;
 }
 
-void Simulation::SimulationSpeedSliderMoved(int position) {
-    TimeStep = timeStepFor(position);
+void Simulation::ChooseTimeStep(double timeStep) {
+    TimeStep = timeStep;
 }
 
 void Simulation::SpringPanelClosed(bool jumperInFlight) {
@@ -140,26 +128,26 @@ void Simulation::SpringPanelClosed(bool jumperInFlight) {
         jumper(SimulatorKind::Spring).Position = -ActivePreStretch;
 }
 
-void Simulation::RopePanelClosed(int ropeLengthPosition) {
-    RopeLength = ropeLengthFor(ropeLengthPosition);
+void Simulation::RopePanelClosed(double ropeLength) {
+    RopeLength = ropeLength;
 }
 
-void Simulation::StartSingleRun(SimulatorKind kind, const SliderPositions& sliders) {
+void Simulation::StartSingleRun(SimulatorKind kind, const Settings& settings) {
     if (kind == SimulatorKind::Spring)
-        PreStretch = preStretchFor(sliders.springConstant);
+        PreStretch = PreStretchFor(settings.springConstant);
     if (kind == SimulatorKind::Rope)
-        RopeLength = ropeLengthFor(sliders.ropeLength);
-    LaunchSpeed = launchSpeedFor(sliders.takeOffSpeed);
-    TimeStep = timeStepFor(sliders.simulationSpeed);
+        RopeLength = settings.ropeLength;
+    LaunchSpeed = settings.takeOffSpeed;
+    TimeStep = settings.timeStep;
     TotalTime = 0;
     SetStartState(kind);
 }
 
-void Simulation::StartJointRun(const SliderPositions& sliders) {
-    TimeStep = timeStepFor(sliders.simulationSpeed);
-    PreStretch = preStretchFor(sliders.springConstant);
-    LaunchSpeed = launchSpeedFor(sliders.takeOffSpeed);
-    RopeLength = ropeLengthFor(sliders.ropeLength);
+void Simulation::StartJointRun(const Settings& settings) {
+    TimeStep = settings.timeStep;
+    PreStretch = PreStretchFor(settings.springConstant);
+    LaunchSpeed = settings.takeOffSpeed;
+    RopeLength = settings.ropeLength;
     for (SimulatorKind kind : AllKinds)
         SetStartState(kind); // every jumper, ticked or not, back on its floor
 }

@@ -53,20 +53,17 @@ class LiveParameters {
 // length, at extended precision.
 long double RopeFloorFor(double ropeLength);
 
-// Slider positions to parameters; each is the double nearest to the exact quotient.
-// Ranges and start positions: SliderScales.h.
-double springConstantFor(int position); // the position itself, in N/m
-double launchSpeedFor(int position);
-double timeStepFor(int position);
-double preStretchFor(int springConstantPosition);
-double ropeLengthFor(int ropePosition);
+// The pre-stretch at which the spring carries five sixths of the astronaut's weight, for
+// a spring constant in N/m; the double nearest to the exact quotient.
+double PreStretchFor(double springConstant);
 
-// The four sliders' positions as a run or start-up reads them.
-struct SliderPositions {
-    int springConstant = 0;
-    int ropeLength = 0;
-    int takeOffSpeed = 0;
-    int simulationSpeed = 0;
+// The four settings a run reads at its start, in SI units. Where they come from (the
+// sliders, SliderScales.h) is not the simulation's business.
+struct Settings {
+    double springConstant = 0; // N/m
+    double ropeLength = 0;     // m
+    double takeOffSpeed = 0;   // m/s
+    double timeStep = 0;       // s per step of a single run
 };
 
 struct Simulation {
@@ -91,29 +88,32 @@ struct Simulation {
 
     // ---- Writers: each sets the values one occasion changes -------------------------
 
-    // Window creation: the spring constant and time step of the sliders' start positions.
-    void SetCreationValues(int springConstantPosition, int simulationSpeedPosition);
+    // Window creation: the spring constant and time step of the settings at start-up.
+    void SetCreationValues(double springConstant, double timeStep);
     // The window's first activation: the rope, the active pre-stretch and the spring
-    // constant of the sliders, TotalTime 0, and every jumper at its start state.
-    // LaunchSpeed and PreStretch keep their initial 0 until their slider first moves or
-    // a run sets them, so the spring's jumper stands on ActivePreStretch instead.
-    void SetStartUpState(int springConstantPosition, int ropeLengthPosition);
+    // constant, TotalTime 0, and every jumper at its start state. LaunchSpeed and
+    // PreStretch keep their initial 0 until their setting first changes or a run sets
+    // them, so the spring's jumper stands on ActivePreStretch instead.
+    void SetStartUpState(double springConstant, double ropeLength);
 
-    // A slider moved. The spring and rope sliders also put their jumper on its new floor.
-    void SpringConstantSliderMoved(int position); // PreStretch, not yet ActivePreStretch
-    void RopeLengthSliderMoved(int position);
-    void TakeOffSpeedSliderMoved(int position);
-    void SimulationSpeedSliderMoved(int position);
+    // A setting changed. The spring constant itself is not stored here: the spring step
+    // reads it afresh (LiveParameters); what changes at once is the pre-stretch that goes
+    // with it (PreStretch, not yet ActivePreStretch), and the jumper stands on it. A new
+    // rope length likewise puts the rope's jumper on his new floor.
+    void ChooseSpringConstant(double springConstant);
+    void ChooseRopeLength(double ropeLength);
+    void ChooseTakeOffSpeed(double takeOffSpeed);
+    void ChooseTimeStep(double timeStep);
 
     // An info panel closed. The spring's pre-stretch becomes the active one, and its
-    // jumper stands on it unless he is in the air; the rope takes the slider's length.
+    // jumper stands on it unless he is in the air; the rope takes the chosen length.
     void SpringPanelClosed(bool jumperInFlight);
-    void RopePanelClosed(int ropeLengthPosition);
+    void RopePanelClosed(double ropeLength);
 
-    // A run starts: the parameters it uses from the sliders, then the start state of
+    // A run starts: the parameters it uses from the settings, then the start state of
     // `kind` (a single run) or of every jumper (the joint run).
-    void StartSingleRun(SimulatorKind kind, const SliderPositions& sliders);
-    void StartJointRun(const SliderPositions& sliders);
+    void StartSingleRun(SimulatorKind kind, const Settings& settings);
+    void StartJointRun(const Settings& settings);
     // A single run's step is done: TotalTime grows by dt.
     void AddToTotalTime(double dt);
 

@@ -2,10 +2,10 @@
 
 namespace velquor::physics {
 
-JumpOutcome JumpToLanding(SimulatorKind kind, const SliderPositions& sliders) {
-    const FixedParameters parameters(sliders);
+JumpOutcome JumpToLanding(SimulatorKind kind, const Settings& settings) {
+    const FixedParameters parameters(settings);
     Simulation sim;
-    sim.StartSingleRun(kind, sliders);
+    sim.StartSingleRun(kind, settings);
     JumpOutcome outcome;
     do {
         sim.StepJumper(kind, sim.TimeStep, parameters);

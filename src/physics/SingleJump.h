@@ -1,5 +1,5 @@
 #pragma once
-// One jump from take-off to landing with the sliders held still, computed by the very
+// One jump from take-off to landing with the settings held still, computed by the very
 // steps a single run makes, without drawing: for the tests, the benchmarks and any view
 // that needs a whole jump's results.
 
@@ -7,12 +7,11 @@
 
 namespace velquor::physics {
 
-// The spring and rope sliders held at fixed positions.
+// The spring constant and rope length held still through the jump.
 class FixedParameters : public LiveParameters {
   public:
-    explicit FixedParameters(const SliderPositions& sliders)
-        : springConstant_(springConstantFor(sliders.springConstant)),
-          ropeLength_(ropeLengthFor(sliders.ropeLength)) {}
+    explicit FixedParameters(const Settings& settings)
+        : springConstant_(settings.springConstant), ropeLength_(settings.ropeLength) {}
     double springConstant() const override { return springConstant_; }
     double ropeLength() const override { return ropeLength_; }
 
@@ -29,6 +28,6 @@ struct JumpOutcome {
 };
 
 // Sets the values as a single run does at its start, then steps to the landing.
-JumpOutcome JumpToLanding(SimulatorKind kind, const SliderPositions& sliders);
+JumpOutcome JumpToLanding(SimulatorKind kind, const Settings& settings);
 
 } // namespace velquor::physics

@@ -1,19 +1,25 @@
 #pragma once
 // The four parameter sliders, as numbers: the range of positions, the position at
 // start-up, the parameter a position sets and how the program writes it. This is the one
-// place for those facts; the window's layout and handlers, the typed-speed parser, the
-// accessible values, the rope's set-up diagram, the tests and the benchmarks read them here.
+// place for those facts, and the conversions below are the only place where a slider
+// position becomes a physical value; the window's layout and handlers, the typed-speed
+// parser, the accessible values, the runs, the tests and the benchmarks read them here.
 //
-// It lives in the physics because a slider position is the physics' own input: the steps
-// read the spring constant and rope length as positions (ParameterReader), and the
-// conversions below are the step rules' arithmetic. Plain numbers, no widgets: which
-// control shows a slider is the window's business (src/ui/SliderUnits.cpp).
+// Plain numbers, no widgets: which control shows a slider is the window's business
+// (src/ui/SliderUnits.cpp). The simulation itself takes SI values (Simulation.h).
 
 #include "Simulation.h"
 
 #include <array>
 
 namespace velquor::physics {
+
+// Slider positions to parameters, in SI units; each is the double nearest to the exact
+// quotient (the steps' bit-exact results start from these values).
+double springConstantFor(int position); // the position itself, in N/m
+double ropeLengthFor(int position);     // m; the longest rope at the smallest position
+double launchSpeedFor(int position);    // m/s
+double timeStepFor(int position);       // s
 
 enum class Slider { SpringConstant, RopeLength, TakeOffSpeed, SimulationSpeed };
 inline constexpr int SliderCount = 4;
@@ -23,7 +29,7 @@ struct SliderScale {
     int minimum;
     int maximum;
     int start; // the position at start-up
-    // The parameter a position sets, in SI units: one of the conversions in Simulation.h.
+    // The parameter a position sets, in SI units: one of the conversions above.
     double (*valueAt)(int position);
     // How the program writes the value: its unit's symbol, the factor from the SI value to
     // that unit (a time step is written in ms), and the decimals of the field beside the
@@ -97,5 +103,21 @@ constexpr const SliderScale& ScaleOf(Slider slider) {
 inline double ShownValueAt(const SliderScale& scale, int position) {
     return scale.valueAt(position) * scale.unitsPerValue;
 }
+
+// The four sliders' positions as a run or start-up reads them.
+struct SliderPositions {
+    int springConstant = 0;
+    int ropeLength = 0;
+    int takeOffSpeed = 0;
+    int simulationSpeed = 0;
+};
+
+// The settings the positions stand for.
+Settings SettingsAt(const SliderPositions& positions);
+
+// The positions at start-up.
+inline constexpr SliderPositions StartPositions{SpringConstantScale.start, RopeLengthScale.start,
+                                                TakeOffSpeedScale.start,
+                                                SimulationSpeedScale.start};
 
 } // namespace velquor::physics

@@ -26,10 +26,11 @@ double Runs::SliderParameters::ropeLength() const {
     return physics::ropeLengthFor(runs_.host_->SliderPosition(Slider::RopeLength));
 }
 
-physics::SliderPositions Runs::CurrentSliderPositions() const {
-    return {host_->SliderPosition(Slider::SpringConstant),
-            host_->SliderPosition(Slider::RopeLength), host_->SliderPosition(Slider::TakeOffSpeed),
-            host_->SliderPosition(Slider::SimulationSpeed)};
+physics::Settings Runs::CurrentSettings() const {
+    return physics::SettingsAt({host_->SliderPosition(Slider::SpringConstant),
+                                host_->SliderPosition(Slider::RopeLength),
+                                host_->SliderPosition(Slider::TakeOffSpeed),
+                                host_->SliderPosition(Slider::SimulationSpeed)});
 }
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene)
@@ -147,7 +148,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
 
     const std::uint32_t startTick = moon ? host_->TickCount() : 0;
     host_->HideInfoPanel(kind);
-    sim_.StartSingleRun(kind, CurrentSliderPositions());
+    sim_.StartSingleRun(kind, CurrentSettings());
     TakeOff(kind);
     RecordTakeOff(kind, false, sim_.TimeStep);
 
@@ -204,7 +205,7 @@ void Runs::PrepareJointRun() {
             ++selected;
         }
     }
-    sim_.StartJointRun(CurrentSliderPositions());
+    sim_.StartJointRun(CurrentSettings());
     jointTimeStep_ = static_cast<double>(static_cast<long double>(selected) * sim_.TimeStep);
     RecordJointTakeOff();
 }
@@ -287,9 +288,11 @@ void Runs::StartJointRun() {
 void Runs::RecordTakeOff(SimulatorKind kind, bool joint, double timeStep) {
     if (recorder_ == nullptr)
         return;
+    const physics::Settings settings = CurrentSettings();
+    // The spring constant's slider moves in whole N/m.
     recorder_->TakeOff(kind, joint,
-                       {sim_.LaunchSpeed, timeStep, host_->SliderPosition(Slider::SpringConstant),
-                        physics::ropeLengthFor(host_->SliderPosition(Slider::RopeLength))});
+                       {sim_.LaunchSpeed, timeStep, static_cast<int>(settings.springConstant),
+                        settings.ropeLength});
 }
 
 // A restart prepares the joint run again: the recorder then takes the interrupted run back.

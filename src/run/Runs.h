@@ -123,8 +123,8 @@ class Runs {
       private:
         const Runs& runs_;
     } sliders_;
-    // All four sliders' positions as they stand.
-    physics::SliderPositions CurrentSliderPositions() const;
+    // The settings of the four sliders as they stand.
+    physics::Settings CurrentSettings() const;
 
     // Each column's figure as last drawn.
     std::array<Figure, physics::SimulatorCount> figures_{};

@@ -23,9 +23,9 @@ int RoundPixel(double value) {
 
 } // namespace
 
-RopeSetup ComputeRopeSetup(int sliderPosition) {
+RopeSetup ComputeRopeSetup(double ropeLength) {
     RopeSetup setup{};
-    const int length = static_cast<int>(physics::ropeLengthFor(sliderPosition));
+    const int length = static_cast<int>(ropeLength);
     setup.ropeLength = length;
     setup.ropeFloor = static_cast<double>(physics::RopeFloorFor(length));
     setup.anchorHeight =

@@ -17,7 +17,7 @@ struct RopeSetup {
     int ropeFromX, ropeFromY, ropeToX, ropeToY;
 };
 
-// sliderPosition is the rope slider's position, within physics::RopeLengthScale.
-RopeSetup ComputeRopeSetup(int sliderPosition);
+// For a rope length in whole metres, within the rope slider's range.
+RopeSetup ComputeRopeSetup(double ropeLength);
 
 } // namespace velquor::scene

@@ -245,9 +245,9 @@ void MainWindow::ConnectParts() {
     connect(&slider(Slider::RopeLength), &ParameterSlider::moved, this,
             &MainWindow::RopeLengthMoved);
     connect(&slider(Slider::TakeOffSpeed), &ParameterSlider::moved, this,
-            [&sim](int position) { sim.TakeOffSpeedSliderMoved(position); });
+            [&sim](int position) { sim.ChooseTakeOffSpeed(physics::launchSpeedFor(position)); });
     connect(&slider(Slider::SimulationSpeed), &ParameterSlider::moved, this,
-            [&sim](int position) { sim.SimulationSpeedSliderMoved(position); });
+            [&sim](int position) { sim.ChooseTimeStep(physics::timeStepFor(position)); });
     for (ParameterSlider* s : sliders_)
         s->StartReporting();
 
@@ -304,8 +304,8 @@ void MainWindow::SetCreationValues() {
     for (QWidget* control : RunStartingControls())
         control->hide();
     slider(Slider::SpringConstant).ShowValue();
-    model_.simulation.SetCreationValues(slider(Slider::SpringConstant).position(),
-                                        slider(Slider::SimulationSpeed).position());
+    model_.simulation.SetCreationValues(slider(Slider::SpringConstant).value(),
+                                        slider(Slider::SimulationSpeed).value());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -330,8 +330,8 @@ void MainWindow::PrepareFirstShow() {
     for (SimulatorColumn* c : columns_)
         c->infoPanel()->hide();
     // Start states with the initial take-off speed; every run sets its own again.
-    model_.simulation.SetStartUpState(slider(Slider::SpringConstant).position(),
-                                      slider(Slider::RopeLength).position());
+    model_.simulation.SetStartUpState(slider(Slider::SpringConstant).value(),
+                                      slider(Slider::RopeLength).value());
     slider(Slider::RopeLength).ShowValue();
     RedrawScene();
     ShowPreStretch(model_.simulation.ActivePreStretch);
@@ -415,7 +415,7 @@ void MainWindow::CloseColumn(SimulatorKind kind) {
     if (kind == SimulatorKind::Spring) {
         model_.simulation.SpringPanelClosed(model_.runs.IsInFlight(kind));
     } else if (kind == SimulatorKind::Rope) {
-        model_.simulation.RopePanelClosed(slider(Slider::RopeLength).position());
+        model_.simulation.RopePanelClosed(slider(Slider::RopeLength).value());
         RedrawScene();
     }
 }
@@ -429,12 +429,13 @@ void MainWindow::ShowRopeSetup() {
 }
 
 void MainWindow::RopeLengthMoved(int position) {
-    model_.simulation.RopeLengthSliderMoved(position);
-    ropeSetup_->Show(scene::ComputeRopeSetup(position));
+    const double length = physics::ropeLengthFor(position);
+    model_.simulation.ChooseRopeLength(length);
+    ropeSetup_->Show(scene::ComputeRopeSetup(length));
 }
 
 void MainWindow::SpringConstantMoved(int position) {
-    model_.simulation.SpringConstantSliderMoved(position);
+    model_.simulation.ChooseSpringConstant(physics::springConstantFor(position));
     ShowPreStretch(model_.simulation.PreStretch);
 }
 

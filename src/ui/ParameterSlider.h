@@ -40,6 +40,8 @@ class ParameterSlider : public QObject {
     QScrollBar* bar() const { return bar_; }
     QLineEdit* field() const { return field_; }
     int position() const;
+    // The value at the slider's position, in SI units.
+    double value() const { return scale_.valueAt(position()); }
     void setPosition(int position);
     // The field shows the value at the slider's position (or the given text).
     void ShowValue();

@@ -19,15 +19,15 @@ struct FixedSliders : LiveParameters {
 };
 
 // Slider positions, at start-up by default.
-struct Settings {
+struct Positions {
     int speed = TakeOffSpeedScale.start;
     int step = SimulationSpeedScale.start;
     int spring = SpringConstantScale.start;
     int rope = RopeLengthScale.start;
 };
 
-JumpOutcome jump(SimulatorKind kind, Settings settings) {
-    return JumpToLanding(kind, {settings.spring, settings.rope, settings.speed, settings.step});
+JumpOutcome jump(SimulatorKind kind, Positions p) {
+    return JumpToLanding(kind, SettingsAt({p.spring, p.rope, p.speed, p.step}));
 }
 
 const char* nameOf(SimulatorKind kind) {
@@ -40,19 +40,20 @@ const char* nameOf(SimulatorKind kind) {
 TEST(SliderConversion, DefaultsGiveTheDocumentedParameters) {
     EXPECT_EQ(launchSpeedFor(TakeOffSpeedScale.start), 2.4);
     EXPECT_EQ(timeStepFor(SimulationSpeedScale.start), 0.00125);
-    EXPECT_EQ(preStretchFor(SpringConstantScale.start), 3.0);
+    EXPECT_EQ(PreStretchFor(springConstantFor(SpringConstantScale.start)), 3.0);
     EXPECT_EQ(ropeLengthFor(RopeLengthScale.start), 60.0);
     EXPECT_EQ(launchSpeedFor(0), 0.0);
     EXPECT_EQ(timeStepFor(10), 0.0001);
     EXPECT_EQ(timeStepFor(250), 0.0025);
-    EXPECT_EQ(preStretchFor(30), 32.7);
-    EXPECT_EQ(preStretchFor(500), 1.962);
+    EXPECT_EQ(PreStretchFor(springConstantFor(30)), 32.7);
+    EXPECT_EQ(PreStretchFor(springConstantFor(500)), 1.962);
     EXPECT_EQ(ropeLengthFor(60), 8.0);
 }
 
 TEST(SliderConversion, PreStretchIsTheDoubleNearestTheExactQuotientAtEveryPosition) {
     for (int position = 30; position <= 500; ++position)
-        EXPECT_EQ(preStretchFor(position), 981.0 / position) << "position " << position;
+        EXPECT_EQ(PreStretchFor(springConstantFor(position)), 981.0 / position)
+            << "position " << position;
 }
 
 TEST(RopeFloor, FollowsTheRopeLength) {
@@ -66,7 +67,7 @@ TEST(RopeFloor, FollowsTheRopeLength) {
 struct JumpCase {
     const char* name;
     SimulatorKind kind;
-    Settings settings;
+    Positions settings;
     int steps;
     double flightTime;
     double height; // to the seven decimals given
@@ -82,11 +83,11 @@ TEST_P(JumpFigures, StepsFlightTimeAndHeight) {
     EXPECT_NEAR(landing.height, c.height, 5.01e-8);
 }
 
-const Settings Defaults{};
-constexpr Settings SoftestSpring{.spring = 30};
-constexpr Settings ShortRopeStiffSpring{.spring = 500, .rope = 60};
-constexpr Settings AtRest{.speed = 0};
-constexpr Settings FastestFinest{.speed = 30, .step = 10};
+const Positions Defaults{};
+constexpr Positions SoftestSpring{.spring = 30};
+constexpr Positions ShortRopeStiffSpring{.spring = 500, .rope = 60};
+constexpr Positions AtRest{.speed = 0};
+constexpr Positions FastestFinest{.speed = 30, .step = 10};
 
 INSTANTIATE_TEST_SUITE_P(
     Models, JumpFigures,
@@ -158,7 +159,7 @@ TEST_P(ClampedStep, ReportsNoMovementAndKeepsThePeak) {
     FixedSliders sliders;
     Simulation sim;
     sim.LaunchSpeed = 0;
-    sim.PreStretch = preStretchFor(sliders.spring);
+    sim.PreStretch = PreStretchFor(springConstantFor(sliders.spring));
     sim.RopeLength = ropeLengthFor(sliders.rope);
     sim.SetStartState(kind);
     const double startPeak = sim.jumper(kind).Peak;
@@ -179,7 +180,7 @@ TEST(SpringStep, TakesOverPreStretchAndTheSliderAtEveryStep) {
     FixedSliders sliders;
     sliders.spring = 400;
     Simulation sim;
-    sim.PreStretch = preStretchFor(400);
+    sim.PreStretch = PreStretchFor(springConstantFor(400));
     sim.ActivePreStretch = 3.0;
     sim.SpringConstant = SpringConstantScale.start;
     sim.LaunchSpeed = 1.0;

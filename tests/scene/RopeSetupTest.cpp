@@ -23,7 +23,7 @@ class RopeSetupTableTest : public ::testing::TestWithParam<RopeRow> {};
 
 TEST_P(RopeSetupTableTest, MatchesTheDiagramTable) {
     const RopeRow row = GetParam();
-    const RopeSetup setup = ComputeRopeSetup(row.slider);
+    const RopeSetup setup = ComputeRopeSetup(velquor::physics::ropeLengthFor(row.slider));
     EXPECT_EQ(setup.ropeLength, row.length);
     EXPECT_NEAR(setup.ropeFloor, row.floor, MetreTolerance);
     EXPECT_NEAR(setup.anchorHeight, row.anchor, MetreTolerance);
@@ -54,10 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
 // wall inside the diagram, and a shorter rope never puts the anchor higher or the head
 // further from the wall.
 TEST(RopeSetupRangeTest, StaysDrawableAndOrderedOverTheWholeSlider) {
-    RopeSetup previous = ComputeRopeSetup(velquor::physics::RopeLengthScale.minimum);
+    RopeSetup previous = ComputeRopeSetup(
+        velquor::physics::ropeLengthFor(velquor::physics::RopeLengthScale.minimum));
     for (int p = velquor::physics::RopeLengthScale.minimum;
          p <= velquor::physics::RopeLengthScale.maximum; ++p) {
-        const RopeSetup setup = ComputeRopeSetup(p);
+        const RopeSetup setup = ComputeRopeSetup(velquor::physics::ropeLengthFor(p));
         EXPECT_GE(setup.bodyWidth, 1) << "p " << p;
         EXPECT_GE(setup.ropeToY, 16) << "p " << p;
         EXPECT_LE(setup.ropeToY, 416) << "p " << p;
