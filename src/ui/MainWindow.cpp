@@ -260,6 +260,14 @@ void MainWindow::ConnectParts() {
     });
 }
 
+void MainWindow::KeepFocusInView() {
+    // Queued: the scroller sets its scroll bars' ranges for the new size first.
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* focused = focusWidget(); focused != nullptr && content_->isAncestorOf(focused))
+            scroll_->ensureWidgetVisible(focused, 8, 8);
+    });
+}
+
 // Tab moves through the five start buttons, the five "i" buttons and then the panels in
 // the list below, and through the controls of each panel in the order of their rows
 // (which is the order in which they are built).
@@ -315,11 +323,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!activated_) {
         activated_ = true;
         PrepareFirstShow();
-        // The focus was given before the scroller knew its size: bring it into view now.
-        QTimer::singleShot(0, this, [this] {
-            if (QWidget* focused = focusWidget(); focused != nullptr && focused != this)
-                scroll_->ensureWidgetVisible(focused, 8, 8);
-        });
+        // The focus was given before the scroller knew its size.
+        KeepFocusInView();
     }
 }
 

@@ -114,6 +114,8 @@ class MainWindow : public QWidget, public run::RunHost {
     // Start-up: when the window is made, and when it is first shown.
     void SetCreationValues();
     void PrepareFirstShow();
+    // Scrolls the control with the focus into view once the scroller has its size.
+    void KeepFocusInView();
     SimulatorColumn& column(physics::SimulatorKind kind) const {
         return *columns_[physics::indexOf(kind)];
     }

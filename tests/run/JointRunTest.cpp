@@ -314,7 +314,6 @@ TEST(JointRunWithoutTicks, MakesOnePassThatStepsNothingAndWritesNoResult) {
     bench.host.SetTimingVisible(true); // left visible by an earlier Moon run
     bench.runs.StartJointRun();
 
-    EXPECT_EQ(bench.runs.JointTimeStep(), 0.0);
     EXPECT_FALSE(bench.host.TimingVisible());
     EXPECT_GE(bench.host.ProcessEventsCalls(), 1) << "the one pass handles pending events";
     EXPECT_TRUE(bench.watch.SteppedAfter().empty());
@@ -335,6 +334,17 @@ TEST(JointRunWithoutTicks, MakesOnePassThatStepsNothingAndWritesNoResult) {
     EXPECT_TRUE(bench.scene.presented() == restScene()) << "five crouching figures";
     EXPECT_TRUE(bench.host.ControlsEnabled());
     EXPECT_FALSE(bench.runs.IsRunning());
+}
+
+// The joint step of an earlier run with ticks does not outlive it.
+TEST(JointRunWithoutTicks, HasNoJointStepAfterARunWithTicks) {
+    RunBench bench;
+    bench.host.SelectOnly({SimulatorKind::Earth});
+    bench.runs.StartJointRun();
+    ASSERT_GT(bench.runs.JointTimeStep(), 0.0);
+    bench.host.SelectOnly({});
+    bench.runs.StartJointRun();
+    EXPECT_EQ(bench.runs.JointTimeStep(), 0.0);
 }
 
 TEST(JointRunScene, LandedAndUntickedColumnsShowTheCrouchingFigureWhileOthersFly) {

@@ -9,6 +9,9 @@
 #include "WindowFixture.h"
 
 #include "physics/SliderScales.h"
+#include "scene/Scene.h"
+#include "ui/ColumnTable.h"
+#include "ui/Geometry.h"
 #include "ui/TitlePicture.h"
 #include "ui/Widgets.h"
 
@@ -25,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,9 +49,8 @@ constexpr QRgb StripGrey = 0xFF555555;
 constexpr QRgb PureWhite = 0xFFFFFFFF;
 constexpr QRgb PureBlack = 0xFF000000;
 
-// The area the title screen covers, and the scene panel, in window coordinates.
-const QRect TitleArea(16, 8, 993, 713);
-const QRect ScenePanelArea(16, 8, 993, 625);
+// The area the title screen covers, in window coordinates.
+constexpr QRect TitleArea = ui::geometry::TitlePage;
 
 QImage AsRgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -142,165 +145,169 @@ class Layout : public WindowFixture {
         QApplication::sendPostedEvents();
         QApplication::processEvents();
     }
+
+    // The line between column i and the next.
+    static const char* DividerName(int i) {
+        std::string right = ui::Columns[i + 1].id;
+        right[0] = static_cast<char>(std::toupper(right[0]));
+        return velquor::testing::Kept(ui::Columns[i].id + right + "Divider");
+    }
+
+    // Every info panel and the hint.
+    void OpenEveryPanel() {
+        for (const ColumnControls& c : kColumns)
+            Click(c.info);
+        Click("openHint");
+        Settle();
+    }
 };
 
 // ---- Places ---------------------------------------------------------------------------
+// The places themselves are the geometry table's (ui/Geometry.h, ui/ColumnTable.h); the
+// golden screenshots hold every pixel. These tests check what a user would notice when a
+// number in those tables goes wrong: a panel off its place, a control outside its panel
+// or over another one, a column out of line.
 
-struct Placement {
+struct PanelPlace {
     const char* name;
-    const char* parent;
-    int left, top;     // window coordinates
-    int width, height; // -1: the control sizes itself to its text or picture
+    QRect place; // in the window
 };
 
-// Every control of the layout, in window coordinates; panel contents are given at the
-// panel's place plus their place in it.
-const Placement Placements[] = {
-    // Children of the window.
-    {"scenePanel", "layout", 16, 8, 993, 625},
-    {"earthStart", "layout", 40, 524, 114, 25},
-    {"moonStart", "layout", 240, 524, 114, 25},
-    {"springStart", "layout", 440, 524, 114, 25},
-    {"counterweightStart", "layout", 640, 524, 114, 25},
-    {"ropeStart", "layout", 840, 524, 114, 25},
-    {"earthInfo", "layout", 159, 524, 25, 25},
-    {"moonInfo", "layout", 359, 524, 25, 25},
-    {"springInfo", "layout", 559, 524, 25, 25},
-    {"counterweightInfo", "layout", 759, 524, 25, 25},
-    {"ropeInfo", "layout", 959, 524, 25, 25},
-    {"earthInfoPanel", "layout", 32, 16, 161, 105},
-    {"moonInfoPanel", "layout", 224, 8, 161, 113},
-    {"springInfoPanel", "layout", 416, 16, 169, 321},
-    {"counterweightInfoPanel", "layout", 616, 16, 161, 161},
-    {"ropeInfoPanel", "layout", 824, 16, 169, 473},
-    {"takeOffSpeedPanel", "layout", 16, 640, 321, 81},
-    {"jointStartPanel", "layout", 344, 640, 225, 81},
-    {"simulationSpeedPanel", "layout", 576, 640, 433, 81},
-    {"simulationSpeedHint", "layout", 288, 128, 433, 161},
-    {"titlePage", "layout", 16, 8, 993, 713},
-    // The scene panel (16, 8).
-    {"sceneBackground", "scenePanel", 16, 8, 993, 500},
-    {"scene", "scenePanel", 16, 8, 993, 500},
-    {"timeCaption", "scenePanel", 88, 562, -1, -1},
-    {"heightCaption", "scenePanel", 32, 594, -1, -1},
-    {"earthMoonDivider", "scenePanel", 216, 507, 1, 126},
-    {"moonSpringDivider", "scenePanel", 416, 507, 1, 126},
-    {"springCounterweightDivider", "scenePanel", 616, 507, 1, 126},
-    {"counterweightRopeDivider", "scenePanel", 816, 507, 1, 126},
-    {"earthTime", "scenePanel", 120, 560, 33, 19},
-    {"earthHeight", "scenePanel", 120, 592, 33, 19},
-    {"moonTime", "scenePanel", 288, 560, 33, 19},
-    {"moonHeight", "scenePanel", 288, 592, 33, 19},
-    {"springTime", "scenePanel", 488, 560, 33, 19},
-    {"springHeight", "scenePanel", 488, 592, 33, 19},
-    {"counterweightTime", "scenePanel", 688, 560, 33, 19},
-    {"counterweightHeight", "scenePanel", 688, 592, 33, 19},
-    {"ropeTime", "scenePanel", 888, 560, 33, 19},
-    {"ropeHeight", "scenePanel", 888, 592, 33, 19},
-    {"earthTimeUnit", "scenePanel", 156, 562, -1, -1},
-    {"earthHeightUnit", "scenePanel", 156, 594, -1, -1},
-    {"moonTimeUnit", "scenePanel", 324, 562, -1, -1},
-    {"moonHeightUnit", "scenePanel", 324, 594, -1, -1},
-    {"springTimeUnit", "scenePanel", 524, 562, -1, -1},
-    {"springHeightUnit", "scenePanel", 524, 593, -1, -1},
-    {"counterweightTimeUnit", "scenePanel", 724, 562, -1, -1},
-    {"counterweightHeightUnit", "scenePanel", 724, 593, -1, -1},
-    {"ropeTimeUnit", "scenePanel", 924, 562, -1, -1},
-    {"ropeHeightUnit", "scenePanel", 924, 593, -1, -1},
-    {"earthColumnClose", "scenePanel", 159, 528, 25, 21},
-    {"moonColumnClose", "scenePanel", 360, 524, 25, 25},
-    {"springColumnClose", "scenePanel", 560, 524, 25, 25},
-    {"counterweightColumnClose", "scenePanel", 760, 524, 25, 25},
-    {"ropeColumnClose", "scenePanel", 960, 524, 25, 25},
-    // Earth info (32, 16).
-    {"earthPanelClose", "earthInfoPanel", 168, 16, 25, 25},
-    {"earthGravityCaption", "earthInfoPanel", 40, 64, -1, -1},
-    {"earthGravity", "earthInfoPanel", 40, 80, -1, -1},
-    // Moon info (224, 8).
-    {"moonPanelClose", "moonInfoPanel", 360, 8, 25, 25},
-    {"moonGravityCaption", "moonInfoPanel", 232, 56, -1, -1},
-    {"moonGravity", "moonInfoPanel", 232, 72, -1, -1},
-    // Spring info (416, 16).
-    {"springPanelClose", "springInfoPanel", 560, 16, 25, 25},
-    {"springConstant", "springInfoPanel", 440, 104, 9, 201},
-    {"springConstantField", "springInfoPanel", 496, 152, 57, 21},
-    {"preStretchField", "springInfoPanel", 496, 240, 57, 21},
-    {"springMass", "springInfoPanel", 432, 40, -1, -1},
-    {"springTitle", "springInfoPanel", 432, 64, -1, -1},
-    {"springSoftEnd", "springInfoPanel", 432, 80, -1, -1},
-    {"springConstantCaption", "springInfoPanel", 480, 112, -1, -1},
-    {"springConstantUnit", "springInfoPanel", 504, 128, -1, -1},
-    {"preStretchCaption", "springInfoPanel", 488, 200, -1, -1},
-    {"preStretchUnit", "springInfoPanel", 488, 216, -1, -1},
-    {"springHardEnd", "springInfoPanel", 432, 312, -1, -1},
-    // Counterweight info (616, 16).
-    {"counterweightPanelClose", "counterweightInfoPanel", 752, 16, 25, 25},
-    {"astronautMass", "counterweightInfoPanel", 624, 56, -1, -1},
-    {"counterweightMassCaption", "counterweightInfoPanel", 624, 80, -1, -1},
-    {"counterweightMass", "counterweightInfoPanel", 624, 96, -1, -1},
-    {"accelerationCaption", "counterweightInfoPanel", 624, 128, -1, -1},
-    {"acceleration", "counterweightInfoPanel", 624, 144, -1, -1},
-    // Rope info (824, 16); the body's width and the head's place follow the rope length.
-    {"ropePanelClose", "ropeInfoPanel", 968, 16, 25, 25},
-    {"ropeLength", "ropeInfoPanel", 848, 40, 9, 393},
-    {"ropeLengthField", "ropeInfoPanel", 912, 448, 41, 28},
-    {"ropeWall", "ropeInfoPanel", 880, 32, 9, 400},
-    {"ropeDiagram", "ropeInfoPanel", 824, 16, 169, 473},
-    {"ropeLengthCaption", "ropeInfoPanel", 840, 448, -1, -1},
-    {"ropeLengthUnit", "ropeInfoPanel", 840, 464, -1, -1},
-    // Take-off speed (16, 640).
-    {"takeOffSpeed", "takeOffSpeedPanel", 48, 680, 201, 12},
-    {"takeOffSpeedField", "takeOffSpeedPanel", 256, 675, 33, 22},
-    {"takeOffSpeedCaption", "takeOffSpeedPanel", 48, 649, 224, -1},
-    // Joint start (344, 640).
-    {"jointStart", "jointStartPanel", 376, 680, 160, 25},
-    {"earthJointStartBox", "jointStartPanel", 376, 656, 17, 17},
-    {"moonJointStartBox", "jointStartPanel", 412, 656, 17, 17},
-    {"springJointStartBox", "jointStartPanel", 449, 656, 17, 17},
-    {"counterweightJointStartBox", "jointStartPanel", 485, 656, 17, 17},
-    {"ropeJointStartBox", "jointStartPanel", 521, 656, 17, 17},
-    // Simulation speed and program buttons (576, 640).
-    {"simulationSpeed", "simulationSpeedPanel", 600, 672, 193, 12},
-    {"showTitlePage", "simulationSpeedPanel", 888, 648, 89, 25},
-    {"quit", "simulationSpeedPanel", 888, 680, 89, 25},
-    {"openHint", "simulationSpeedPanel", 800, 664, 57, 25},
-    {"computerTime", "simulationSpeedPanel", 600, 692, 193, 19},
-    {"simulationSpeedCaption", "simulationSpeedPanel", 601, 649, 192, -1},
-    {"realTime", "simulationSpeedPanel", 800, 694, 84,
-     19}, // "Echtzeit", beside the field under the slider
-    // Adjustment hint (288, 128).
-    {"hintText", "simulationSpeedHint", 304, 136, 377, 145},
-    {"closeHint", "simulationSpeedHint", 688, 136, 27, 25},
-    // Title screen (16, 8).
-    {"titlePicture", "titlePage", 29, 16, 966, 647},
-    {"enterSimulation", "titlePage", 456, 678, 139, 29},
-    {"authorCredit", "titlePage", 848, 696, -1, -1},
-};
-
-const Placement* PlacementOf(const char* name) {
-    for (const Placement& p : Placements)
-        if (std::string(p.name) == name)
-            return &p;
-    return nullptr;
+std::vector<PanelPlace> PanelPlaces() {
+    namespace g = ui::geometry;
+    std::vector<PanelPlace> places = {
+        {"scenePanel", g::ScenePanel},
+        {"titlePage", g::TitlePage},
+        {"takeOffSpeedPanel", g::TakeOffSpeedPanel},
+        {"jointStartPanel", g::JointStartPanel},
+        {"simulationSpeedPanel", g::SimulationSpeedPanel},
+        {"simulationSpeedHint", g::HintPanel},
+    };
+    for (const ColumnControls& c : kColumns)
+        places.push_back({c.panel, ui::ColumnOf(c.kind).infoPanel});
+    return places;
 }
 
-TEST_F(Layout, EveryControlLiesWhereTheLayoutPutsIt) {
-    for (const Placement& p : Placements) {
-        SCOPED_TRACE(p.name);
-        QWidget* control = Control(p.name);
-        ASSERT_NE(control, nullptr);
-        ASSERT_NE(control->parentWidget(), nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName().toStdString(), p.parent);
-        const QRect placed = WindowRect(control);
-        EXPECT_EQ(placed.topLeft(), QPoint(p.left, p.top));
-        if (p.width >= 0) {
-            EXPECT_EQ(placed.width(), p.width);
-        }
-        if (p.height >= 0) {
-            EXPECT_EQ(placed.height(), p.height);
-        }
+bool IsPanel(const QWidget* widget) {
+    for (const PanelPlace& panel : PanelPlaces())
+        if (widget->objectName() == QLatin1String(panel.name))
+            return true;
+    return false;
+}
+
+TEST_F(Layout, PanelsLieWhereTheGeometryTablePutsThemInsideTheLayoutArea) {
+    const QRect area(QPoint(0, 0), ui::geometry::LayoutArea);
+    for (const PanelPlace& panel : PanelPlaces()) {
+        SCOPED_TRACE(panel.name);
+        EXPECT_EQ(WindowRect(panel.name), panel.place);
+        EXPECT_TRUE(area.contains(panel.place));
+    }
+    // The scene's picture fills the top of the scene panel.
+    EXPECT_EQ(WindowRect("scene"),
+              QRect(ui::geometry::ScenePanel.topLeft(),
+                    QSize(velquor::scene::SceneWidth, velquor::scene::SceneHeight)));
+}
+
+// With every panel open: each named control lies inside its parent, so nothing is cut
+// off at a panel's edge.
+TEST_F(Layout, EveryControlLiesInsideItsParent) {
+    EnterSimulation();
+    OpenEveryPanel();
+    int checked = 0;
+    for (QWidget* control : Control("layout")->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QWidget* parent = control->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(control->geometry()))
+            << Describe(control->geometry()) << " in " << parent->objectName().toStdString()
+            << " of " << Describe(parent->rect());
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// No two controls a user clicks or reads a value from overlap among the children of one
+// parent, with the panels closed and with every panel open. Shapes, labels and pictures
+// may lie under them, and panels over other panels' parents.
+::testing::AssertionResult NoShownControlsOverlap(const std::vector<QWidget*>& parents) {
+    std::string overlaps;
+    for (QWidget* parent : parents) {
+        std::vector<QWidget*> controls;
+        for (QWidget* child : LayoutChildren(parent))
+            if (!IsDrawnControl(child) && !child->isHidden() && !IsPanel(child))
+                controls.push_back(child);
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                    overlaps += controls[i]->objectName().toStdString() + " " +
+                                Describe(controls[i]->geometry()) + " overlaps " +
+                                controls[j]->objectName().toStdString() + " " +
+                                Describe(controls[j]->geometry()) + "; ";
+    }
+    if (overlaps.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << overlaps;
+}
+
+TEST_F(Layout, NoTwoControlsOfAPanelOverlap) {
+    EnterSimulation();
+    std::vector<QWidget*> parents = {Control("layout")};
+    for (const PanelPlace& panel : PanelPlaces())
+        parents.push_back(Control(panel.name));
+    EXPECT_TRUE(NoShownControlsOverlap(parents)) << "panels closed";
+    OpenEveryPanel();
+    EXPECT_TRUE(NoShownControlsOverlap(parents)) << "every panel open";
+}
+
+// A column's controls stand in its cell of the result strip, between the dividers, at the
+// offsets from its centre that the geometry table gives; equal controls of all columns
+// share their top edge and size.
+class ColumnAlignment : public Layout, public ::testing::WithParamInterface<ColumnControls> {
+  protected:
+    // The strip's cell of the column, in the window: between its dividers, or the panel's
+    // edge for the outer columns.
+    QRect Cell(velquor::physics::SimulatorKind kind) const {
+        const int i = velquor::physics::indexOf(kind);
+        const QRect panel = ui::geometry::ScenePanel;
+        const int left = i == 0 ? panel.left() : WindowRect(DividerName(i - 1)).right() + 1;
+        const int right = i + 1 == velquor::physics::SimulatorCount
+                              ? panel.right()
+                              : WindowRect(DividerName(i)).left() - 1;
+        return QRect(QPoint(left, panel.top()), QPoint(right, panel.bottom()));
+    }
+};
+
+TEST_P(ColumnAlignment, ControlsStandInTheColumnsCellAtTheTablesOffsets) {
+    namespace g = ui::geometry;
+    const ColumnControls& c = GetParam();
+    const ColumnControls& moon = velquor::testing::ColumnOf(velquor::physics::SimulatorKind::Moon);
+    const int centre = g::ColumnCentreInWindow(c.kind);
+    const std::string id = ui::ColumnOf(c.kind).id;
+    const QRect cell = Cell(c.kind);
+    for (const std::string& name :
+         {std::string(c.start), std::string(c.info), std::string(c.columnClose),
+          std::string(c.time), std::string(c.height), id + "TimeUnit", id + "HeightUnit"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(cell.contains(WindowRect(name.c_str()))) << "cell " << Describe(cell);
+    }
+    EXPECT_EQ(WindowRect(c.start).left() - centre, g::StartButtonFromCentre);
+    EXPECT_EQ(WindowRect(c.info).left() - centre, g::InfoButtonFromCentre);
+    const int fieldOffset = ui::ColumnOf(c.kind).resultFieldFromCentre;
+    EXPECT_EQ(WindowRect(c.time).left() - centre, fieldOffset);
+    EXPECT_EQ(WindowRect(c.height).left() - centre, fieldOffset);
+    for (auto member : {&ColumnControls::start, &ColumnControls::info, &ColumnControls::time,
+                        &ColumnControls::height}) {
+        SCOPED_TRACE(c.*member);
+        EXPECT_EQ(WindowRect(c.*member).top(), WindowRect(moon.*member).top());
+        EXPECT_EQ(WindowRect(c.*member).size(), WindowRect(moon.*member).size());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Columns, ColumnAlignment, ::testing::ValuesIn(kColumns),
+                         [](const ::testing::TestParamInfo<ColumnControls>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct WindowSize {
     const char* name;
@@ -330,11 +337,11 @@ TEST_P(Resizing, MovesNoControl) {
         EXPECT_EQ(WindowRect(Control(name.toLatin1().constData())), rect);
     }
     const QImage window = Grab();
-    const QRect beyond = window.rect() & QRect(1009, 0, 10000, 10000);
+    const QRect beyond = window.rect() & QRect(TitleArea.right() + 1, 0, 10000, 10000);
     if (!beyond.isEmpty()) {
         EXPECT_TRUE(AllPixels(window, beyond, WindowGrey)) << "right of the controls";
     }
-    const QRect below = window.rect() & QRect(0, 721, 10000, 10000);
+    const QRect below = window.rect() & QRect(0, TitleArea.bottom() + 1, 10000, 10000);
     if (!below.isEmpty()) {
         EXPECT_TRUE(AllPixels(window, below, WindowGrey)) << "below the controls";
     }
@@ -449,9 +456,15 @@ TEST_F(Layout, ResultStripShowsItsColourColumnLinesAndControls) {
     const QImage window = Grab();
 
     // White column lines from the scene's last row to the bottom of the panel.
-    for (int x : {216, 416, 616, 816}) {
-        SCOPED_TRACE("column line at x = " + std::to_string(x));
-        EXPECT_TRUE(AllPixels(window, QRect(x, 507, 1, 126), PureWhite));
+    const QRect panel = ui::geometry::ScenePanel;
+    QRegion lines;
+    for (int i = 0; i + 1 < velquor::physics::SimulatorCount; ++i) {
+        const QRect line = WindowRect(DividerName(i));
+        SCOPED_TRACE("column line at x = " + std::to_string(line.x()));
+        EXPECT_EQ(line.top(), panel.top() + velquor::scene::SceneHeight - 1);
+        EXPECT_EQ(line.bottom(), panel.bottom());
+        EXPECT_TRUE(AllPixels(window, line, PureWhite));
+        lines += line;
     }
 
     // Start and info buttons, result fields and unit labels, each showing at its place.
@@ -461,9 +474,7 @@ TEST_F(Layout, ResultStripShowsItsColourColumnLinesAndControls) {
         shown.insert(shown.end(), {c.start, c.info, c.time, c.height});
     for (const char* name : shown) {
         SCOPED_TRACE(name);
-        const Placement* p = PlacementOf(name);
-        ASSERT_NE(p, nullptr);
-        const QRect place(p->left, p->top, p->width, p->height);
+        const QRect place = WindowRect(name);
         EXPECT_TRUE(SamePixels(window.copy(place), AloneOver(Control(name), StripGrey)));
         controls += place;
     }
@@ -473,17 +484,15 @@ TEST_F(Layout, ResultStripShowsItsColourColumnLinesAndControls) {
         "moonHeightUnit", "springHeightUnit",      "counterweightHeightUnit", "ropeHeightUnit"};
     for (const char* name : labels) {
         SCOPED_TRACE(name);
-        const Placement* p = PlacementOf(name);
-        ASSERT_NE(p, nullptr);
-        const QRect place(QPoint(p->left, p->top), Control(name)->size());
+        const QRect place = WindowRect(name);
         EXPECT_GT(CountWhitish(window, place), 5) << "white text expected";
         controls += place;
     }
 
     // Everything else of the strip, inside the panel's bevel, is the strip colour.
-    const QRect strip(17, 508, 991, 124);
-    const QRegion lines = QRegion(216, 507, 1, 126) + QRect(416, 507, 1, 126) +
-                          QRect(616, 507, 1, 126) + QRect(816, 507, 1, 126);
+    const QRect strip =
+        QRect(QPoint(panel.left(), panel.top() + velquor::scene::SceneHeight), panel.bottomRight())
+            .adjusted(1, 0, -1, -1);
     EXPECT_TRUE(AllPixels(window, strip, StripGrey, controls + lines));
 }
 
@@ -521,10 +530,7 @@ TEST_F(Layout, ControlStripShowsItsControlsAfterLeavingTheTitle) {
     const QImage window = Grab();
     for (const char* name : {"takeOffSpeedPanel", "jointStartPanel", "simulationSpeedPanel"}) {
         SCOPED_TRACE(name);
-        const Placement* p = PlacementOf(name);
-        ASSERT_NE(p, nullptr);
-        EXPECT_TRUE(SamePixels(window.copy(QRect(p->left, p->top, p->width, p->height)),
-                               Alone(Control(name))));
+        EXPECT_TRUE(SamePixels(window.copy(WindowRect(name)), Alone(Control(name))));
     }
 }
 
