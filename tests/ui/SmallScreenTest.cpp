@@ -45,7 +45,9 @@ class SmallScreen1024x600 : public WindowFixture {
         }
     }
 
-    QScrollArea* Scroller() const { return velquor::testing::Find<QScrollArea>(*form, "layoutScroller"); }
+    QScrollArea* Scroller() const {
+        return velquor::testing::Find<QScrollArea>(*form, "layoutScroller");
+    }
 
     // The control's whole rectangle lies in the part of the layout the window shows.
     ::testing::AssertionResult InView(std::string_view name) const {
