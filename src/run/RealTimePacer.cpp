@@ -20,23 +20,28 @@ void RealTimePacer::Start() {
     paced_ = false;
     pacedLastStep_ = false;
     firstStep_ = true;
+    factor_ = host_->SlowMotionFactor();
 }
 
-std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
-    const auto simulated =
-        static_cast<std::int64_t>(std::llround(simulatedSeconds * NanosecondsPerSecond));
-    return (host_->WallClockNanoseconds() - start_) - simulated;
+std::int64_t RealTimePacer::Lag(double simulatedSeconds) const {
+    const auto due =
+        static_cast<std::int64_t>(std::llround(simulatedSeconds * factor_ * NanosecondsPerSecond));
+    return (host_->WallClockNanoseconds() - start_) - due;
 }
 
 void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
     const bool requested = host_->RealTimeRequested();
-    const bool resumed = requested && !pacedLastStep_ && !firstStep_;
+    const int factor = host_->SlowMotionFactor();
+    const bool resumed = requested && !firstStep_ && (!pacedLastStep_ || factor != factor_);
     firstStep_ = false;
     pacedLastStep_ = requested;
     if (!requested)
         return;
-    if (resumed) // the wall clock now stands where the simulation is
+    if (resumed) { // the wall clock now stands where the simulation is, at the new tempo
+        factor_ = factor;
         start_ += Lag(simulatedSeconds);
+    }
+    factor_ = factor;
     paced_ = true;
     for (std::int64_t ahead = -Lag(simulatedSeconds); ahead > 0; ahead = -Lag(simulatedSeconds)) {
         if (ahead > SpinNanoseconds) {
@@ -50,8 +55,8 @@ bool RealTimePacer::FellBehind(double simulatedSeconds) {
     if (!paced_)
         return false;
     const auto tolerance =
-        std::max(BehindFloorNanoseconds,
-                 static_cast<std::int64_t>(BehindShare * simulatedSeconds * NanosecondsPerSecond));
+        std::max(BehindFloorNanoseconds, static_cast<std::int64_t>(BehindShare * simulatedSeconds *
+                                                                   factor_ * NanosecondsPerSecond));
     return Lag(simulatedSeconds) > tolerance;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Paces a run to the wall clock: after each step the run waits until the wall time since
-// its start has caught up with the simulated time it has covered. The steps, and so the
+// its start has caught up with the simulated time it has covered, times the slow-motion
+// factor. The steps, and so the
 // physics, the results and the figures, stay exactly those of an unpaced run; only when
 // they happen changes. A machine that cannot keep up simply runs as fast as it can.
 
@@ -17,13 +18,13 @@ class RealTimePacer {
     explicit RealTimePacer(RunHost& host) : host_(&host) {}
     void AttachHost(RunHost* host) { host_ = host; }
 
-    // Simulated time 0 is now. Whether the run is paced is decided at every step, so that
-    // ticking or unticking "Echtzeit" during a run takes effect at once; pacing that begins
-    // during a run goes on from where the run is, instead of first waiting for the wall
-    // clock to catch up with the steps made unpaced.
+    // Simulated time 0 is now. Whether the run is paced, and how slowly, is decided at
+    // every step, so that ticking or unticking "Echtzeit" or choosing another tempo during
+    // a run takes effect at once; pacing that begins or changes during a run goes on from
+    // where the run is, instead of first catching up with the steps made at the old tempo.
     void Start();
     // Waits, handling events with `handleEvents` between short sleeps, until the wall
-    // clock has caught up with `simulatedSeconds`.
+    // clock has caught up with `simulatedSeconds` times the slow-motion factor.
     void CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents);
     // After the run: true if it was paced and ended noticeably later than real time.
     bool FellBehind(double simulatedSeconds);
@@ -34,13 +35,15 @@ class RealTimePacer {
     static constexpr std::int64_t SpinNanoseconds = 250'000;
 
   private:
-    std::int64_t Lag(double simulatedSeconds);
+    // How far the wall clock is behind (positive) or ahead of the run at the current tempo.
+    std::int64_t Lag(double simulatedSeconds) const;
 
     RunHost* host_ = nullptr;
     std::int64_t start_ = 0;
     bool paced_ = false; // some step of this run was paced
     bool pacedLastStep_ = false;
     bool firstStep_ = true;
+    int factor_ = 1; // the slow-motion factor of the last paced step
 };
 
 } // namespace velquor::run

@@ -31,6 +31,9 @@ class RunHost {
     // window writes it as it writes the results, and says what it is.
     virtual void ShowComputerTime(std::optional<double> seconds) = 0;
     virtual void SetTimingVisible(bool visible) = 0;
+    // The simulated time the current run has covered (nothing: no run yet), shown while
+    // the jumpers fly and kept after the landing until the next start.
+    virtual void ShowSimulatedTime(std::optional<double> seconds) = 0;
     virtual void HideInfoPanel(SimulatorKind kind) = 0;
     virtual bool IsSelected(SimulatorKind kind) const = 0; // the joint run's tick boxes
 
@@ -51,9 +54,11 @@ class RunHost {
     virtual std::uint32_t TickCount() = 0;
 
     // Real time ("Echtzeit"): whether runs are to take their simulated time on the wall
-    // clock; a monotonic wall clock; a pause of the thread; and the note, after a run,
-    // that the machine could not keep up.
+    // clock, and how many times that time when slowed down ("Zeitlupe", 1 for real time);
+    // a monotonic wall clock; a pause of the thread; and the note, after a run, that the
+    // machine could not keep up.
     virtual bool RealTimeRequested() const = 0;
+    virtual int SlowMotionFactor() const = 0;
     virtual std::int64_t WallClockNanoseconds() = 0;
     virtual void Sleep(std::int64_t nanoseconds) = 0;
     virtual void ShowRealTimeMissed() = 0;

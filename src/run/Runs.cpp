@@ -149,6 +149,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     const std::uint32_t startTick = moon ? host_->TickCount() : 0;
     host_->HideInfoPanel(kind);
     sim_.StartSingleRun(kind, CurrentSettings());
+    host_->ShowSimulatedTime(sim_.TotalTime);
     TakeOff(kind);
     RecordTakeOff(kind, false, sim_.TimeStep);
 
@@ -163,6 +164,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
             MoveFigure(kind);
         sim_.AddToTotalTime(sim_.TimeStep);
         RecordStep(kind, sim_.TotalTime);
+        host_->ShowSimulatedTime(sim_.TotalTime);
         pacer_.CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
@@ -217,6 +219,7 @@ Runs::Outcome Runs::RunJointJumps() {
     const auto handleEvents = [this] { host_->ProcessEvents(); };
     long passes = 0;
     jointSimulatedTime_ = 0;
+    host_->ShowSimulatedTime(jointSimulatedTime_);
     pacer_.Start();
     int running = 0;
     do {
@@ -246,6 +249,7 @@ Runs::Outcome Runs::RunJointJumps() {
         ++passes;
         jointSimulatedTime_ =
             static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
+        host_->ShowSimulatedTime(jointSimulatedTime_);
         pacer_.CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : running_)

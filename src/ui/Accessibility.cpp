@@ -27,6 +27,7 @@ class OwnInterface {
 
 const char* const ContentProperty = "velquorFrameContent";
 const char* const CoverProperty = "velquorFrameCover";
+const char* const BesideProperty = "velquorFrameBeside";
 
 QWidget* widgetProperty(const QWidget* widget, const char* name) {
     return qobject_cast<QWidget*>(widget->property(name).value<QObject*>());
@@ -42,22 +43,29 @@ class FrameInterface : public QAccessibleWidget, public OwnInterface {
     int childCount() const override {
         if (coverShown())
             return 1;
-        return content() != nullptr ? contentInterface()->childCount() : 0;
+        return contentCount() + (besideShown() ? 1 : 0);
     }
     QAccessibleInterface* child(int index) const override {
         if (coverShown())
             return index == 0 ? QAccessible::queryAccessibleInterface(cover()) : nullptr;
+        if (besideShown() && index == contentCount())
+            return QAccessible::queryAccessibleInterface(beside());
         return content() != nullptr ? contentInterface()->child(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (coverShown())
             return child != nullptr && child->object() == cover() ? 0 : -1;
+        if (besideShown() && child != nullptr && child->object() == beside())
+            return contentCount();
         return content() != nullptr ? contentInterface()->indexOfChild(child) : -1;
     }
 
   private:
     QWidget* content() const { return widgetProperty(widget(), ContentProperty); }
     QWidget* cover() const { return widgetProperty(widget(), CoverProperty); }
+    QWidget* beside() const { return widgetProperty(widget(), BesideProperty); }
+    int contentCount() const { return content() != nullptr ? contentInterface()->childCount() : 0; }
+    bool besideShown() const { return beside() != nullptr && beside()->isVisible(); }
     QAccessibleInterface* contentInterface() const {
         return QAccessible::queryAccessibleInterface(content());
     }
@@ -213,9 +221,10 @@ void MarkAsLiveStatus(QLineEdit* field) {
     field->setProperty(LiveStatusProperty, true);
 }
 
-void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover) {
+void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover, QWidget& beside) {
     window.setProperty(ContentProperty, QVariant::fromValue<QObject*>(&content));
     window.setProperty(CoverProperty, QVariant::fromValue<QObject*>(&cover));
+    window.setProperty(BesideProperty, QVariant::fromValue<QObject*>(&beside));
 }
 
 void RefreshAccessibleInterfaces(QWidget& window) {

@@ -18,9 +18,9 @@ void InstallAccessibleInterfaces();
 void MarkAsLiveStatus(QLineEdit* field);
 
 // Makes `window` a frame whose children are those of `content` (the layout inside its
-// scroller, which a screen reader need not know of), and, while `cover` is shown, only
-// `cover`.
-void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover);
+// scroller, which a screen reader need not know of) followed by `beside` while it is
+// shown, and, while `cover` is shown, only `cover`.
+void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover, QWidget& beside);
 
 // Qt may have made its generic interface for a control while the control was still being
 // built; this replaces such an interface with the window's own, for every control of

@@ -65,6 +65,9 @@ Panel* ControlStrip::BuildSimulationSpeedPanel() {
     computerTime_ = MakeField(panel, QStringLiteral("computerTime"), {24, 52, 193, 19},
                               LayoutFont(11), true, true);
     computerTime_->hide();
+    // Ticked at start: unpaced, a jump at the start settings flashes by many times faster
+    // than real time on any machine, and a newcomer's first click shows nothing to watch.
+    realTime_->setChecked(true);
 
     realTime_->setAccessibleName(QStringLiteral("Echtzeit"));
     realTime_->setAccessibleDescription(

@@ -12,6 +12,7 @@
 #include "LayoutKit.h"
 #include "ParameterSlider.h"
 #include "ParameterText.h"
+#include "PlaybackBar.h"
 #include "SimulationSpeedHint.h"
 #include "SimulatorColumn.h"
 #include "TitlePage.h"
@@ -75,7 +76,7 @@ MainWindow::MainWindow(run::Model& model, QWidget* parent)
     ConnectParts();
     SetKeyboardOrder();
     PressButtonsWithEnter(*this);
-    ShowAsFrame(*this, *content_, *title_->panel());
+    ShowAsFrame(*this, *content_, *title_->panel(), *playback_);
     RefreshAccessibleInterfaces(*this);
     model_.runs.AttachHost(this);
     ConnectDiagram();
@@ -102,11 +103,16 @@ void MainWindow::setTickSource(std::function<std::uint32_t()> source) {
 void MainWindow::BuildParts() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     scroll_ = Named(new QScrollArea(this), QStringLiteral("layoutScroller"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(scroll_);
+    // Under the scroller: in view on any screen, and shown with the simulation.
+    playback_ = new PlaybackBar(this);
+    playback_->hide();
+    layout->addWidget(playback_);
     content_ = Named(new QWidget, QStringLiteral("layout"));
     content_->setMinimumSize(geometry::LayoutArea);
     paintWindowGrey(content_);
@@ -237,6 +243,9 @@ void MainWindow::ConnectParts() {
     connect(strip_->openHint(), &QPushButton::clicked, this, &MainWindow::OpenHint);
     connect(hint_->closeButton(), &QPushButton::clicked, this, &MainWindow::CloseHint);
     connect(title_->enterButton(), &QPushButton::clicked, this, &MainWindow::EnterSimulation);
+    // Slow motion is a pace: choosing it ticks "Echtzeit", or it would change nothing.
+    connect(playback_, &PlaybackBar::slowMotionChosen, this,
+            [this] { strip_->realTime()->setChecked(true); });
 
     // Connected only now, after the initial positions: no handler runs during creation.
     physics::Simulation& sim = model_.simulation;
@@ -347,11 +356,13 @@ void MainWindow::PrepareFirstShow() {
 
 void MainWindow::EnterSimulation() {
     // The keyboard goes on at the first start button, the first thing a user does.
+    playback_->show();
     title_->Leave(column(SimulatorKind::Earth).startButton());
     RedrawScene();
 }
 
 void MainWindow::ShowTitlePage() {
+    playback_->hide();
     title_->Show();
 }
 
@@ -505,6 +516,10 @@ void MainWindow::ShowComputerTime(std::optional<double> seconds) {
                              QStringLiteral(" s"));
 }
 
+void MainWindow::ShowSimulatedTime(std::optional<double> seconds) {
+    playback_->ShowSimulatedTime(seconds, DecimalSeparator());
+}
+
 void MainWindow::SetTimingVisible(bool visible) {
     strip_->ShowComputerTimeField(visible);
 }
@@ -549,6 +564,9 @@ std::uint32_t MainWindow::TickCount() {
 
 bool MainWindow::RealTimeRequested() const {
     return strip_->realTime()->isChecked();
+}
+int MainWindow::SlowMotionFactor() const {
+    return playback_->SlowMotionFactor();
 }
 std::int64_t MainWindow::WallClockNanoseconds() {
     return wallClock_.nsecsElapsed();

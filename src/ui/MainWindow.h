@@ -28,6 +28,7 @@ class ParameterSlider;
 class RopeSetupView;
 class ScenePaintBox;
 class SimulationSpeedHint;
+class PlaybackBar;
 class SimulatorColumn;
 class TitlePage;
 
@@ -54,6 +55,7 @@ class MainWindow : public QWidget, public run::RunHost {
     void SetResultText(physics::SimulatorKind kind, run::ResultField field,
                        const QString& text) override;
     void ShowComputerTime(std::optional<double> seconds) override;
+    void ShowSimulatedTime(std::optional<double> seconds) override;
     void SetTimingVisible(bool visible) override;
     void HideInfoPanel(physics::SimulatorKind kind) override;
     bool IsSelected(physics::SimulatorKind kind) const override;
@@ -65,6 +67,7 @@ class MainWindow : public QWidget, public run::RunHost {
     void RedrawScene() override;
     std::uint32_t TickCount() override;
     bool RealTimeRequested() const override;
+    int SlowMotionFactor() const override;
     std::int64_t WallClockNanoseconds() override;
     void Sleep(std::int64_t nanoseconds) override;
     void ShowRealTimeMissed() override;
@@ -137,6 +140,7 @@ class MainWindow : public QWidget, public run::RunHost {
     RopeSetupView* ropeSetup_ = nullptr;
     ControlStrip* strip_ = nullptr;
     SimulationSpeedHint* hint_ = nullptr;
+    PlaybackBar* playback_ = nullptr;
     TitlePage* title_ = nullptr;
     QAction* diagramAction_ = nullptr;
     QAction* copyResultsAction_ = nullptr;

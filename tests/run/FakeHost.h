@@ -74,10 +74,13 @@ class FakeHost : public run::RunHost {
     // given to each present, and one microsecond per reading (so that a wait that spins on
     // it ends).
     bool realTime = false;
+    int slowMotion = 1;
     std::int64_t presentCostNanoseconds = 0;
     std::int64_t clockNanoseconds = 0;
     std::int64_t sleptNanoseconds = 0;
     int realTimeMissedCalls = 0;
+    // Every simulated time the run showed on its clock, in order.
+    std::vector<std::optional<double>> simulatedTimes;
 
     // ---- What a run left ----
     QString Text(SimulatorKind kind, ResultField field) const {
@@ -116,6 +119,9 @@ class FakeHost : public run::RunHost {
         computerTime_ = seconds;
     }
     void SetTimingVisible(bool visible) override { timingVisible_ = visible; }
+    void ShowSimulatedTime(std::optional<double> seconds) override {
+        simulatedTimes.push_back(seconds);
+    }
     void HideInfoPanel(SimulatorKind kind) override { panelHidden_[physics::indexOf(kind)] = true; }
     bool IsSelected(SimulatorKind kind) const override { return selected_[physics::indexOf(kind)]; }
     int SliderPosition(Slider slider) const override { return sliders_[static_cast<int>(slider)]; }
@@ -148,6 +154,7 @@ class FakeHost : public run::RunHost {
     }
     std::uint32_t TickCount() override { return tickSource(); }
     bool RealTimeRequested() const override { return realTime; }
+    int SlowMotionFactor() const override { return slowMotion; }
     std::int64_t WallClockNanoseconds() override { return clockNanoseconds += 1000; }
     void Sleep(std::int64_t nanoseconds) override {
         clockNanoseconds += nanoseconds;

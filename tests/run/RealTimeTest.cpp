@@ -60,23 +60,45 @@ Shown RunAndWatch(const PacedRun& c, RunBench& bench) {
 
 class RealTime : public ::testing::TestWithParam<PacedRun> {};
 
+// At real time and in slow motion alike: the same figures, texts and final picture as an
+// unpaced run, and the wall clock at the simulated time times the slow-motion factor.
 TEST_P(RealTime, ChangesOnlyWhenTheStepsHappen) {
     RunBench plain;
     const Shown unpaced = RunAndWatch(GetParam(), plain);
-    RunBench paced;
-    paced.host.realTime = true;
-    const Shown withRealTime = RunAndWatch(GetParam(), paced);
-
-    EXPECT_EQ(withRealTime.heights, unpaced.heights);
-    EXPECT_EQ(withRealTime.writes.size(), unpaced.writes.size());
-    for (std::size_t i = 0; i < std::min(withRealTime.writes.size(), unpaced.writes.size()); ++i)
-        EXPECT_EQ(withRealTime.writes[i].text, unpaced.writes[i].text) << "write " << i;
-    EXPECT_TRUE(withRealTime.finalScene == unpaced.finalScene);
     EXPECT_EQ(plain.host.sleptNanoseconds, 0) << "without real time nothing waits";
-    // Waited until the wall clock had caught up with the simulated time.
-    EXPECT_GE(paced.host.clockNanoseconds, std::int64_t(unpaced.simulatedTime * 1e9 * 0.999));
-    EXPECT_LE(paced.host.clockNanoseconds, std::int64_t(unpaced.simulatedTime * 1e9) + 20'000'000);
-    EXPECT_EQ(paced.host.realTimeMissedCalls, 0);
+    for (int factor : {1, 2, 5, 10}) {
+        SCOPED_TRACE("slow motion 1 : " + std::to_string(factor));
+        RunBench paced;
+        paced.host.realTime = true;
+        paced.host.slowMotion = factor;
+        const Shown withRealTime = RunAndWatch(GetParam(), paced);
+
+        EXPECT_EQ(withRealTime.heights, unpaced.heights);
+        EXPECT_EQ(withRealTime.writes.size(), unpaced.writes.size());
+        for (std::size_t i = 0; i < std::min(withRealTime.writes.size(), unpaced.writes.size());
+             ++i)
+            EXPECT_EQ(withRealTime.writes[i].text, unpaced.writes[i].text) << "write " << i;
+        EXPECT_TRUE(withRealTime.finalScene == unpaced.finalScene);
+        // Waited until the wall clock had caught up with the simulated time at this tempo.
+        const double due = unpaced.simulatedTime * factor * 1e9;
+        EXPECT_GE(paced.host.clockNanoseconds, std::int64_t(due * 0.999));
+        EXPECT_LE(paced.host.clockNanoseconds, std::int64_t(due) + 20'000'000);
+        EXPECT_EQ(paced.host.realTimeMissedCalls, 0);
+    }
+}
+
+// The run's clock: from 0 at the start, after every step (single run) or pass (joint
+// run), to the simulated time of the last, which it keeps.
+TEST_P(RealTime, ShowsTheSimulatedTimeAfterEveryStep) {
+    RunBench bench;
+    const Shown shown = RunAndWatch(GetParam(), bench);
+    const auto& times = bench.host.simulatedTimes;
+    ASSERT_GE(times.size(), 2u);
+    EXPECT_EQ(times.front(), std::optional<double>(0.0));
+    ASSERT_TRUE(times.back().has_value());
+    EXPECT_DOUBLE_EQ(*times.back(), shown.simulatedTime);
+    for (std::size_t i = 1; i < times.size(); ++i)
+        ASSERT_GT(times[i].value_or(-1), times[i - 1].value_or(-1)) << "time " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,6 +194,30 @@ TEST(RealTimeTickedDuringARun, PacesTheRestOfTheJumpFromThere) {
     // which is spun on the clock.
     EXPECT_GT(bench.host.sleptNanoseconds, std::int64_t(0.7 * rest * 1e9));
     EXPECT_LT(bench.host.sleptNanoseconds, std::int64_t(rest * 1e9) + 1'000'000);
+    EXPECT_EQ(bench.host.realTimeMissedCalls, 0);
+}
+
+// A tempo chosen during a run paces the rest of it from where it is: from 1 : 10 to real
+// time halfway, the run neither races to catch up nor waits for the slow tempo's time.
+TEST(SlowMotionChangedDuringARun, PacesTheRestAtTheNewTempo) {
+    RunBench bench;
+    bench.host.realTime = true;
+    bench.host.slowMotion = 10;
+    double simulatedWhenChanged = 0;
+    std::int64_t clockWhenChanged = 0;
+    bench.onPass = [&](int) {
+        if (simulatedWhenChanged == 0 && bench.sim.TotalTime >= 1.0) {
+            bench.host.slowMotion = 1;
+            simulatedWhenChanged = bench.sim.TotalTime;
+            clockWhenChanged = bench.host.clockNanoseconds;
+        }
+    };
+    bench.runs.RunMoonJump();
+
+    ASSERT_GT(simulatedWhenChanged, 1.0);
+    EXPECT_NEAR(double(clockWhenChanged), simulatedWhenChanged * 10 * 1e9, 20e6);
+    const double rest = bench.sim.TotalTime - simulatedWhenChanged;
+    EXPECT_NEAR(double(bench.host.clockNanoseconds - clockWhenChanged), rest * 1e9, 20e6);
     EXPECT_EQ(bench.host.realTimeMissedCalls, 0);
 }
 

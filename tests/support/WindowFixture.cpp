@@ -2,6 +2,7 @@
 
 #include "scene/Scene.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -16,7 +17,11 @@ void WindowFixture::SetUp() {
 
 void WindowFixture::Show(std::unique_ptr<ui::MainWindow> window) {
     form = std::move(window);
-    form->setGeometry(0, 0, 1060, 760);
+    form->setGeometry(0, 0, 1060, 790); // the layout and the bar under it
+    // The tests drive runs unpaced, as the program runs them with "Echtzeit" unticked, so
+    // that a jump costs no wall time and its timing is repeatable; tests of pacing tick
+    // it again, and the start with it ticked is tested on a window of its own.
+    Find<QCheckBox>(*form, kRealTime)->setChecked(false);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }

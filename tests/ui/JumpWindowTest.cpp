@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -578,16 +580,58 @@ TEST_F(JumpWindow, ClosingTheSpringColumnInFlightLeavesTheJumpAlone) {
 
 // ---- "Echtzeit" ------------------------------------------------------------------------
 
-TEST_F(JumpWindow, EchtzeitIsOffAtStartAndFollowsTheSimulationSpeedOnTheKeyboard) {
+// The program starts with "Echtzeit" ticked and at real time (1 : 1).
+TEST(RealTimeAtStart, IsTickedAtRealTime) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    velquor::ui::MainWindow window(model);
+    EXPECT_TRUE(velquor::testing::Find<QCheckBox>(window, "realTime")->isChecked());
+    EXPECT_TRUE(window.RealTimeRequested());
+    EXPECT_EQ(window.SlowMotionFactor(), 1);
+}
+
+TEST_F(JumpWindow, EchtzeitFollowsTheSimulationSpeedOnTheKeyboard) {
     EnterSimulation();
     auto* realTime = Control<QCheckBox>("realTime");
     EXPECT_EQ(realTime->text(), QStringLiteral("Echtzeit"));
-    EXPECT_FALSE(realTime->isChecked());
+    ASSERT_FALSE(realTime->isChecked()) << "unticked by the fixture";
     EXPECT_FALSE(form->RealTimeRequested());
     Control("simulationSpeed")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), realTime);
     QTest::keyClick(realTime, Qt::Key_Space);
+    EXPECT_TRUE(form->RealTimeRequested());
+}
+
+// The clock under the layout: blank until the first run, then the run's simulated time,
+// kept after the landing; at a single run's landing it reads the flight time.
+TEST_F(JumpWindow, ClockShowsTheRunsSimulatedTimeAndKeepsIt) {
+    EnterSimulation();
+    auto* clock = Control<QLabel>("simulatedTime");
+    ASSERT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->text(), QString());
+    QString duringFlight;
+    // The run's first event handling comes before the take-off, the second in flight.
+    DuringRun([&] { DuringRun([&] { duringFlight = clock->text(); }); });
+    Click("moonStart");
+    EXPECT_TRUE(duringFlight.startsWith(QStringLiteral("t = "))) << duringFlight.toStdString();
+    EXPECT_NE(duringFlight, QStringLiteral("t = 2,94 s"));
+    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
+    // A joint run of the Earth and the Moon: passes of two Moon steps until the Moon lands.
+    Click("jointStart");
+    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
+}
+
+// Choosing slow motion ticks "Echtzeit": slow motion is a pace.
+TEST_F(JumpWindow, SlowMotionTicksEchtzeit) {
+    EnterSimulation();
+    auto* tempo = Control<QComboBox>("tempo");
+    ASSERT_FALSE(form->RealTimeRequested());
+    EXPECT_EQ(tempo->currentText(), QStringLiteral("Echtzeit 1 : 1"));
+    tempo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tempo, Qt::Key_Down); // a combo box changes on the arrow keys
+    EXPECT_EQ(tempo->currentText(), QStringLiteral("Zeitlupe 1 : 2"));
+    EXPECT_EQ(form->SlowMotionFactor(), 2);
     EXPECT_TRUE(form->RealTimeRequested());
 }
 

@@ -337,14 +337,17 @@ TEST_P(Resizing, MovesNoControl) {
         EXPECT_EQ(WindowRect(Control(name.toLatin1().constData())), rect);
     }
     const QImage window = Grab();
+    // The bar under the layout follows the window's bottom edge.
+    const QRegion bar = WindowRect("playbackBar");
     const QRect beyond = window.rect() & QRect(TitleArea.right() + 1, 0, 10000, 10000);
     if (!beyond.isEmpty()) {
-        EXPECT_TRUE(AllPixels(window, beyond, WindowGrey)) << "right of the controls";
+        EXPECT_TRUE(AllPixels(window, beyond, WindowGrey, bar)) << "right of the controls";
     }
     const QRect below = window.rect() & QRect(0, TitleArea.bottom() + 1, 10000, 10000);
     if (!below.isEmpty()) {
-        EXPECT_TRUE(AllPixels(window, below, WindowGrey)) << "below the controls";
+        EXPECT_TRUE(AllPixels(window, below, WindowGrey, bar)) << "below the controls";
     }
+    EXPECT_EQ(WindowRect("playbackBar").bottom(), form->height() - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resizing,
@@ -792,6 +795,7 @@ TEST_F(Layout, EveryButtonCaptionFitsItsButton) {
 }
 
 TEST_F(Layout, EveryLabelLiesInsideItsPanelClearOfItsFieldsAndButtons) {
+    EnterSimulation(); // the bar under the layout is laid out once shown
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->objectName().isEmpty())
             continue; // Qt's own, inside other widgets

@@ -61,30 +61,28 @@ class SmallScreen1024x600 : public WindowFixture {
                << viewport->width() << " x " << viewport->height() << " the window shows";
     }
 
-    // Scrolls as a user does with the mouse, a page at a time by clicking a scroll bar's
-    // groove on the side where the control lies, until the control is in view.
+    // Scrolls as a user does with the mouse, clicking a scroll bar's arrow on the side
+    // where the control lies until the control is in view.
     void ScrollByMouseTo(std::string_view name) {
         const QWidget* control = Control(name);
         QWidget* viewport = Scroller()->viewport();
-        for (int click = 0; click < 40 && !InView(name); ++click) {
+        for (int click = 0; click < 200 && !InView(name); ++click) {
             const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
-            QScrollBar* bar = nullptr;
-            bool forward = false;
-            if (shown.bottom() > viewport->rect().bottom() || shown.top() < 0) {
-                bar = Scroller()->verticalScrollBar();
-                forward = shown.bottom() > viewport->rect().bottom();
-            } else {
-                bar = Scroller()->horizontalScrollBar();
-                forward = shown.right() > viewport->rect().right();
-            }
+            const bool vertical = shown.bottom() > viewport->rect().bottom() || shown.top() < 0;
+            QScrollBar* bar =
+                vertical ? Scroller()->verticalScrollBar() : Scroller()->horizontalScrollBar();
+            const bool forward = vertical ? shown.bottom() > viewport->rect().bottom()
+                                          : shown.right() > viewport->rect().right();
             ASSERT_TRUE(bar->isVisible()) << name << " is out of view and there is no scroll bar";
-            // Just inside the groove's far end, clear of the arrow buttons.
-            const double along = forward ? 0.85 : 0.15;
-            const QPoint groove = bar->orientation() == Qt::Vertical
-                                      ? QPoint(bar->width() / 2, int(bar->height() * along))
-                                      : QPoint(int(bar->width() * along), bar->height() / 2);
-            QTest::mouseClick(bar, Qt::LeftButton, {}, groove);
+            // The arrow buttons sit at the bar's ends.
+            const int end = vertical ? bar->height() : bar->width();
+            const int along = forward ? end - 4 : 3;
+            const QPoint arrow =
+                vertical ? QPoint(bar->width() / 2, along) : QPoint(along, bar->height() / 2);
+            const int before = bar->value();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
             Settle();
+            ASSERT_NE(bar->value(), before) << "the arrow did not scroll";
         }
         ASSERT_TRUE(InView(name));
     }

@@ -1,0 +1,102 @@
+#include "PlaybackBar.h"
+
+#include "Layout.h"
+#include "LayoutKit.h"
+#include "run/ResultText.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QAbstractItemView>
+#include <QLabel>
+
+#include <array>
+
+namespace velquor::ui {
+
+namespace {
+
+struct Tempo {
+    int factor;
+    const char* text;
+};
+
+// Real time first: the tempo at start.
+constexpr std::array<Tempo, 4> Tempi{{
+    {1, "Echtzeit 1 : 1"},
+    {2, "Zeitlupe 1 : 2"},
+    {5, "Zeitlupe 1 : 5"},
+    {10, "Zeitlupe 1 : 10"},
+}};
+
+const QColor BarColour{0x55, 0x55, 0x55};
+// Low enough that the layout (729 px high) and the bar fit a full screen of 768.
+constexpr int BarHeight = 29;
+// The bar's contents line up with the layout's left edge.
+constexpr int LeftMargin = 16;
+
+} // namespace
+
+// Written as the result fields are, so that at the landing of a single run the clock and
+// the flight time read the same.
+QString ClockText(double seconds, const QString& decimalSeparator) {
+    return QStringLiteral("t = ") + run::FormatResult(seconds, decimalSeparator) +
+           QStringLiteral(" s");
+}
+
+PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("playbackBar"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, BarColour);
+    setPalette(palette);
+    setFixedHeight(BarHeight);
+    setAccessibleName(QStringLiteral("Wiedergabe"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(LeftMargin, 3, LeftMargin, 3);
+    row->setSpacing(12);
+
+    clock_ = Named(new QLabel(this), QStringLiteral("simulatedTime"));
+    clock_->setFont(LayoutFont(12));
+    SetTextColour(clock_, White);
+    clock_->setMinimumWidth(clock_->fontMetrics().horizontalAdvance(ClockText(88.88, ",")) + 8);
+    // No name of its own: a screen reader reads the time itself.
+    clock_->setAccessibleDescription(QStringLiteral("Simulierte Zeit des Sprungs"));
+    row->addWidget(clock_);
+
+    auto* label = Named(new QLabel(QStringLiteral("Tempo"), this), QStringLiteral("tempoCaption"));
+    label->setFont(LayoutFont(11));
+    SetTextColour(label, White);
+    row->addWidget(label);
+
+    tempo_ = Named(new QComboBox(this), QStringLiteral("tempo"));
+    tempo_->setFont(LayoutFont(11));
+    for (const Tempo& t : Tempi)
+        tempo_->addItem(QString::fromUtf8(t.text), t.factor);
+    tempo_->setAccessibleName(QStringLiteral("Tempo"));
+    tempo_->view()->setAccessibleName(QStringLiteral("Tempo")); // the list it drops down
+    tempo_->setAccessibleDescription(
+        QStringLiteral("Wie langsam ein Sprung mit „Echtzeit“ abläuft"));
+    label->setBuddy(tempo_);
+    connect(tempo_, &QComboBox::activated, this, [this] {
+        if (SlowMotionFactor() > 1)
+            emit slowMotionChosen();
+    });
+    row->addWidget(tempo_);
+    row->addStretch(1);
+}
+
+int PlaybackBar::SlowMotionFactor() const {
+    return tempo_->currentData().toInt();
+}
+
+void PlaybackBar::ShowSimulatedTime(std::optional<double> seconds,
+                                    const QString& decimalSeparator) {
+    const QString text = seconds ? ClockText(*seconds, decimalSeparator) : QString();
+    if (text == shown_)
+        return;
+    shown_ = text;
+    clock_->setText(text);
+}
+
+} // namespace velquor::ui

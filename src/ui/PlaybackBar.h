@@ -1,0 +1,42 @@
+#pragma once
+// The bar under the layout for watching a jump: the run's clock ("t = 1,23 s") and the
+// tempo at which a paced run plays, real time or slowed down ("Zeitlupe"). It lies outside
+// the scrolled layout, so it stays in view on any screen, and covers nothing of the scene.
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+
+namespace velquor::ui {
+
+class PlaybackBar : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PlaybackBar(QWidget* parent = nullptr);
+
+    // How many times its simulated time a paced run takes on the wall clock.
+    int SlowMotionFactor() const;
+    // The clock: a run's simulated time, or blank before the first run.
+    void ShowSimulatedTime(std::optional<double> seconds, const QString& decimalSeparator);
+
+    QLabel* clock() const { return clock_; }
+    QComboBox* tempo() const { return tempo_; }
+
+  signals:
+    // The user chose a tempo slower than real time.
+    void slowMotionChosen();
+
+  private:
+    QLabel* clock_ = nullptr;
+    QComboBox* tempo_ = nullptr;
+    QString shown_; // the clock's text, so that an unchanged text costs no repaint
+};
+
+// "t = 1,23 s": the clock's text for a simulated time.
+QString ClockText(double seconds, const QString& decimalSeparator);
+
+} // namespace velquor::ui
