@@ -51,6 +51,10 @@ void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>
     }
 }
 
+void RealTimePacer::Rebase(double simulatedSeconds) {
+    start_ += Lag(simulatedSeconds);
+}
+
 bool RealTimePacer::FellBehind(double simulatedSeconds) {
     if (!paced_)
         return false;

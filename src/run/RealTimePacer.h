@@ -26,6 +26,9 @@ class RealTimePacer {
     // Waits, handling events with `handleEvents` between short sleeps, until the wall
     // clock has caught up with `simulatedSeconds` times the slow-motion factor.
     void CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents);
+    // The run stood still (paused): the wall clock now stands where the run is, so that
+    // the time it stood is no delay to catch up on.
+    void Rebase(double simulatedSeconds);
     // After the run: true if it was paced and ended noticeably later than real time.
     bool FellBehind(double simulatedSeconds);
 

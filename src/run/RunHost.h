@@ -17,6 +17,11 @@ using physics::Slider;
 
 enum class ResultField { Time, Height };
 
+// What the playback controls offer: between runs, a replay of the last run if there is
+// one; during a run, a pause where the run handles input; while paused, going on and a
+// single step.
+enum class Playback { Idle, Replayable, Running, Pausable, Paused };
+
 class RunHost {
   public:
     virtual ~RunHost() = default;
@@ -45,6 +50,12 @@ class RunHost {
     // Handles what the window system itself asks for (repaints, a close request, the
     // desktop's "are you alive" pings) and leaves the user's input queued for later.
     virtual void ProcessWindowSystemEvents() = 0;
+    // The playback controls' state, and the state said to a screen reader.
+    virtual void ShowPlayback(Playback state) = 0;
+    // While paused: sleeps until an event arrives and handles what is pending, so that a
+    // paused run costs no processor time.
+    virtual void WaitForEvents() = 0;
+
     // Puts the scene's bitmap on the screen at once, without returning to the event loop.
     virtual void PresentScene() = 0;
     // The rest scene: five crouching figures on white, presented.

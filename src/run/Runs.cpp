@@ -100,15 +100,19 @@ void Runs::SetAllAtRest() {
 void Runs::RedrawScene() {
     if (!IsRunning())
         SetAllAtRest();
+    DrawFigures(figures_);
+    host_->PresentScene();
+}
+
+void Runs::DrawFigures(const std::array<Figure, physics::SimulatorCount>& figures) {
     scene_.ResetToBackground();
     for (SimulatorKind kind : physics::AllKinds) {
-        const Figure& figure = figures_[indexOf(kind)];
+        const Figure& figure = figures[indexOf(kind)];
         if (figure.pose == Pose::Crouching)
             scene_.DrawCrouchFigure(ColumnX(kind), figure.height, scene::Black);
         else if (figure.pose == Pose::Stretched)
             scene_.DrawStretchFigure(ColumnX(kind), figure.height, scene::Black);
     }
-    host_->PresentScene();
 }
 
 void Runs::YieldDuringSingleRun(SimulatorKind kind) {
@@ -150,22 +154,26 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     host_->HideInfoPanel(kind);
     sim_.StartSingleRun(kind, CurrentSettings());
     host_->ShowSimulatedTime(sim_.TotalTime);
+    BeginFilm();
     TakeOff(kind);
     RecordTakeOff(kind, false, sim_.TimeStep);
 
     const auto yield = [this, kind] { YieldDuringSingleRun(kind); };
+    StartPlayback(moon); // only the Moon run handles input between its steps
     pacer_.Start();
     do {
         // In the Moon run the simulation-speed slider may change TimeStep here, and the
         // next step uses it.
         yield();
+        HoldWhilePaused(sim_.TotalTime);
         const double previous = sim_.StepJumper(kind, sim_.TimeStep, sliders_);
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
         sim_.AddToTotalTime(sim_.TimeStep);
         RecordStep(kind, sim_.TotalTime);
         host_->ShowSimulatedTime(sim_.TotalTime);
-        pacer_.CatchUp(sim_.TotalTime, yield);
+        AddFrame(sim_.TotalTime);
+        CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
     const Landing landing = LandingOf(kind, sim_.TotalTime);
@@ -173,6 +181,8 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     SetResult(kind, ResultField::Height, landing.heightText);
     RecordLanding(kind, landing);
     DrawLanding(kind);
+    AddFrame(sim_.TotalTime);
+    EndPlayback();
     if (moon) {
         const std::uint32_t elapsed = host_->TickCount() - startTick; // modulo 2^32
         host_->ShowComputerTime(elapsed / 1000.0);
@@ -199,6 +209,7 @@ void Runs::PrepareJointRun() {
     for (SimulatorKind kind : physics::AllKinds)
         host_->HideInfoPanel(kind);
     host_->RedrawScene();
+    BeginFilm();
 
     int selected = 0;
     for (SimulatorKind kind : physics::AllKinds) {
@@ -224,6 +235,7 @@ Runs::Outcome Runs::RunJointJumps() {
     int running = 0;
     do {
         host_->ProcessEvents();
+        HoldWhilePaused(jointSimulatedTime_);
         if (restartRequested_)
             return Outcome::RestartRequested;
         for (SimulatorKind kind : JointPassOrder) {
@@ -250,7 +262,8 @@ Runs::Outcome Runs::RunJointJumps() {
         jointSimulatedTime_ =
             static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
         host_->ShowSimulatedTime(jointSimulatedTime_);
-        pacer_.CatchUp(jointSimulatedTime_, handleEvents);
+        AddFrame(jointSimulatedTime_);
+        CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : running_)
             running += value;
@@ -267,6 +280,7 @@ void Runs::StartJointRun() {
     Enter();
     for (;;) {
         restartRequested_ = false;
+        StartPlayback(true); // a restart starts unpaused
         PrepareJointRun();
         if (RunJointJumps() == Outcome::RestartRequested) {
             ++restarts_;
@@ -279,11 +293,109 @@ void Runs::StartJointRun() {
         ++restarts_;
     }
     RecordJointEnd();
+    EndPlayback();
     if (pacer_.FellBehind(jointSimulatedTime_))
         host_->ShowRealTimeMissed();
     host_->SetControlsEnabled(true);
     Leave();
     jointRunning_ = false;
+}
+
+// ---- Playback --------------------------------------------------------------------------
+
+void Runs::StartPlayback(bool pausable) {
+    paused_ = false;
+    stepsGranted_ = 0;
+    unpaced_ = false;
+    pausable_ = pausable;
+    host_->ShowPlayback(pausable ? Playback::Pausable : Playback::Running);
+}
+
+void Runs::EndPlayback() {
+    paused_ = false;
+    stepsGranted_ = 0;
+    pausable_ = false;
+    host_->ShowPlayback(film_.empty() ? Playback::Idle : Playback::Replayable);
+}
+
+void Runs::Pause() {
+    if (!IsRunning() || !pausable_ || paused_ || unpaced_)
+        return;
+    paused_ = true;
+    host_->ShowPlayback(Playback::Paused);
+}
+
+void Runs::Continue() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    stepsGranted_ = 0;
+    host_->ShowPlayback(Playback::Pausable);
+}
+
+void Runs::SingleStep() {
+    if (paused_)
+        ++stepsGranted_;
+}
+
+void Runs::FinishUnpaced() {
+    unpaced_ = true;
+    paused_ = false;
+    stepsGranted_ = 0;
+}
+
+void Runs::HoldWhilePaused(double simulatedSeconds) {
+    if (!paused_)
+        return;
+    while (paused_ && stepsGranted_ == 0 && !restartRequested_)
+        host_->WaitForEvents();
+    if (paused_ && stepsGranted_ > 0)
+        --stepsGranted_;
+    pacer_.Rebase(simulatedSeconds); // the time it stood still is no delay
+}
+
+void Runs::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
+    if (!unpaced_)
+        pacer_.CatchUp(simulatedSeconds, handleEvents);
+}
+
+void Runs::BeginFilm() {
+    film_.clear();
+    film_.push_back({figures_, 0.0}); // as on screen before the take-off
+}
+
+void Runs::AddFrame(double time) {
+    film_.push_back({figures_, time});
+}
+
+void Runs::ShowFrame(const Frame& frame) {
+    figures_ = frame.figures;
+    DrawFigures(figures_);
+    host_->PresentScene();
+}
+
+void Runs::ReplayLastRun() {
+    if (!CanReplay())
+        return;
+    Enter();
+    host_->SetControlsEnabled(false);
+    StartPlayback(true);
+    const auto handleEvents = [this] { host_->ProcessEvents(); };
+    pacer_.Start();
+    ShowFrame(film_.front());
+    host_->ShowSimulatedTime(film_.front().time);
+    for (std::size_t i = 1; i < film_.size(); ++i) {
+        host_->ProcessEvents();
+        HoldWhilePaused(film_[i - 1].time);
+        // A frame that changed nothing was not presented by the run either.
+        if (film_[i].figures != film_[i - 1].figures)
+            ShowFrame(film_[i]);
+        host_->ShowSimulatedTime(film_[i].time);
+        CatchUp(film_[i].time, handleEvents);
+    }
+    EndPlayback();
+    host_->SetControlsEnabled(true);
+    Leave();
 }
 
 // ---- Recording -------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "physics/Simulation.h"
 
 #include <array>
+#include <vector>
 
 namespace velquor::scene {
 class Scene;
@@ -65,6 +66,24 @@ class Runs {
     // Whether the joint run still steps a simulator's jumper (it has not landed yet).
     bool IsJointRunning(SimulatorKind kind) const { return running_[physics::indexOf(kind)] != 0; }
 
+    // ---- Playback ----
+    // Paused, a run stands still between two steps while the window goes on handling
+    // events; Continue goes on, SingleStep makes exactly one more step (a pass of the
+    // joint run, a frame of a replay) and stands still again. Only a run that handles
+    // input can be paused: the Moon run, the joint run and a replay; the other single runs
+    // take no input until they end.
+    void Pause();
+    void Continue();
+    void SingleStep();
+    bool IsPaused() const { return paused_; }
+    // The window is closing: the run goes on to its end at once, neither paused nor paced.
+    void FinishUnpaced();
+    // The last run again, from the pictures it presented: the same pictures, at the
+    // chosen tempo, with pause and single step; nothing is computed, no result written and
+    // nothing recorded.
+    bool CanReplay() const { return !film_.empty() && !IsRunning(); }
+    void ReplayLastRun();
+
     // Where the runs report every jump for the diagram; nullptr records nothing.
     void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
 
@@ -81,7 +100,10 @@ class Runs {
     struct Figure {
         Pose pose = Pose::Crouching;
         int height = 0; // pixels
+        friend bool operator==(const Figure&, const Figure&) = default;
     };
+    // Draws every column's figure of `figures` on the background.
+    void DrawFigures(const std::array<Figure, physics::SimulatorCount>& figures);
 
     // Between steps: the Moon run handles every pending event, the other single runs only
     // the window system's, so that input waits for the end of the run.
@@ -128,6 +150,28 @@ class Runs {
 
     // Each column's figure as last drawn.
     std::array<Figure, physics::SimulatorCount> figures_{};
+
+    // The film of the last run: the figures as on screen at the start, then after every
+    // step (single run) or pass (joint run), with the run's simulated time there.
+    struct Frame {
+        std::array<Figure, physics::SimulatorCount> figures;
+        double time;
+    };
+    std::vector<Frame> film_;
+    void BeginFilm();
+    void AddFrame(double time);
+    // Draws the figures of `frame` on the background and presents them.
+    void ShowFrame(const Frame& frame);
+
+    bool paused_ = false;
+    bool pausable_ = false;
+    int stepsGranted_ = 0;
+    bool unpaced_ = false;
+    // Before each step: stands still while paused, then lets the pacer go on from here.
+    void HoldWhilePaused(double simulatedSeconds);
+    void CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents);
+    void StartPlayback(bool pausable);
+    void EndPlayback();
     // The text each result field was last given, so that a joint run does not write the
     // same result again at every pass after a landing.
     std::array<std::array<QString, 2>, physics::SimulatorCount> shownResults_{};

@@ -243,6 +243,7 @@ void MainWindow::ConnectParts() {
     connect(strip_->openHint(), &QPushButton::clicked, this, &MainWindow::OpenHint);
     connect(hint_->closeButton(), &QPushButton::clicked, this, &MainWindow::CloseHint);
     connect(title_->enterButton(), &QPushButton::clicked, this, &MainWindow::EnterSimulation);
+    ConnectPlayback();
     // Slow motion is a pace: choosing it ticks "Echtzeit", or it would change nothing.
     connect(playback_, &PlaybackBar::slowMotionChosen, this,
             [this] { strip_->realTime()->setChecked(true); });
@@ -267,6 +268,40 @@ void MainWindow::ConnectParts() {
         if (now != nullptr && content_->isAncestorOf(now))
             scroll_->ensureWidgetVisible(now, 8, 8);
     });
+}
+
+// "Pause"/"Weiter", "Einzelschritt" and "Wiederholen", by mouse and by one key each.
+void MainWindow::ConnectPlayback() {
+    const auto togglePause = [this] {
+        if (model_.runs.IsPaused())
+            model_.runs.Continue();
+        else
+            model_.runs.Pause();
+    };
+    const auto singleStep = [this] { model_.runs.SingleStep(); };
+    const auto replay = [this] { RunThenHonourClose([this] { model_.runs.ReplayLastRun(); }); };
+    connect(playback_->pauseButton(), &QPushButton::clicked, this, togglePause);
+    connect(playback_->singleStepButton(), &QPushButton::clicked, this, singleStep);
+    connect(playback_->replayButton(), &QPushButton::clicked, this, replay);
+    // Keys that act only where their button could be pressed: not on the title page.
+    const auto key = [this](Qt::Key k, QPushButton* button, auto action) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this);
+        connect(shortcut, &QShortcut::activated, this, [button, action] {
+            if (button->isVisible() && button->isEnabled())
+                action();
+        });
+    };
+    key(Qt::Key_P, playback_->pauseButton(), togglePause);
+    key(Qt::Key_E, playback_->singleStepButton(), singleStep);
+    key(Qt::Key_W, playback_->replayButton(), replay);
+}
+
+void MainWindow::ShowPlayback(run::Playback state) {
+    playback_->ShowPlayback(state);
+}
+
+void MainWindow::WaitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void MainWindow::KeepFocusInView() {
@@ -380,7 +415,10 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A run in progress finishes first, with the window on screen; then it closes.
+    // A run in progress finishes first, with the window on screen; then it closes. A
+    // paused one is not left waiting: it goes to its end at once, without pacing.
+    if (model_.runs.IsPaused())
+        model_.runs.FinishUnpaced();
     if (model_.runs.IsRunning()) {
         closeRequested_ = true;
         event->ignore();

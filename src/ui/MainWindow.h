@@ -68,6 +68,8 @@ class MainWindow : public QWidget, public run::RunHost {
     std::uint32_t TickCount() override;
     bool RealTimeRequested() const override;
     int SlowMotionFactor() const override;
+    void ShowPlayback(run::Playback state) override;
+    void WaitForEvents() override;
     std::int64_t WallClockNanoseconds() override;
     void Sleep(std::int64_t nanoseconds) override;
     void ShowRealTimeMissed() override;
@@ -119,6 +121,7 @@ class MainWindow : public QWidget, public run::RunHost {
     void PrepareFirstShow();
     // Scrolls the control with the focus into view once the scroller has its size.
     void KeepFocusInView();
+    void ConnectPlayback();
     SimulatorColumn& column(physics::SimulatorKind kind) const {
         return *columns_[physics::indexOf(kind)];
     }

@@ -4,10 +4,11 @@
 #include "LayoutKit.h"
 #include "run/ResultText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QAbstractItemView>
 #include <QLabel>
+#include <QPushButton>
 
 #include <array>
 
@@ -56,6 +57,19 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(LeftMargin, 3, LeftMargin, 3);
     row->setSpacing(12);
 
+    const auto button = [this, row](const char* name, const char* text, const char* tip) {
+        auto* b = Named(new QPushButton(QString::fromUtf8(text), this), QString::fromLatin1(name));
+        b->setFont(LayoutFont(11));
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setEnabled(false);
+        row->addWidget(b);
+        return b;
+    };
+    pause_ = button("pause", "Pause", "Den Sprung anhalten und fortsetzen (Taste P)");
+    singleStep_ =
+        button("singleStep", "Einzelschritt", "Angehalten: einen Schritt weiter (Taste E)");
+    replay_ = button("replay", "Wiederholen", "Den letzten Sprung noch einmal zeigen (Taste W)");
+
     clock_ = Named(new QLabel(this), QStringLiteral("simulatedTime"));
     clock_->setFont(LayoutFont(12));
     SetTextColour(clock_, White);
@@ -84,6 +98,20 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     });
     row->addWidget(tempo_);
     row->addStretch(1);
+}
+
+void PlaybackBar::ShowPlayback(run::Playback state) {
+    using run::Playback;
+    const bool paused = state == Playback::Paused;
+    pause_->setText(paused ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+    pause_->setEnabled(state == Playback::Pausable || paused);
+    singleStep_->setEnabled(paused);
+    replay_->setEnabled(state == Playback::Replayable);
+    // Said to a screen reader with the bar: what the jump is doing now.
+    setAccessibleDescription(paused ? QStringLiteral("Sprung angehalten")
+                             : state == Playback::Pausable || state == Playback::Running
+                                 ? QStringLiteral("Sprung läuft")
+                                 : QString());
 }
 
 int PlaybackBar::SlowMotionFactor() const {

@@ -1,7 +1,10 @@
 #pragma once
-// The bar under the layout for watching a jump: the run's clock ("t = 1,23 s") and the
-// tempo at which a paced run plays, real time or slowed down ("Zeitlupe"). It lies outside
-// the scrolled layout, so it stays in view on any screen, and covers nothing of the scene.
+// The bar under the layout for watching a jump: "Pause"/"Weiter", "Einzelschritt" and
+// "Wiederholen", the run's clock ("t = 1,23 s") and the tempo at which a paced run plays,
+// real time or slowed down ("Zeitlupe"). It lies outside the scrolled layout, so it stays
+// in view on any screen, and covers nothing of the scene.
+
+#include "run/RunHost.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace velquor::ui {
 
@@ -23,6 +27,12 @@ class PlaybackBar : public QWidget {
     // The clock: a run's simulated time, or blank before the first run.
     void ShowSimulatedTime(std::optional<double> seconds, const QString& decimalSeparator);
 
+    // What the buttons offer now; the pause button reads "Weiter" while paused.
+    void ShowPlayback(run::Playback state);
+
+    QPushButton* pauseButton() const { return pause_; }
+    QPushButton* singleStepButton() const { return singleStep_; }
+    QPushButton* replayButton() const { return replay_; }
     QLabel* clock() const { return clock_; }
     QComboBox* tempo() const { return tempo_; }
 
@@ -31,6 +41,9 @@ class PlaybackBar : public QWidget {
     void slowMotionChosen();
 
   private:
+    QPushButton* pause_ = nullptr;
+    QPushButton* singleStep_ = nullptr;
+    QPushButton* replay_ = nullptr;
     QLabel* clock_ = nullptr;
     QComboBox* tempo_ = nullptr;
     QString shown_; // the clock's text, so that an unchanged text costs no repaint

@@ -184,9 +184,12 @@ void PrintTo(const SeedCase& c, std::ostream* os) {
 struct RunIntent {
     bool joint = false;
     SimulatorKind kind = SimulatorKind::Earth;
+    bool replay = false; // "Wiederholen": the last run shown again, computing nothing
 };
 
 std::string Describe(const RunIntent& run) {
+    if (run.replay)
+        return "replay";
     return run.joint ? std::string("joint run") : std::string(ColumnOf(run.kind).name) + " run";
 }
 
@@ -313,6 +316,7 @@ void Monkey::TearDown() {
     if (observed_ != nullptr) {
         observed_->beforeProcessEvents = nullptr;
         observed_->beforePresent = nullptr;
+        observed_->beforeWait = nullptr;
     }
     WindowFixture::TearDown();
     QGuiApplication::setQuitOnLastWindowClosed(true);
@@ -334,6 +338,15 @@ void Monkey::Start(std::uint64_t seed) {
     });
     observed_->beforeProcessEvents = [this] { OnRunSeam(true); };
     observed_->beforePresent = [this] { OnRunSeam(false); };
+    // A user who paused a run goes on sooner or later: a single step now and then, then
+    // "Weiter". The click comes as input the paused run's wait delivers.
+    observed_->beforeWait = [this] {
+        QTimer::singleShot(0, form.get(), [this] {
+            const char* name = random_->OneIn(3) ? "singleStep" : "pause";
+            Log(std::string("while paused: ") + name);
+            QTest::mouseClick(Named(name), Qt::LeftButton);
+        });
+    };
 
     // Which run a click is about to start: a start button emits released just before
     // clicked, and so just before its handler runs.
@@ -343,6 +356,7 @@ void Monkey::Start(std::uint64_t seed) {
                          [this, intent] { armed_ = intent; });
     };
     arm("jointStart", RunIntent{true, SimulatorKind::Earth});
+    arm("replay", RunIntent{false, SimulatorKind::Earth, true});
     for (const Column& c : kColumns)
         arm(c.start, RunIntent{false, c.kind});
 
@@ -786,8 +800,9 @@ void Monkey::BeginRun() {
         textsAtRunStart_[c.time] = TextOf(c.time);
         textsAtRunStart_[c.height] = TextOf(c.height);
         boxesAtRunStart_[c.box] = qobject_cast<QCheckBox*>(Named(c.box))->isChecked();
-        // Before its first step a run has blanked its own fields (a joint run all ten).
-        if (run_.joint || run_.kind == c.kind) {
+        // Before its first step a run has blanked its own fields (a joint run all ten); a
+        // replay leaves them as they are.
+        if (!run_.replay && (run_.joint || run_.kind == c.kind)) {
             if (!IsBlank(TextOf(c.time)) || !IsBlank(TextOf(c.height)))
                 Fail(Describe(run_) + " began without blanking the " + c.name + " results");
         }
@@ -835,7 +850,9 @@ void Monkey::ValidateFinishedRun() {
         const QString time = TextOf(c.time);
         const QString height = TextOf(c.height);
         bool written = false;
-        if (run_.joint)
+        if (run_.replay)
+            written = false;
+        else if (run_.joint)
             written = ticked;
         else
             written = run_.kind == c.kind;
@@ -854,6 +871,8 @@ void Monkey::ValidateFinishedRun() {
         }
     }
 
+    if (run_.replay)
+        return; // the computer-time field is the last run's, as before the replay
     QLineEdit* timing = qobject_cast<QLineEdit*>(Named("computerTime"));
     const bool moon = !run_.joint && run_.kind == SimulatorKind::Moon;
     // With "Echtzeit" ticked, any other run that could not keep up says so in the field.

@@ -1,5 +1,5 @@
 #pragma once
-// The main window with the two seams through which a run reaches it observed. Both go on to
+// The main window with the seams through which a run reaches it observed. Both go on to
 // the real implementation: a test only counts the calls and, from them, queues user input
 // that the run's own event processing then delivers, as it delivers input the user gives
 // during an animation.
@@ -15,11 +15,18 @@ class ObservedForm : public ui::MainWindow {
     using MainWindow::MainWindow;
     std::function<void()> beforeProcessEvents;
     std::function<void()> beforePresent;
+    std::function<void()> beforeWait;
 
     void ProcessEvents() override {
         if (beforeProcessEvents)
             beforeProcessEvents();
         MainWindow::ProcessEvents();
+    }
+    // A paused run waiting for the user.
+    void WaitForEvents() override {
+        if (beforeWait)
+            beforeWait();
+        MainWindow::WaitForEvents();
     }
     void PresentScene() override {
         if (beforePresent)

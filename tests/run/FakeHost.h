@@ -20,6 +20,8 @@
 #include <optional>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace velquor::testing {
 
 using physics::SimulatorKind;
@@ -79,8 +81,15 @@ class FakeHost : public run::RunHost {
     std::int64_t clockNanoseconds = 0;
     std::int64_t sleptNanoseconds = 0;
     int realTimeMissedCalls = 0;
-    // Every simulated time the run showed on its clock, in order.
+    // Every simulated time the run showed on its clock, in order, and what the test does
+    // at each.
     std::vector<std::optional<double>> simulatedTimes;
+    std::function<void()> onSimulatedTime;
+    // The playback states shown; the waits of a paused run, and what the test does in
+    // each (the user's input that a real window would handle there).
+    std::vector<run::Playback> playbackStates;
+    int waits = 0;
+    std::function<void()> onWait;
 
     // ---- What a run left ----
     QString Text(SimulatorKind kind, ResultField field) const {
@@ -121,6 +130,14 @@ class FakeHost : public run::RunHost {
     void SetTimingVisible(bool visible) override { timingVisible_ = visible; }
     void ShowSimulatedTime(std::optional<double> seconds) override {
         simulatedTimes.push_back(seconds);
+        if (onSimulatedTime)
+            onSimulatedTime();
+    }
+    void ShowPlayback(run::Playback state) override { playbackStates.push_back(state); }
+    void WaitForEvents() override {
+        ++waits;
+        if (onWait)
+            onWait();
     }
     void HideInfoPanel(SimulatorKind kind) override { panelHidden_[physics::indexOf(kind)] = true; }
     bool IsSelected(SimulatorKind kind) const override { return selected_[physics::indexOf(kind)]; }
@@ -226,6 +243,11 @@ struct RunBench {
             watch.Snapshot();
             if (onPass)
                 onPass(call);
+        };
+        // A paused run waits for input; a test that pauses says what comes.
+        host.onWait = [this] {
+            ADD_FAILURE() << "a paused run waited, and the test gave it nothing to go on";
+            runs.Continue();
         };
     }
     RunBench(const RunBench&) = delete;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
@@ -620,6 +621,64 @@ TEST_F(JumpWindow, ClockShowsTheRunsSimulatedTimeAndKeepsIt) {
     // A joint run of the Earth and the Moon: passes of two Moon steps until the Moon lands.
     Click("jointStart");
     EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
+}
+
+// "Pause" by key and by mouse: the jumper stands still while the window answers, "Weiter"
+// goes on, and the jump ends with its usual results; "Wiederholen" (key W) shows it again
+// and leaves the results as they are.
+TEST_F(JumpWindow, PauseHoldsTheMoonJumpAndReplayShowsItAgain) {
+    EnterSimulation();
+    auto* pause = Control<QPushButton>("pause");
+    auto* clock = Control<QLabel>("simulatedTime");
+    EXPECT_FALSE(pause->isEnabled()) << "nothing to pause between runs";
+    QString whilePaused, pausedText, laterText;
+    bool stepEnabled = false;
+    DuringRun([&] {
+        DuringRun([&] {
+            QTest::keyClick(form.get(), Qt::Key_P);
+            QTimer::singleShot(200, form.get(), [&] {
+                whilePaused = pause->text();
+                stepEnabled = Control("singleStep")->isEnabled();
+                pausedText = clock->text();
+                QTimer::singleShot(200, form.get(), [&] {
+                    laterText = clock->text();
+                    Click("pause");
+                });
+            });
+        });
+    });
+    Click("moonStart");
+
+    EXPECT_EQ(whilePaused, QStringLiteral("Weiter"));
+    EXPECT_TRUE(stepEnabled);
+    EXPECT_FALSE(pausedText.isEmpty());
+    EXPECT_EQ(laterText, pausedText) << "the jump moved while paused";
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
+    EXPECT_EQ(Text("moonHeight"), QStringLiteral("1,76"));
+    EXPECT_EQ(pause->text(), QStringLiteral("Pause"));
+    ASSERT_TRUE(Control("replay")->isEnabled());
+
+    const QImage end = form->scene().presented().copy();
+    QTest::keyClick(form.get(), Qt::Key_W);
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
+    EXPECT_EQ(Text("moonHeight"), QStringLiteral("1,76"));
+    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
+    EXPECT_TRUE(form->scene().presented() == end);
+}
+
+// Closing the window while a jump is paused ends the jump at once, then the window.
+TEST_F(JumpWindow, CloseWhilePausedFinishesTheJumpAndCloses) {
+    EnterSimulation();
+    Control<QCheckBox>("realTime")->setChecked(true);
+    DuringRun([&] {
+        DuringRun([&] {
+            Click("pause");
+            QTimer::singleShot(100, form.get(), [&] { form->close(); });
+        });
+    });
+    Click("moonStart");
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
+    EXPECT_FALSE(form->isVisible());
 }
 
 // Choosing slow motion ticks "Echtzeit": slow motion is a pace.
