@@ -3,6 +3,7 @@
 //
 //   velquor_diagram_bench [--xvfb] record [runs-per-block] [blocks]
 //   velquor_diagram_bench [--xvfb] open [repeats]
+//   velquor_diagram_bench [--xvfb] landing [landings]
 //
 // record: whole Counterweight runs at the default settings (4305 steps, nearly all of
 // them moving) on the real window, in alternating blocks with the recorder set and unset;
@@ -11,6 +12,11 @@
 // open: the five columns' longest jumps are recorded (3 m/s, the smallest step, the
 // softest spring, the longest rope: about 171,000 samples), then a new diagram window is
 // opened until it is painted, and resized back and forth between three sizes.
+// landing: the diagram open over a table of 10 rows, then over one of 10,000; each landing
+// is an Earth jump (391 samples) handed to the recorder as a run hands it over. Timed
+// apart: the landing itself, which a run waits for (the recorder and the table's new
+// row), and what follows on the next turn of the event loop (the curves drawn again, the
+// table and chart painted).
 
 #include "Report.h"
 #include "XvfbDisplay.h"
@@ -170,6 +176,59 @@ int RunOpen(int repeats) {
     return 0;
 }
 
+// An Earth jump at the defaults, handed over as a run hands it over.
+void LandEarthJump(velquor::run::JumpRecorder& recorder) {
+    recorder.TakeOff(SimulatorKind::Earth, false, {2.4, 0.00125, 327, 60});
+    for (int i = 1; i <= 391; ++i) {
+        const double t = i * 0.00125;
+        recorder.Step(SimulatorKind::Earth, t, 2.4 * t - 9.81 / 2 * t * t);
+    }
+    recorder.Land(SimulatorKind::Earth, 0.48875, 0.2935, QStringLiteral("0,49"),
+                  QStringLiteral("0,29"));
+}
+
+struct LandingCost {
+    std::vector<double> landing; // microseconds
+    std::vector<double> after;   // milliseconds
+};
+
+LandingCost TimeLandings(int rows, int landings) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    for (int i = 0; i < rows; ++i)
+        LandEarthJump(form.recorder());
+    form.ShowDiagram();
+    WaitExposed(*form.diagram());
+    Settle(200);
+    LandingCost cost;
+    for (int i = 0; i < landings; ++i) {
+        const auto t0 = Clock::now();
+        LandEarthJump(form.recorder());
+        const auto t1 = Clock::now();
+        QApplication::processEvents();
+        form.diagram()->repaint();
+        const auto t2 = Clock::now();
+        cost.landing.push_back(Milliseconds(t1 - t0) * 1000);
+        cost.after.push_back(Milliseconds(t2 - t1));
+        Settle(20);
+    }
+    return cost;
+}
+
+int RunLanding(int landings) {
+    const LandingCost few = TimeLandings(10, landings);
+    const LandingCost many = TimeLandings(10'000, landings);
+    std::printf("%s: landing %.1f us with 10 rows, %.1f us with 10,000; then %.1f ms / %.1f ms\n",
+                Platform().c_str(), StatsOf(few.landing).median, StatsOf(many.landing).median,
+                StatsOf(few.after).median, StatsOf(many.after).median);
+    PrintRow("a landing, 10,000 rows in the open table (" + Platform() + ")", "us",
+             StatsOf(many.landing), "the same with 10 rows", StatsOf(few.landing));
+    PrintRow("the redraw after it, 10,000 rows (" + Platform() + ")", "ms", StatsOf(many.after),
+             "the same with 10 rows", StatsOf(few.after));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -186,7 +245,11 @@ int main(int argc, char* argv[]) {
         return RunRecord(number(1, 5), number(2, 4));
     if (mode == "open")
         return RunOpen(number(1, 5));
-    std::fprintf(stderr, "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats]\n",
+    if (mode == "landing")
+        return RunLanding(number(1, 30));
+    std::fprintf(stderr,
+                 "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats] | "
+                 "landing [landings]\n",
                  argv[0]);
     return 2;
 }

@@ -9,6 +9,8 @@
 // 16 bytes, about 1.1 MB). Older jumps keep theirs while all kept samples together stay
 // within the sample budget (by default 2^20 samples, 16 MiB); beyond it the oldest rows
 // lose their curve but keep settings and results, about 200 bytes a row.
+//
+// Time: a landing costs the same however many rows there are; nothing here walks the rows.
 
 #include "physics/Simulation.h"
 
@@ -16,6 +18,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +57,9 @@ struct JumpRecord {
     std::shared_ptr<const JumpSamples> samples;
 };
 
+// Oldest first; the numbers of the rows follow each other without a gap.
+using JumpRecords = std::deque<JumpRecord>;
+
 class JumpRecorder {
   public:
     static constexpr std::size_t DefaultSampleBudget = std::size_t{1} << 20;
@@ -78,10 +84,13 @@ class JumpRecorder {
 
     // ---- Read by the diagram ----
     // Every finished jump, oldest first.
-    const std::vector<JumpRecord>& Records() const { return records_; }
+    const JumpRecords& Records() const { return records_; }
+    // The finished jump of that number, or nothing.
+    const JumpRecord* Find(int number) const;
     // The last finished jump of a column, or nothing.
     const JumpRecord* Latest(SimulatorKind kind) const;
-    std::size_t KeptSamples() const;
+    // Samples held by all finished jumps together.
+    std::size_t KeptSamples() const { return keptSamples_; }
 
     // Called after every change of Records() (a landing, or a restart taking jumps back).
     std::function<void()> onChanged;
@@ -93,15 +102,24 @@ class JumpRecorder {
         JumpSamples samples;
     };
 
+    JumpRecord* At(int number);
+    bool IsProtected(const JumpRecord& record) const;
+    void DropCurve(JumpRecord& record);
     void KeepWithinBudget();
     void Notify();
 
     std::array<std::optional<Flight>, physics::SimulatorCount> flights_;
-    std::vector<JumpRecord> records_;
-    std::array<int, physics::SimulatorCount> latest_{-1, -1, -1, -1, -1}; // index in records_
+    JumpRecords records_;
+    // Each column's last jump by its number, 0 for none.
+    std::array<int, physics::SimulatorCount> latest_{};
     std::size_t sampleBudget_;
+    std::size_t keptSamples_ = 0;
+    // The budget drops curves oldest first: rows older than this number have none left,
+    // but for the protected rows passed over on the way, which are tried again first.
+    int oldestWithCurve_ = 1;
+    std::vector<int> passedOver_;
     bool jointOpen_ = false;
-    std::size_t jointFirstRecord_ = 0;
+    int jointFirstNumber_ = 1;
     std::array<int, physics::SimulatorCount> latestBeforeJoint_{};
     int nextNumber_ = 1;
 };

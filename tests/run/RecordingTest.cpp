@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 using namespace velquor::testing;
@@ -193,6 +194,70 @@ TEST(RecorderBudget, DropsTheOldestCurvesButNeverAColumnsLastJump) {
     EXPECT_EQ(tiny.Records()[0].samples, nullptr);
     ASSERT_NE(tiny.Latest(SimulatorKind::Counterweight)->samples, nullptr);
     EXPECT_EQ(tiny.Latest(SimulatorKind::Counterweight)->samples->size(), 4305u);
+}
+
+// The recorder counts its samples as it goes instead of walking the rows at each landing:
+// the count must stay that of the curves it holds through any mix of single runs, joint
+// runs and restarts, and the budget must still drop every curve it can.
+TEST(RecorderBudget, CountsItsSamplesThroughLandingsAndRestarts) {
+    JumpRecorder recorder(300);
+    std::mt19937 random(26);
+    const auto anyKind = [&] {
+        return velquor::physics::AllKinds[random() % velquor::physics::SimulatorCount];
+    };
+    const auto fly = [&](SimulatorKind kind, bool joint) {
+        recorder.TakeOff(kind, joint, {});
+        const int steps = 1 + static_cast<int>(random() % 60);
+        for (int i = 1; i <= steps; ++i)
+            recorder.Step(kind, i * 0.01, 0.1);
+    };
+    const auto land = [&](SimulatorKind kind) {
+        recorder.Land(kind, 0.5, 0.1, QStringLiteral("0,50"), QStringLiteral("0,10"));
+    };
+    for (int operation = 0; operation < 3000; ++operation) {
+        SCOPED_TRACE(operation);
+        const bool single = random() % 3 != 0;
+        if (single) {
+            const SimulatorKind kind = anyKind();
+            fly(kind, false);
+            land(kind);
+        } else {
+            // A joint run of up to five; one in three is restarted after some landings.
+            recorder.BeginJointRun();
+            for (int pass = 0; pass < 2; ++pass) {
+                for (SimulatorKind kind : velquor::physics::AllKinds)
+                    if (random() % 2 == 0)
+                        fly(kind, true);
+                for (SimulatorKind kind : velquor::physics::AllKinds)
+                    if (random() % 2 == 0)
+                        land(kind);
+                if (random() % 3 != 0)
+                    break;
+                recorder.BeginJointRun(); // takes back what landed
+            }
+            recorder.EndJointRun();
+        }
+
+        std::size_t held = 0;
+        bool onlyLastJumpsHoldCurves = true;
+        int number = recorder.Records().empty() ? 0 : recorder.Records().front().number;
+        for (const JumpRecord& r : recorder.Records()) {
+            ASSERT_EQ(r.number, number++) << "the numbers follow each other";
+            if (r.samples) {
+                held += r.samples->size();
+                onlyLastJumpsHoldCurves &= recorder.Latest(r.kind) == &r;
+            }
+        }
+        ASSERT_EQ(recorder.KeptSamples(), held);
+        for (SimulatorKind kind : velquor::physics::AllKinds) {
+            if (const JumpRecord* last = recorder.Latest(kind)) {
+                ASSERT_NE(last->samples, nullptr) << NameOf(kind);
+            }
+        }
+        if (single && held > 300) {
+            ASSERT_TRUE(onlyLastJumpsHoldCurves) << held << " samples over the budget";
+        }
+    }
 }
 
 // ---- The exact solution beside the recorded curve --------------------------------------

@@ -23,7 +23,9 @@
 #include <QMessageBox>
 #include <QScatterSeries>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -170,7 +172,7 @@ TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
 
 TEST_P(Csv, TableHasOneRowPerJumpNewestFirst) {
     const CsvCase& c = GetParam();
-    std::vector<JumpRecord> records(2);
+    velquor::run::JumpRecords records(2);
     records[0] = {1,
                   SimulatorKind::Spring,
                   false,
@@ -267,11 +269,122 @@ class DiagramWindowTest : public WindowFixture {
     }
     QStringList Row(ui::DiagramWindow* d, int row) {
         QStringList cells;
-        for (int column = 0; column < d->table()->columnCount(); ++column)
-            cells << d->table()->item(row, column)->text();
+        for (int column = 0; column < d->table()->model()->columnCount(); ++column)
+            cells << d->table()->model()->index(row, column).data().toString();
         return cells;
     }
 };
+
+// ---- The table during runs ---------------------------------------------------------------
+
+// The diagram open over a table of many rows: jumps handed straight to the recorder, as
+// a run hands them over (a run per row would take minutes).
+class TableWithRows : public DiagramWindowTest {
+  protected:
+    void LandJumps(int count) {
+        velquor::run::JumpRecorder& recorder = form->recorder();
+        for (int i = 0; i < count; ++i) {
+            const auto kind = velquor::physics::AllKinds[static_cast<std::size_t>(i) %
+                                                         velquor::physics::SimulatorCount];
+            recorder.TakeOff(kind, false, {2.4, 0.00125, 327, 60});
+            recorder.Step(kind, 0.00125, 0.003);
+            recorder.Land(kind, 0.00125, 0.003, QStringLiteral("0,00"), QStringLiteral("0,00"));
+        }
+        QApplication::processEvents();
+    }
+    int SelectedNumber(ui::DiagramWindow* d) {
+        const QModelIndexList rows = d->table()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? 0 : rows.first().data().toInt();
+    }
+};
+
+struct TableSize {
+    const char* name;
+    int rows;
+};
+
+void PrintTo(const TableSize& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LandingOnTable : public TableWithRows, public ::testing::WithParamInterface<TableSize> {};
+
+// A landing adds its row at the top and touches no other: the table is not made anew.
+TEST_P(LandingOnTable, InsertsOneRowAtTheTopAndChangesNoOther) {
+    const int before = GetParam().rows;
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    LandJumps(before);
+    QAbstractItemModel* rows = d->table()->model();
+    ASSERT_EQ(rows->rowCount(), before);
+    d->table()->selectRow(before - 1); // the oldest jump
+    ASSERT_EQ(SelectedNumber(d), 1);
+
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy relaid(rows, &QAbstractItemModel::layoutChanged);
+    form->activateWindow();
+    Click("earthStart");
+    QApplication::processEvents();
+
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 0);
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(relaid.size(), 0);
+    ASSERT_EQ(rows->rowCount(), before + 1);
+    EXPECT_EQ(Row(d, 0), QStringList({QString::number(before + 1), "Erde", "einzeln", "2,4",
+                                      "0,00125", "", "", "0,49", "0,29"}));
+    EXPECT_EQ(Row(d, 1)[0], QString::number(before));
+    EXPECT_EQ(SelectedNumber(d), 1) << "the selection stays on its jump";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LandingOnTable,
+                         ::testing::Values(TableSize{"One", 1}, TableSize{"Ten", 10},
+                                           TableSize{"FiveThousand", 5000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the cells the table view measures and paints.
+class CountingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        ++cells;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        ++cells;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int cells = 0;
+};
+
+// The table's work for a landing, in cells measured and painted, is that of the rows in
+// sight: the same under a long table as under a short one that already fills the view.
+TEST_F(TableWithRows, LandingCostsTheRowsInSightNotTheWholeTable) {
+    std::vector<int> cellsPerLanding;
+    for (const int rows : {60, 3000}) {
+        SCOPED_TRACE(rows);
+        ui::DiagramWindow* d = Open();
+        ASSERT_NE(d, nullptr);
+        LandJumps(rows - static_cast<int>(form->recorder().Records().size()));
+        auto* counting = new CountingDelegate(d->table());
+        d->table()->setItemDelegate(counting);
+        QApplication::processEvents();
+        counting->cells = 0;
+        form->activateWindow();
+        Click("earthStart");
+        QApplication::processEvents();
+        cellsPerLanding.push_back(counting->cells);
+    }
+    EXPECT_GT(cellsPerLanding[0], 0) << "the new row was painted";
+    EXPECT_EQ(cellsPerLanding[1], cellsPerLanding[0]);
+}
 
 TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     Click("moonStart"); // Moon
@@ -280,7 +393,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Diagramm"));
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->isWindow());
-    ASSERT_EQ(d->table()->rowCount(), 1);
+    ASSERT_EQ(d->table()->model()->rowCount(), 1);
     EXPECT_EQ(Row(d, 0),
               QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94", "1,76"}));
 
@@ -315,7 +428,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     form->activateWindow();
     Click("earthStart"); // Earth
     QApplication::processEvents();
-    ASSERT_EQ(d->table()->rowCount(), 2);
+    ASSERT_EQ(d->table()->model()->rowCount(), 2);
     EXPECT_EQ(Row(d, 0)[1], QStringLiteral("Erde"));
     EXPECT_NE(Series(d, QStringLiteral("Erde")), nullptr);
     EXPECT_NE(Series(d, QStringLiteral("Mond")), nullptr);
@@ -325,7 +438,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     velquor::testing::Find<QScrollBar>(*form, "takeOffSpeed")->setValue(12);
     Click("moonStart");
     QApplication::processEvents();
-    ASSERT_EQ(d->table()->rowCount(), 3);
+    ASSERT_EQ(d->table()->model()->rowCount(), 3);
     EXPECT_EQ(Row(d, 0)[3], QStringLiteral("1,2"));
     d->table()->selectRow(2);
     EXPECT_NE(Series(d, QStringLiteral("Mond (Nr. 1)")), nullptr);
