@@ -20,6 +20,14 @@ void RealTimePacer::Start() {
     paced_ = false;
     pacedLastStep_ = false;
     firstStep_ = true;
+    dialogsSeen_ = host_->ModalDialogsShown();
+}
+
+bool RealTimePacer::HeldByDialog() {
+    const int shown = host_->ModalDialogsShown();
+    const bool held = shown != dialogsSeen_;
+    dialogsSeen_ = shown;
+    return held;
 }
 
 std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
@@ -30,7 +38,8 @@ std::int64_t RealTimePacer::Lag(double simulatedSeconds) {
 
 void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
     const bool requested = host_->RealTimeRequested();
-    const bool resumed = requested && !pacedLastStep_ && !firstStep_;
+    const bool held = HeldByDialog();
+    const bool resumed = requested && (held || (!pacedLastStep_ && !firstStep_));
     firstStep_ = false;
     pacedLastStep_ = requested;
     if (!requested)
@@ -42,12 +51,14 @@ void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>
         if (ahead > SpinNanoseconds) {
             host_->Sleep(std::min(ahead - SpinNanoseconds, MaxSleepNanoseconds));
             handleEvents();
+            if (HeldByDialog()) // the dialog's time is a pause: no catching up after it
+                start_ += Lag(simulatedSeconds);
         }
     }
 }
 
 bool RealTimePacer::FellBehind(double simulatedSeconds) {
-    if (!paced_)
+    if (!paced_ || HeldByDialog())
         return false;
     const auto tolerance =
         std::max(BehindFloorNanoseconds,

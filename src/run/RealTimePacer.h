@@ -20,7 +20,8 @@ class RealTimePacer {
     // Simulated time 0 is now. Whether the run is paced is decided at every step, so that
     // ticking or unticking "Echtzeit" during a run takes effect at once; pacing that begins
     // during a run goes on from where the run is, instead of first waiting for the wall
-    // clock to catch up with the steps made unpaced.
+    // clock to catch up with the steps made unpaced. The same holds after a modal dialog
+    // held the run: the time it was open counts as a pause, not as the run falling behind.
     void Start();
     // Waits, handling events with `handleEvents` between short sleeps, until the wall
     // clock has caught up with `simulatedSeconds`.
@@ -35,12 +36,15 @@ class RealTimePacer {
 
   private:
     std::int64_t Lag(double simulatedSeconds);
+    // Whether a modal dialog has held the run since the last look.
+    bool HeldByDialog();
 
     RunHost* host_ = nullptr;
     std::int64_t start_ = 0;
     bool paced_ = false; // some step of this run was paced
     bool pacedLastStep_ = false;
     bool firstStep_ = true;
+    int dialogsSeen_ = 0;
 };
 
 } // namespace velquor::run

@@ -308,6 +308,12 @@ void MainWindow::SetCreationValues() {
                                         slider(Slider::SimulationSpeed).position());
 }
 
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        ++modalDialogsShown_;
+    return QWidget::event(event);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The first show stands for the first activation: it comes after the window is shown

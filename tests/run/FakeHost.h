@@ -78,6 +78,9 @@ class FakeHost : public run::RunHost {
     std::int64_t clockNanoseconds = 0;
     std::int64_t sleptNanoseconds = 0;
     int realTimeMissedCalls = 0;
+    // Modal dialogs a test has opened and closed (inside an event processing, as the
+    // window's dialogs are).
+    int modalDialogsShown = 0;
 
     // ---- What a run left ----
     QString Text(SimulatorKind kind, ResultField field) const {
@@ -154,6 +157,7 @@ class FakeHost : public run::RunHost {
         sleptNanoseconds += nanoseconds;
     }
     void ShowRealTimeMissed() override { ++realTimeMissedCalls; }
+    int ModalDialogsShown() const override { return modalDialogsShown; }
 
   private:
     scene::Scene* scene_ = nullptr;

@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -33,6 +34,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 using velquor::physics::SimulatorKind;
@@ -500,6 +502,45 @@ TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
     EXPECT_TRUE(shown.contains(target.Path()));
     EXPECT_FALSE(QFile::exists(target.Path()));
     EXPECT_EQ(target.Left(), QStringList{QStringLiteral("plain-file")});
+}
+
+// The export buttons' dialogs hold the event loop, and with it a run that is going on:
+// each one must reach the runs as a modal dialog, so that "Echtzeit" takes its time as a
+// pause (RealTimeTest.cpp).
+TEST_F(DiagramWindowTest, ItsDialogsTellTheRunsThatTheyHeldTheEventLoop) {
+    Click("moonStart");
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    Unwritable target;
+    const auto pressExport = [d](const char* text) {
+        return [d, text] {
+            for (QPushButton* button : d->findChildren<QPushButton*>())
+                if (button->text() == QString::fromUtf8(text))
+                    button->click();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"failure box", [&] { d->SaveTableCsv(target.Path()); }},
+        {"file dialog of \"Tabelle als CSV…\"", pressExport("Tabelle als CSV…")},
+        {"file dialog of \"Diagramm als PNG…\"", pressExport("Diagramm als PNG…")},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        const int before = form->ModalDialogsShown();
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+                closed = true;
+            }
+        });
+        dialog.open();
+        EXPECT_TRUE(closed) << "a modal dialog was open";
+        EXPECT_EQ(form->ModalDialogsShown(), before + 1);
+    }
 }
 
 TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {
