@@ -4,6 +4,7 @@
 //   velquor_diagram_bench [--xvfb] record [runs-per-block] [blocks]
 //   velquor_diagram_bench [--xvfb] open [repeats]
 //   velquor_diagram_bench [--xvfb] landing [landings]
+//   velquor_diagram_bench [--xvfb] memory [joint-runs]
 //
 // record: whole Counterweight runs at the default settings (4305 steps, nearly all of
 // them moving) on the real window, in alternating blocks with the recorder set and unset;
@@ -17,6 +18,9 @@
 // apart: the landing itself, which a run waits for (the recorder and the table's new
 // row), and what follows on the next turn of the event loop (the curves drawn again, the
 // table and chart painted).
+// memory: the program's resident memory (RSS) over joint runs of all five at the defaults
+// with the diagram open, as a user would make them (five rows each): before the first,
+// every 1,000 runs, and at the end, with the highest it reached.
 
 #include "Report.h"
 #include "XvfbDisplay.h"
@@ -26,18 +30,22 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using velquor::bench::Exactly;
 using velquor::bench::PrintNote;
 using velquor::bench::PrintRow;
 using velquor::bench::StatsOf;
@@ -229,6 +237,62 @@ int RunLanding(int landings) {
     return 0;
 }
 
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double StatusMiB(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    double kib = 0;
+    const std::string prefix = std::string(field) + ":";
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, prefix.c_str(), prefix.size()) == 0)
+            kib = std::atof(line + prefix.size());
+    std::fclose(status);
+    return kib / 1024;
+}
+
+int RunMemory(int runs) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
+            box->setChecked(true);
+    form.ShowDiagram();
+    WaitExposed(*form.diagram());
+    Settle(200);
+    const double before = StatusMiB("VmRSS");
+    std::printf("%s: RSS %.1f MiB before the first run\n", Platform().c_str(), before);
+    std::fflush(stdout);
+    std::vector<double> lastThousand;
+    const auto t0 = Clock::now();
+    for (int run = 1; run <= runs; ++run) {
+        form.StartJointRun();
+        QApplication::processEvents();
+        if (run > runs - 1000)
+            lastThousand.push_back(StatusMiB("VmRSS"));
+        if (run % 1000 == 0)
+            std::printf("%s: RSS %.1f MiB after %d joint runs (%zu rows, %zu samples), %.0f s\n",
+                        Platform().c_str(), StatusMiB("VmRSS"), run,
+                        form.recorder().Records().size(), form.recorder().KeptSamples(),
+                        Milliseconds(Clock::now() - t0) / 1000);
+        std::fflush(stdout);
+    }
+    const double after = StatusMiB("VmRSS");
+    const double peak = StatusMiB("VmHWM");
+    std::printf("%s: RSS %.1f MiB after %d joint runs, highest %.1f MiB\n", Platform().c_str(),
+                after, runs, peak);
+    PrintRow("RSS after " + std::to_string(runs) + " joint runs of five, diagram open (" +
+                 Platform() + ")",
+             "MiB", Exactly(after), "before the first run", Exactly(before));
+    PrintRow("RSS over the last 1,000 of them (" + Platform() + ")", "MiB", StatsOf(lastThousand),
+             "before the first run", Exactly(before));
+    PrintNote("highest RSS over " + std::to_string(runs) + " joint runs (" + Platform() +
+              "): " + std::to_string(peak) + " MiB");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -247,9 +311,11 @@ int main(int argc, char* argv[]) {
         return RunOpen(number(1, 5));
     if (mode == "landing")
         return RunLanding(number(1, 30));
+    if (mode == "memory")
+        return RunMemory(number(1, 10'000));
     std::fprintf(stderr,
                  "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats] | "
-                 "landing [landings]\n",
+                 "landing [landings] | memory [joint-runs]\n",
                  argv[0]);
     return 2;
 }

@@ -49,6 +49,8 @@ void JumpRecorder::Land(SimulatorKind kind, double flightTime, double height,
     flight.reset();
     latest_[indexOf(kind)] = record.number;
     records_.push_back(std::move(record));
+    DropOldestRows();
+    ReleaseKeptAside();
     KeepWithinBudget();
     Notify();
 }
@@ -79,6 +81,7 @@ void JumpRecorder::BeginJointRun() {
 
 void JumpRecorder::EndJointRun() {
     jointOpen_ = false;
+    ReleaseKeptAside();
 }
 
 JumpRecord* JumpRecorder::At(int number) {
@@ -90,7 +93,11 @@ const JumpRecord* JumpRecorder::Find(int number) const {
 }
 
 const JumpRecord* JumpRecorder::Latest(SimulatorKind kind) const {
-    return Find(latest_[indexOf(kind)]);
+    const int number = latest_[indexOf(kind)];
+    if (const JumpRecord* row = Find(number))
+        return row;
+    const std::optional<JumpRecord>& aside = keptAside_[indexOf(kind)];
+    return aside && aside->number == number ? &*aside : nullptr;
 }
 
 // The last jump of each column keeps its curve whatever it costs. A joint run that may
@@ -106,6 +113,35 @@ void JumpRecorder::DropCurve(JumpRecord& record) {
         return;
     keptSamples_ -= record.samples->size();
     record.samples.reset();
+}
+
+// Beyond MaxRecords the oldest rows go; one the diagram still draws as its column's last
+// jump is kept aside, curve and all.
+void JumpRecorder::DropOldestRows() {
+    while (records_.size() > MaxRecords) {
+        JumpRecord& oldest = records_.front();
+        if (IsProtected(oldest)) {
+            std::optional<JumpRecord>& aside = keptAside_[indexOf(oldest.kind)];
+            if (aside)
+                DropCurve(*aside);
+            aside = std::move(oldest);
+        } else {
+            DropCurve(oldest);
+        }
+        records_.pop_front();
+        ++dropped_;
+    }
+}
+
+// A jump kept aside goes, with its curve, once it is neither its column's last jump nor
+// one that a restart may restore.
+void JumpRecorder::ReleaseKeptAside() {
+    for (std::optional<JumpRecord>& aside : keptAside_) {
+        if (aside && !IsProtected(*aside)) {
+            DropCurve(*aside);
+            aside.reset();
+        }
+    }
 }
 
 // Drops the curves of the oldest rows until the kept samples fit the budget. The rows

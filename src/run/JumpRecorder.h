@@ -8,7 +8,9 @@
 // (the longest jump, Counterweight at 3 m/s and the smallest step, has 67,278 samples of
 // 16 bytes, about 1.1 MB). Older jumps keep theirs while all kept samples together stay
 // within the sample budget (by default 2^20 samples, 16 MiB); beyond it the oldest rows
-// lose their curve but keep settings and results, about 200 bytes a row.
+// lose their curve but keep settings and results, about 200 bytes a row. The table keeps
+// the last MaxRecords jumps; older rows are dropped whole, but for a column's last jump,
+// which is kept aside for the diagram.
 //
 // Time: a landing costs the same however many rows there are; nothing here walks the rows.
 
@@ -63,6 +65,8 @@ using JumpRecords = std::deque<JumpRecord>;
 class JumpRecorder {
   public:
     static constexpr std::size_t DefaultSampleBudget = std::size_t{1} << 20;
+    // The most rows the table of runs keeps: the newest jumps.
+    static constexpr std::size_t MaxRecords = 10'000;
 
     explicit JumpRecorder(std::size_t sampleBudget = DefaultSampleBudget)
         : sampleBudget_(sampleBudget) {}
@@ -83,11 +87,13 @@ class JumpRecorder {
     void EndJointRun();
 
     // ---- Read by the diagram ----
-    // Every finished jump, oldest first.
+    // The last MaxRecords finished jumps, oldest first.
     const JumpRecords& Records() const { return records_; }
+    // How many older jumps were dropped from Records().
+    std::size_t DroppedRecords() const { return dropped_; }
     // The finished jump of that number, or nothing.
     const JumpRecord* Find(int number) const;
-    // The last finished jump of a column, or nothing.
+    // The last finished jump of a column, or nothing; kept even when its row was dropped.
     const JumpRecord* Latest(SimulatorKind kind) const;
     // Samples held by all finished jumps together.
     std::size_t KeptSamples() const { return keptSamples_; }
@@ -105,13 +111,18 @@ class JumpRecorder {
     JumpRecord* At(int number);
     bool IsProtected(const JumpRecord& record) const;
     void DropCurve(JumpRecord& record);
+    void DropOldestRows();
+    void ReleaseKeptAside();
     void KeepWithinBudget();
     void Notify();
 
     std::array<std::optional<Flight>, physics::SimulatorCount> flights_;
     JumpRecords records_;
+    std::size_t dropped_ = 0;
     // Each column's last jump by its number, 0 for none.
     std::array<int, physics::SimulatorCount> latest_{};
+    // A column's last jump (or the one a joint run may restore) whose row was dropped.
+    std::array<std::optional<JumpRecord>, physics::SimulatorCount> keptAside_;
     std::size_t sampleBudget_;
     std::size_t keptSamples_ = 0;
     // The budget drops curves oldest first: rows older than this number have none left,

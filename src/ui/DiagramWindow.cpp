@@ -48,6 +48,13 @@ QColor curveColour(SimulatorKind kind) {
 constexpr int ExactPoints = 400;       // a smooth function: enough for any plot width
 constexpr double HeadroomFactor = 1.1; // room above the highest peak for its label
 
+// Under the table once it has dropped its oldest rows.
+QString droppedRowsText() {
+    const auto rows = static_cast<qulonglong>(run::JumpRecorder::MaxRecords);
+    return QStringLiteral("Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).")
+        .arg(QLocale(QLocale::German).toString(rows));
+}
+
 void hideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series))
         marker->setVisible(false);
@@ -97,7 +104,8 @@ DiagramWindow::~DiagramWindow() {
     table_->selectionModel()->disconnect(this);
 }
 
-// The table "Messreihe" under its heading, with the note on the selected jump below it.
+// The table "Messreihe" under its heading, with the notes on dropped rows and on the
+// selected jump below it.
 QWidget* DiagramWindow::BuildTable() {
     rows_ = new JumpTableModel(recorder_, this);
     table_ = new QTableView;
@@ -126,6 +134,10 @@ QWidget* DiagramWindow::BuildTable() {
     heading->setFont(bold);
     tableLayout->addWidget(heading);
     tableLayout->addWidget(table_);
+    droppedNote_ = new QLabel(droppedRowsText());
+    droppedNote_->setObjectName(QStringLiteral("droppedRowsNote"));
+    droppedNote_->hide();
+    tableLayout->addWidget(droppedNote_);
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("DiagramNote"));
     note_->hide();
@@ -206,8 +218,13 @@ void DiagramWindow::showEvent(QShowEvent* event) {
         Refresh();
 }
 
-void DiagramWindow::Refresh() {
+void DiagramWindow::TakeNewRows() {
     rows_->Update();
+    droppedNote_->setVisible(recorder_.DroppedRecords() > 0);
+}
+
+void DiagramWindow::Refresh() {
+    TakeNewRows();
     chartStale_ = true;
     if (!isVisible())
         return;
@@ -216,7 +233,7 @@ void DiagramWindow::Refresh() {
 }
 
 void DiagramWindow::RefreshLater() {
-    rows_->Update();
+    TakeNewRows();
     chartStale_ = true;
     if (!isVisible() || refreshQueued_)
         return;

@@ -67,6 +67,7 @@ class DiagramWindow : public QWidget {
   private:
     QWidget* BuildControls();
     QWidget* BuildTable();
+    void TakeNewRows();
     void RebuildChart();
     void AddJumpCurve(const run::JumpRecord& record, bool emphasised, const QString& name);
     void AddExactCurve(const run::JumpRecord& record);
@@ -82,6 +83,7 @@ class DiagramWindow : public QWidget {
     QValueAxis* heightAxis_;
     JumpTableModel* rows_;
     QTableView* table_;
+    QLabel* droppedNote_;
     QLabel* note_;
     QPushButton* jumpCsvButton_ = nullptr;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};

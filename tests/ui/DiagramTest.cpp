@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
@@ -386,6 +387,33 @@ TEST_F(TableWithRows, LandingCostsTheRowsInSightNotTheWholeTable) {
     }
     EXPECT_GT(cellsPerLanding[0], 0) << "the new row was painted";
     EXPECT_EQ(cellsPerLanding[1], cellsPerLanding[0]);
+}
+
+// The table keeps the newest jumps only, and says so once it has dropped older ones; the
+// copied table holds what it shows.
+TEST_F(TableWithRows, KeepsTheNewestRowsAndSaysThatOlderWereDropped) {
+    constexpr int maxRows = static_cast<int>(velquor::run::JumpRecorder::MaxRecords);
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    auto* dropped = d->findChild<QLabel*>(QStringLiteral("droppedRowsNote"));
+    ASSERT_NE(dropped, nullptr);
+    QAbstractItemModel* rows = d->table()->model();
+
+    LandJumps(maxRows);
+    EXPECT_EQ(rows->rowCount(), maxRows);
+    EXPECT_FALSE(dropped->isVisible()) << "nothing dropped yet";
+
+    LandJumps(2);
+    ASSERT_EQ(rows->rowCount(), maxRows);
+    EXPECT_EQ(Row(d, 0)[0], QString::number(maxRows + 2));
+    EXPECT_EQ(Row(d, maxRows - 1)[0], QStringLiteral("3"));
+    EXPECT_TRUE(dropped->isVisible());
+    EXPECT_EQ(dropped->text(),
+              QStringLiteral("Ältere Sprünge wurden verworfen (höchstens 10.000 Zeilen)."));
+    d->CopyTable();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), maxRows + 1);
+    EXPECT_TRUE(copied.last().startsWith(QStringLiteral("3\t"))) << copied.last().toStdString();
 }
 
 TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
