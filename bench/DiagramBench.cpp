@@ -5,6 +5,7 @@
 //   velquor_diagram_bench [--xvfb] open [repeats]
 //   velquor_diagram_bench [--xvfb] landing [landings]
 //   velquor_diagram_bench [--xvfb] memory [joint-runs]
+//   velquor_diagram_bench [--xvfb] realtime [rows] [runs]
 //
 // record: whole Counterweight runs at the default settings (4305 steps, nearly all of
 // them moving) on the real window, in alternating blocks with the recorder set and unset;
@@ -21,6 +22,8 @@
 // memory: the program's resident memory (RSS) over joint runs of all five at the defaults
 // with the diagram open, as a user would make them (five rows each): before the first,
 // every 1,000 runs, and at the end, with the highest it reached.
+// realtime: "Echtzeit" ticked, Earth-only joint runs with the diagram open over a table of
+// 5,000 rows: wall time against simulated time, and how many said "Echtzeit nicht erreicht".
 
 #include "Report.h"
 #include "XvfbDisplay.h"
@@ -31,6 +34,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -293,6 +297,41 @@ int RunMemory(int runs) {
     return 0;
 }
 
+int RunRealTimeWithRows(int rows, int runs) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    for (int i = 0; i < rows; ++i)
+        LandEarthJump(form.recorder());
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(true);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
+            box->setChecked(box->objectName() == QStringLiteral("earthJointStartBox"));
+    form.ShowDiagram();
+    WaitExposed(*form.diagram());
+    Settle(200);
+    const auto* missedField = form.findChild<QLineEdit*>(QStringLiteral("computerTime"));
+    std::vector<double> ratios;
+    int missed = 0;
+    for (int run = 0; run < runs; ++run) {
+        Settle(50);
+        const auto t0 = Clock::now();
+        form.StartJointRun();
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        ratios.push_back(wall / form.runs().JointSimulatedTime());
+        std::printf("  run %d: %.3f\n", run + 1, ratios.back());
+        missed += missedField->isVisible() && missedField->text().contains(QStringLiteral("nicht"));
+    }
+    const std::string what = "Echtzeit: Earth-only joint run, diagram open over " +
+                             std::to_string(rows) + " rows, wall / simulated (" + Platform() + ")";
+    std::printf("%s: median %.3f, %d of %d said \"Echtzeit nicht erreicht\"\n", what.c_str(),
+                StatsOf(ratios).median, missed, runs);
+    PrintRow(what, "x", StatsOf(ratios), "real time", Exactly(1.0));
+    PrintNote(what + ": " + std::to_string(missed) + " of " + std::to_string(runs) +
+              " runs said \"Echtzeit nicht erreicht\"");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -313,9 +352,11 @@ int main(int argc, char* argv[]) {
         return RunLanding(number(1, 30));
     if (mode == "memory")
         return RunMemory(number(1, 10'000));
+    if (mode == "realtime")
+        return RunRealTimeWithRows(number(1, 5000), number(2, 10));
     std::fprintf(stderr,
                  "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats] | "
-                 "landing [landings] | memory [joint-runs]\n",
+                 "landing [landings] | memory [joint-runs] | realtime [rows] [runs]\n",
                  argv[0]);
     return 2;
 }
