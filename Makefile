@@ -10,7 +10,7 @@ BENCH     ?= OFF
 # Debian packages, one group a line.
 PACKAGES  := cmake make g++ qt6-base-dev libgl-dev librsvg2-bin
 PACKAGES  += libgtest-dev libgmock-dev libbenchmark-dev locales
-PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev fonts-liberation2 fonts-comic-neue
+PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev libxcb1-dev fonts-liberation2 fonts-comic-neue
 PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
 PACKAGES  += dpkg-dev lintian clang-format
 # Qt's own texts (context menus, dialogs) in German.

@@ -3,6 +3,9 @@
 //
 //   velquor_diagram_bench [--xvfb] record [runs-per-block] [blocks]
 //   velquor_diagram_bench [--xvfb] open [repeats]
+//   velquor_diagram_bench [--xvfb] landing [landings]
+//   velquor_diagram_bench [--xvfb] memory [joint-runs]
+//   velquor_diagram_bench [--xvfb] realtime [rows] [runs]
 //
 // record: whole Counterweight runs at the default settings (4305 steps, nearly all of
 // them moving) on the real window, in alternating blocks with the recorder set and unset;
@@ -11,6 +14,16 @@
 // open: the five columns' longest jumps are recorded (3 m/s, the smallest step, the
 // softest spring, the longest rope: about 171,000 samples), then a new diagram window is
 // opened until it is painted, and resized back and forth between three sizes.
+// landing: the diagram open over a table of 10 rows, then over one of 10,000; each landing
+// is an Earth jump (391 samples) handed to the recorder as a run hands it over. Timed
+// apart: the landing itself, which a run waits for (the recorder and the table's new
+// row), and what follows on the next turn of the event loop (the curves drawn again, the
+// table and chart painted).
+// memory: the program's resident memory (RSS) over joint runs of all five at the defaults
+// with the diagram open, as a user would make them (five rows each): before the first,
+// every 1,000 runs, and at the end, with the highest it reached.
+// realtime: "Echtzeit" ticked, Earth-only joint runs with the diagram open over a table of
+// 5,000 rows: wall time against simulated time, and how many said "Echtzeit nicht erreicht".
 
 #include "Report.h"
 #include "XvfbDisplay.h"
@@ -20,18 +33,23 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using velquor::bench::Exactly;
 using velquor::bench::PrintNote;
 using velquor::bench::PrintRow;
 using velquor::bench::StatsOf;
@@ -170,6 +188,150 @@ int RunOpen(int repeats) {
     return 0;
 }
 
+// An Earth jump at the defaults, handed over as a run hands it over.
+void LandEarthJump(velquor::run::JumpRecorder& recorder) {
+    recorder.TakeOff(SimulatorKind::Earth, false, {2.4, 0.00125, 327, 60});
+    for (int i = 1; i <= 391; ++i) {
+        const double t = i * 0.00125;
+        recorder.Step(SimulatorKind::Earth, t, 2.4 * t - 9.81 / 2 * t * t);
+    }
+    recorder.Land(SimulatorKind::Earth, 0.48875, 0.2935, QStringLiteral("0,49"),
+                  QStringLiteral("0,29"));
+}
+
+struct LandingCost {
+    std::vector<double> landing; // microseconds
+    std::vector<double> after;   // milliseconds
+};
+
+LandingCost TimeLandings(int rows, int landings) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    for (int i = 0; i < rows; ++i)
+        LandEarthJump(form.recorder());
+    form.ShowDiagram();
+    WaitExposed(*form.diagram());
+    Settle(200);
+    LandingCost cost;
+    for (int i = 0; i < landings; ++i) {
+        const auto t0 = Clock::now();
+        LandEarthJump(form.recorder());
+        const auto t1 = Clock::now();
+        QApplication::processEvents();
+        form.diagram()->repaint();
+        const auto t2 = Clock::now();
+        cost.landing.push_back(Milliseconds(t1 - t0) * 1000);
+        cost.after.push_back(Milliseconds(t2 - t1));
+        Settle(20);
+    }
+    return cost;
+}
+
+int RunLanding(int landings) {
+    const LandingCost few = TimeLandings(10, landings);
+    const LandingCost many = TimeLandings(10'000, landings);
+    std::printf("%s: landing %.1f us with 10 rows, %.1f us with 10,000; then %.1f ms / %.1f ms\n",
+                Platform().c_str(), StatsOf(few.landing).median, StatsOf(many.landing).median,
+                StatsOf(few.after).median, StatsOf(many.after).median);
+    PrintRow("a landing, 10,000 rows in the open table (" + Platform() + ")", "us",
+             StatsOf(many.landing), "the same with 10 rows", StatsOf(few.landing));
+    PrintRow("the redraw after it, 10,000 rows (" + Platform() + ")", "ms", StatsOf(many.after),
+             "the same with 10 rows", StatsOf(few.after));
+    return 0;
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in MiB.
+double StatusMiB(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    double kib = 0;
+    const std::string prefix = std::string(field) + ":";
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, prefix.c_str(), prefix.size()) == 0)
+            kib = std::atof(line + prefix.size());
+    std::fclose(status);
+    return kib / 1024;
+}
+
+int RunMemory(int runs) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
+            box->setChecked(true);
+    form.ShowDiagram();
+    WaitExposed(*form.diagram());
+    Settle(200);
+    const double before = StatusMiB("VmRSS");
+    std::printf("%s: RSS %.1f MiB before the first run\n", Platform().c_str(), before);
+    std::fflush(stdout);
+    std::vector<double> lastThousand;
+    const auto t0 = Clock::now();
+    for (int run = 1; run <= runs; ++run) {
+        form.StartJointRun();
+        QApplication::processEvents();
+        if (run > runs - 1000)
+            lastThousand.push_back(StatusMiB("VmRSS"));
+        if (run % 1000 == 0)
+            std::printf("%s: RSS %.1f MiB after %d joint runs (%zu rows, %zu samples), %.0f s\n",
+                        Platform().c_str(), StatusMiB("VmRSS"), run,
+                        form.recorder().Records().size(), form.recorder().KeptSamples(),
+                        Milliseconds(Clock::now() - t0) / 1000);
+        std::fflush(stdout);
+    }
+    const double after = StatusMiB("VmRSS");
+    const double peak = StatusMiB("VmHWM");
+    std::printf("%s: RSS %.1f MiB after %d joint runs, highest %.1f MiB\n", Platform().c_str(),
+                after, runs, peak);
+    PrintRow("RSS after " + std::to_string(runs) + " joint runs of five, diagram open (" +
+                 Platform() + ")",
+             "MiB", Exactly(after), "before the first run", Exactly(before));
+    PrintRow("RSS over the last 1,000 of them (" + Platform() + ")", "MiB", StatsOf(lastThousand),
+             "before the first run", Exactly(before));
+    PrintNote("highest RSS over " + std::to_string(runs) + " joint runs (" + Platform() +
+              "): " + std::to_string(peak) + " MiB");
+    return 0;
+}
+
+int RunRealTimeWithRows(int rows, int runs) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    for (int i = 0; i < rows; ++i)
+        LandEarthJump(form.recorder());
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(true);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
+            box->setChecked(box->objectName() == QStringLiteral("earthJointStartBox"));
+    form.ShowDiagram();
+    WaitExposed(*form.diagram());
+    Settle(200);
+    const auto* missedField = form.findChild<QLineEdit*>(QStringLiteral("computerTime"));
+    std::vector<double> ratios;
+    int missed = 0;
+    for (int run = 0; run < runs; ++run) {
+        Settle(50);
+        const auto t0 = Clock::now();
+        form.StartJointRun();
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        ratios.push_back(wall / form.runs().JointSimulatedTime());
+        std::printf("  run %d: %.3f\n", run + 1, ratios.back());
+        missed += missedField->isVisible() && missedField->text().contains(QStringLiteral("nicht"));
+    }
+    const std::string what = "Echtzeit: Earth-only joint run, diagram open over " +
+                             std::to_string(rows) + " rows, wall / simulated (" + Platform() + ")";
+    std::printf("%s: median %.3f, %d of %d said \"Echtzeit nicht erreicht\"\n", what.c_str(),
+                StatsOf(ratios).median, missed, runs);
+    PrintRow(what, "x", StatsOf(ratios), "real time", Exactly(1.0));
+    PrintNote(what + ": " + std::to_string(missed) + " of " + std::to_string(runs) +
+              " runs said \"Echtzeit nicht erreicht\"");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -186,7 +348,15 @@ int main(int argc, char* argv[]) {
         return RunRecord(number(1, 5), number(2, 4));
     if (mode == "open")
         return RunOpen(number(1, 5));
-    std::fprintf(stderr, "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats]\n",
+    if (mode == "landing")
+        return RunLanding(number(1, 30));
+    if (mode == "memory")
+        return RunMemory(number(1, 10'000));
+    if (mode == "realtime")
+        return RunRealTimeWithRows(number(1, 5000), number(2, 10));
+    std::fprintf(stderr,
+                 "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats] | "
+                 "landing [landings] | memory [joint-runs] | realtime [rows] [runs]\n",
                  argv[0]);
     return 2;
 }

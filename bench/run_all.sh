@@ -46,6 +46,11 @@ run "$bin/velquor_startup_bench" 10
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" record
 run "$bin/velquor_diagram_bench" --xvfb record 2 3
 run "$bin/velquor_diagram_bench" --xvfb open
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" landing
+run "$bin/velquor_diagram_bench" --xvfb landing
+run "$bin/velquor_diagram_bench" --xvfb realtime 5000 10
+# 10,000 joint runs of all five with the diagram open: about 20 minutes.
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" memory 10000
 
 echo
 echo "Summary (median, with min..max over the samples; ratio = figure median / floor median)"

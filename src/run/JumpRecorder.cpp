@@ -1,8 +1,21 @@
 #include "JumpRecorder.h"
 
+#include <algorithm>
+
 namespace velquor::run {
 
 using physics::indexOf;
+
+namespace {
+
+// The row of that number, found from the first row's number: the numbers have no gaps.
+template <typename Records> auto* RowOf(Records& records, int number) {
+    const bool inside =
+        !records.empty() && number >= records.front().number && number <= records.back().number;
+    return inside ? &records[static_cast<std::size_t>(number - records.front().number)] : nullptr;
+}
+
+} // namespace
 
 void JumpRecorder::TakeOff(SimulatorKind kind, bool joint, const JumpSettings& settings) {
     Flight& flight = flights_[indexOf(kind)].emplace();
@@ -31,27 +44,36 @@ void JumpRecorder::Land(SimulatorKind kind, double flightTime, double height,
     record.timeText = timeText;
     record.heightText = heightText;
     flight->samples.shrink_to_fit();
+    keptSamples_ += flight->samples.size();
     record.samples = std::make_shared<const JumpSamples>(std::move(flight->samples));
     flight.reset();
-    latest_[indexOf(kind)] = static_cast<int>(records_.size());
+    latest_[indexOf(kind)] = record.number;
     records_.push_back(std::move(record));
+    DropOldestRows();
+    ReleaseKeptAside();
     KeepWithinBudget();
     Notify();
 }
 
 void JumpRecorder::BeginJointRun() {
-    const bool takeBack = jointOpen_ && records_.size() > jointFirstRecord_;
+    const bool takeBack =
+        jointOpen_ && !records_.empty() && records_.back().number >= jointFirstNumber_;
     if (jointOpen_) {
         for (std::optional<Flight>& flight : flights_)
             flight.reset();
         if (takeBack) {
-            nextNumber_ = records_[jointFirstRecord_].number;
-            records_.resize(jointFirstRecord_);
+            while (!records_.empty() && records_.back().number >= jointFirstNumber_) {
+                DropCurve(records_.back());
+                records_.pop_back();
+            }
+            std::erase_if(passedOver_, [this](int number) { return number >= jointFirstNumber_; });
+            oldestWithCurve_ = std::min(oldestWithCurve_, jointFirstNumber_);
+            nextNumber_ = jointFirstNumber_;
             latest_ = latestBeforeJoint_;
         }
     }
     jointOpen_ = true;
-    jointFirstRecord_ = records_.size();
+    jointFirstNumber_ = nextNumber_;
     latestBeforeJoint_ = latest_;
     if (takeBack)
         Notify();
@@ -59,39 +81,94 @@ void JumpRecorder::BeginJointRun() {
 
 void JumpRecorder::EndJointRun() {
     jointOpen_ = false;
+    ReleaseKeptAside();
+}
+
+JumpRecord* JumpRecorder::At(int number) {
+    return RowOf(records_, number);
+}
+
+const JumpRecord* JumpRecorder::Find(int number) const {
+    return RowOf(records_, number);
 }
 
 const JumpRecord* JumpRecorder::Latest(SimulatorKind kind) const {
-    const int i = latest_[indexOf(kind)];
-    return i < 0 ? nullptr : &records_[static_cast<std::size_t>(i)];
+    const int number = latest_[indexOf(kind)];
+    if (const JumpRecord* row = Find(number))
+        return row;
+    const std::optional<JumpRecord>& aside = keptAside_[indexOf(kind)];
+    return aside && aside->number == number ? &*aside : nullptr;
 }
 
-std::size_t JumpRecorder::KeptSamples() const {
-    std::size_t kept = 0;
-    for (const JumpRecord& record : records_)
-        if (record.samples)
-            kept += record.samples->size();
-    return kept;
+// The last jump of each column keeps its curve whatever it costs. A joint run that may
+// still be taken back keeps the previous last jumps too, so that taking back restores
+// them whole.
+bool JumpRecorder::IsProtected(const JumpRecord& record) const {
+    const int k = indexOf(record.kind);
+    return record.number == latest_[k] || (jointOpen_ && record.number == latestBeforeJoint_[k]);
 }
 
-// Drops the curves of the oldest rows until the kept samples fit the budget; the last
-// jump of each column keeps its curve whatever it costs. A joint run that may still be
-// taken back keeps the previous last jumps too, so that taking back restores them whole.
+void JumpRecorder::DropCurve(JumpRecord& record) {
+    if (!record.samples)
+        return;
+    keptSamples_ -= record.samples->size();
+    record.samples.reset();
+}
+
+// Beyond MaxRecords the oldest rows go; one the diagram still draws as its column's last
+// jump is kept aside, curve and all.
+void JumpRecorder::DropOldestRows() {
+    while (records_.size() > MaxRecords) {
+        JumpRecord& oldest = records_.front();
+        if (IsProtected(oldest)) {
+            std::optional<JumpRecord>& aside = keptAside_[indexOf(oldest.kind)];
+            if (aside)
+                DropCurve(*aside);
+            aside = std::move(oldest);
+        } else {
+            DropCurve(oldest);
+        }
+        records_.pop_front();
+        ++dropped_;
+    }
+}
+
+// A jump kept aside goes, with its curve, once it is neither its column's last jump nor
+// one that a restart may restore.
+void JumpRecorder::ReleaseKeptAside() {
+    for (std::optional<JumpRecord>& aside : keptAside_) {
+        if (aside && !IsProtected(*aside)) {
+            DropCurve(*aside);
+            aside.reset();
+        }
+    }
+}
+
+// Drops the curves of the oldest rows until the kept samples fit the budget. The rows
+// already without a curve are not looked at again, so a landing costs the same with ten
+// rows as with ten thousand.
 void JumpRecorder::KeepWithinBudget() {
-    std::size_t kept = KeptSamples();
-    const auto protectedRow = [this](std::size_t i) {
-        for (std::size_t k = 0; k < latest_.size(); ++k)
-            if (static_cast<std::size_t>(latest_[k]) == i ||
-                (jointOpen_ && static_cast<std::size_t>(latestBeforeJoint_[k]) == i))
-                return true;
-        return false;
-    };
-    for (std::size_t i = 0; i < records_.size() && kept > sampleBudget_; ++i) {
-        JumpRecord& record = records_[i];
-        if (!record.samples || protectedRow(i))
+    for (auto it = passedOver_.begin(); it != passedOver_.end() && keptSamples_ > sampleBudget_;) {
+        JumpRecord* record = At(*it);
+        if (record == nullptr || !IsProtected(*record)) {
+            if (record != nullptr)
+                DropCurve(*record);
+            it = passedOver_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!records_.empty())
+        oldestWithCurve_ = std::max(oldestWithCurve_, records_.front().number);
+    while (keptSamples_ > sampleBudget_ && !records_.empty() &&
+           oldestWithCurve_ <= records_.back().number) {
+        JumpRecord& record = *At(oldestWithCurve_++);
+        if (!record.samples)
             continue;
-        kept -= record.samples->size();
-        record.samples.reset();
+        if (IsProtected(record))
+            passedOver_.push_back(record.number);
+        else
+            DropCurve(record);
     }
 }
 

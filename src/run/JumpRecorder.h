@@ -8,7 +8,11 @@
 // (the longest jump, Counterweight at 3 m/s and the smallest step, has 67,278 samples of
 // 16 bytes, about 1.1 MB). Older jumps keep theirs while all kept samples together stay
 // within the sample budget (by default 2^20 samples, 16 MiB); beyond it the oldest rows
-// lose their curve but keep settings and results, about 200 bytes a row.
+// lose their curve but keep settings and results, about 200 bytes a row. The table keeps
+// the last MaxRecords jumps; older rows are dropped whole, but for a column's last jump,
+// which is kept aside for the diagram.
+//
+// Time: a landing costs the same however many rows there are; nothing here walks the rows.
 
 #include "physics/Simulation.h"
 
@@ -16,6 +20,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,9 +59,14 @@ struct JumpRecord {
     std::shared_ptr<const JumpSamples> samples;
 };
 
+// Oldest first; the numbers of the rows follow each other without a gap.
+using JumpRecords = std::deque<JumpRecord>;
+
 class JumpRecorder {
   public:
     static constexpr std::size_t DefaultSampleBudget = std::size_t{1} << 20;
+    // The most rows the table of runs keeps: the newest jumps.
+    static constexpr std::size_t MaxRecords = 10'000;
 
     explicit JumpRecorder(std::size_t sampleBudget = DefaultSampleBudget)
         : sampleBudget_(sampleBudget) {}
@@ -77,11 +87,16 @@ class JumpRecorder {
     void EndJointRun();
 
     // ---- Read by the diagram ----
-    // Every finished jump, oldest first.
-    const std::vector<JumpRecord>& Records() const { return records_; }
-    // The last finished jump of a column, or nothing.
+    // The last MaxRecords finished jumps, oldest first.
+    const JumpRecords& Records() const { return records_; }
+    // How many older jumps were dropped from Records().
+    std::size_t DroppedRecords() const { return dropped_; }
+    // The finished jump of that number, or nothing.
+    const JumpRecord* Find(int number) const;
+    // The last finished jump of a column, or nothing; kept even when its row was dropped.
     const JumpRecord* Latest(SimulatorKind kind) const;
-    std::size_t KeptSamples() const;
+    // Samples held by all finished jumps together.
+    std::size_t KeptSamples() const { return keptSamples_; }
 
     // Called after every change of Records() (a landing, or a restart taking jumps back).
     std::function<void()> onChanged;
@@ -93,15 +108,29 @@ class JumpRecorder {
         JumpSamples samples;
     };
 
+    JumpRecord* At(int number);
+    bool IsProtected(const JumpRecord& record) const;
+    void DropCurve(JumpRecord& record);
+    void DropOldestRows();
+    void ReleaseKeptAside();
     void KeepWithinBudget();
     void Notify();
 
     std::array<std::optional<Flight>, physics::SimulatorCount> flights_;
-    std::vector<JumpRecord> records_;
-    std::array<int, physics::SimulatorCount> latest_{-1, -1, -1, -1, -1}; // index in records_
+    JumpRecords records_;
+    std::size_t dropped_ = 0;
+    // Each column's last jump by its number, 0 for none.
+    std::array<int, physics::SimulatorCount> latest_{};
+    // A column's last jump (or the one a joint run may restore) whose row was dropped.
+    std::array<std::optional<JumpRecord>, physics::SimulatorCount> keptAside_;
     std::size_t sampleBudget_;
+    std::size_t keptSamples_ = 0;
+    // The budget drops curves oldest first: rows older than this number have none left,
+    // but for the protected rows passed over on the way, which are tried again first.
+    int oldestWithCurve_ = 1;
+    std::vector<int> passedOver_;
     bool jointOpen_ = false;
-    std::size_t jointFirstRecord_ = 0;
+    int jointFirstNumber_ = 1;
     std::array<int, physics::SimulatorCount> latestBeforeJoint_{};
     int nextNumber_ = 1;
 };

@@ -21,6 +21,14 @@ void RealTimePacer::Start() {
     pacedLastStep_ = false;
     firstStep_ = true;
     factor_ = host_->SlowMotionFactor();
+    dialogsSeen_ = host_->ModalDialogsShown();
+}
+
+bool RealTimePacer::HeldByDialog() {
+    const int shown = host_->ModalDialogsShown();
+    const bool held = shown != dialogsSeen_;
+    dialogsSeen_ = shown;
+    return held;
 }
 
 std::int64_t RealTimePacer::Lag(double simulatedSeconds) const {
@@ -32,7 +40,9 @@ std::int64_t RealTimePacer::Lag(double simulatedSeconds) const {
 void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
     const bool requested = host_->RealTimeRequested();
     const int factor = host_->SlowMotionFactor();
-    const bool resumed = requested && !firstStep_ && (!pacedLastStep_ || factor != factor_);
+    const bool held = HeldByDialog();
+    const bool resumed =
+        requested && (held || (!firstStep_ && (!pacedLastStep_ || factor != factor_)));
     firstStep_ = false;
     pacedLastStep_ = requested;
     if (!requested)
@@ -47,6 +57,8 @@ void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>
         if (ahead > SpinNanoseconds) {
             host_->Sleep(std::min(ahead - SpinNanoseconds, MaxSleepNanoseconds));
             handleEvents();
+            if (HeldByDialog()) // the dialog's time is a pause: no catching up after it
+                start_ += Lag(simulatedSeconds);
         }
     }
 }
@@ -56,7 +68,7 @@ void RealTimePacer::Rebase(double simulatedSeconds) {
 }
 
 bool RealTimePacer::FellBehind(double simulatedSeconds) {
-    if (!paced_)
+    if (!paced_ || HeldByDialog())
         return false;
     const auto tolerance =
         std::max(BehindFloorNanoseconds, static_cast<std::int64_t>(BehindShare * simulatedSeconds *

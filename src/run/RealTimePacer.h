@@ -22,6 +22,8 @@ class RealTimePacer {
     // every step, so that ticking or unticking "Echtzeit" or choosing another tempo during
     // a run takes effect at once; pacing that begins or changes during a run goes on from
     // where the run is, instead of first catching up with the steps made at the old tempo.
+    // The same holds after a modal dialog held the run: the time it was open counts as a
+    // pause, not as the run falling behind.
     void Start();
     // Waits, handling events with `handleEvents` between short sleeps, until the wall
     // clock has caught up with `simulatedSeconds` times the slow-motion factor.
@@ -40,6 +42,8 @@ class RealTimePacer {
   private:
     // How far the wall clock is behind (positive) or ahead of the run at the current tempo.
     std::int64_t Lag(double simulatedSeconds) const;
+    // Whether a modal dialog has held the run since the last look.
+    bool HeldByDialog();
 
     RunHost* host_ = nullptr;
     std::int64_t start_ = 0;
@@ -47,6 +51,7 @@ class RealTimePacer {
     bool pacedLastStep_ = false;
     bool firstStep_ = true;
     int factor_ = 1; // the slow-motion factor of the last paced step
+    int dialogsSeen_ = 0;
 };
 
 } // namespace velquor::run

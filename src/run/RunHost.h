@@ -73,6 +73,10 @@ class RunHost {
     virtual std::int64_t WallClockNanoseconds() = 0;
     virtual void Sleep(std::int64_t nanoseconds) = 0;
     virtual void ShowRealTimeMissed() = 0;
+    // How many modal dialogs (a file dialog, a message box) have held the event loop so
+    // far. A run stands still behind one, not by its own doing, so "Echtzeit" goes on from
+    // where the run is once it closes, as when it is ticked during a run.
+    virtual int ModalDialogsShown() const = 0;
 };
 
 } // namespace velquor::run

@@ -2,6 +2,7 @@
 
 #include "Downsample.h"
 #include "JumpTable.h"
+#include "JumpTableModel.h"
 #include "physics/ExactJump.h"
 
 #include <QBuffer>
@@ -22,7 +23,7 @@
 #include <QScatterSeries>
 #include <QSplitter>
 #include <QSvgGenerator>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -46,6 +47,13 @@ QColor curveColour(SimulatorKind kind) {
 
 constexpr int ExactPoints = 400;       // a smooth function: enough for any plot width
 constexpr double HeadroomFactor = 1.1; // room above the highest peak for its label
+
+// Under the table once it has dropped its oldest rows.
+QString droppedRowsText() {
+    const auto rows = static_cast<qulonglong>(run::JumpRecorder::MaxRecords);
+    return QStringLiteral("Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).")
+        .arg(QLocale(QLocale::German).toString(rows));
+}
 
 void hideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series))
@@ -76,34 +84,9 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     view_->setMinimumSize(360, 240);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { ResampleCurves(); });
 
-    table_ = new QTableWidget;
-    table_->setObjectName(QStringLiteral("Messreihe"));
-    table_->setAccessibleName(QStringLiteral("Messreihe"));
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { RebuildChart(); });
-
-    auto* tableBox = new QWidget;
-    auto* tableLayout = new QVBoxLayout(tableBox);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(QStringLiteral("Messreihe"));
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    tableLayout->addWidget(heading);
-    tableLayout->addWidget(table_);
-    note_ = new QLabel;
-    note_->setObjectName(QStringLiteral("DiagramNote"));
-    note_->hide();
-    tableLayout->addWidget(note_);
-
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(view_);
-    splitter->addWidget(tableBox);
+    splitter->addWidget(BuildTable());
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({480, 200});
@@ -118,7 +101,48 @@ DiagramWindow::~DiagramWindow() {
     // The chart and the table report changes of plot area and selection while they are
     // torn down, after this window's own members are gone: stop listening first.
     chart_->disconnect(this);
-    table_->disconnect(this);
+    table_->selectionModel()->disconnect(this);
+}
+
+// The table "Messreihe" under its heading, with the notes on dropped rows and on the
+// selected jump below it.
+QWidget* DiagramWindow::BuildTable() {
+    rows_ = new JumpTableModel(recorder_, this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("Messreihe"));
+    table_->setAccessibleName(QStringLiteral("Messreihe"));
+    table_->setModel(rows_);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    // Columns as wide as the rows in sight need: measuring every row would make each
+    // landing cost more the longer the table grows.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { RebuildChart(); });
+
+    auto* tableBox = new QWidget;
+    auto* tableLayout = new QVBoxLayout(tableBox);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel(QStringLiteral("Messreihe"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    tableLayout->addWidget(heading);
+    tableLayout->addWidget(table_);
+    droppedNote_ = new QLabel(droppedRowsText());
+    droppedNote_->setObjectName(QStringLiteral("droppedRowsNote"));
+    droppedNote_->hide();
+    tableLayout->addWidget(droppedNote_);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("DiagramNote"));
+    note_->hide();
+    tableLayout->addWidget(note_);
+    return tableBox;
 }
 
 QWidget* DiagramWindow::BuildControls() {
@@ -190,21 +214,27 @@ QWidget* DiagramWindow::BuildControls() {
 
 void DiagramWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (stale_)
+    if (chartStale_)
         Refresh();
 }
 
+void DiagramWindow::TakeNewRows() {
+    rows_->Update();
+    droppedNote_->setVisible(recorder_.DroppedRecords() > 0);
+}
+
 void DiagramWindow::Refresh() {
-    stale_ = true;
+    TakeNewRows();
+    chartStale_ = true;
     if (!isVisible())
         return;
-    stale_ = false;
-    RebuildTable();
+    chartStale_ = false;
     RebuildChart();
 }
 
 void DiagramWindow::RefreshLater() {
-    stale_ = true;
+    TakeNewRows();
+    chartStale_ = true;
     if (!isVisible() || refreshQueued_)
         return;
     refreshQueued_ = true;
@@ -214,39 +244,9 @@ void DiagramWindow::RefreshLater() {
     });
 }
 
-void DiagramWindow::RebuildTable() {
-    const int selectedNumber = SelectedRecord() ? SelectedRecord()->number : 0;
-    const TableText text = JumpTableText(recorder_.Records(), QLocale());
-    const QSignalBlocker quiet(table_);
-    table_->clearContents();
-    table_->setColumnCount(static_cast<int>(text.header.size()));
-    table_->setHorizontalHeaderLabels(text.header);
-    table_->setRowCount(static_cast<int>(text.rows.size()));
-    const int count = static_cast<int>(text.rows.size());
-    for (int row = 0; row < count; ++row) {
-        const QStringList& cells = text.rows[static_cast<std::size_t>(row)];
-        const int index = count - 1 - row; // newest first
-        for (int column = 0; column < cells.size(); ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setData(Qt::UserRole, index);
-            if (column != 1 && column != 2)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table_->setItem(row, column, item);
-        }
-        if (recorder_.Records()[static_cast<std::size_t>(index)].number == selectedNumber)
-            table_->selectRow(row);
-    }
-}
-
 const run::JumpRecord* DiagramWindow::SelectedRecord() const {
-    const QList<QTableWidgetItem*> items = table_->selectedItems();
-    if (items.isEmpty())
-        return nullptr;
-    const int index = items.first()->data(Qt::UserRole).toInt();
-    const auto& records = recorder_.Records();
-    return index >= 0 && index < static_cast<int>(records.size())
-               ? &records[static_cast<std::size_t>(index)]
-               : nullptr;
+    const QModelIndexList selected = table_->selectionModel()->selectedRows();
+    return selected.isEmpty() ? nullptr : rows_->RecordAt(selected.first().row());
 }
 
 void DiagramWindow::RebuildChart() {

@@ -19,21 +19,25 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QValueAxis;
 
 namespace velquor::ui {
+
+class JumpTableModel;
 
 class DiagramWindow : public QWidget {
   public:
     explicit DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent = nullptr);
     ~DiagramWindow() override;
 
-    // Reads the recorder again: call after it changed. Cheap to call often: while the
-    // window is hidden it only notes that it must read again when shown.
+    // Takes over a change of the recorder: call after each one. The table takes the new
+    // row (or gives up the rows taken back) at once, which costs the same however long it
+    // is; the curves are drawn again now, or only when the window is next shown.
     void Refresh();
-    // The same, on the next turn of the event loop, so that a landing inside a run costs
-    // the run nothing but a flag; several changes before then are read once.
+    // The same, but the curves are drawn on the next turn of the event loop, so that a
+    // landing inside a run costs the run one row; several changes before then are drawn
+    // once.
     void RefreshLater();
 
     // The export targets, without the file dialog; a failure is reported in a message box
@@ -46,7 +50,7 @@ class DiagramWindow : public QWidget {
 
     QChart* chart() const { return chart_; }
     QChartView* chartView() const { return view_; }
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
     QCheckBox* exactBox(physics::SimulatorKind kind) const {
         return exactBoxes_[physics::indexOf(kind)];
     }
@@ -62,7 +66,8 @@ class DiagramWindow : public QWidget {
 
   private:
     QWidget* BuildControls();
-    void RebuildTable();
+    QWidget* BuildTable();
+    void TakeNewRows();
     void RebuildChart();
     void AddJumpCurve(const run::JumpRecord& record, bool emphasised, const QString& name);
     void AddExactCurve(const run::JumpRecord& record);
@@ -76,13 +81,15 @@ class DiagramWindow : public QWidget {
     QChartView* view_;
     QValueAxis* timeAxis_;
     QValueAxis* heightAxis_;
-    QTableWidget* table_;
+    JumpTableModel* rows_;
+    QTableView* table_;
+    QLabel* droppedNote_;
     QLabel* note_;
     QPushButton* jumpCsvButton_ = nullptr;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
     std::vector<Curve> curves_;
     int sampledColumns_ = 0;
-    bool stale_ = true;
+    bool chartStale_ = true;
     bool refreshQueued_ = false;
 };
 

@@ -29,20 +29,6 @@ QString exactNumber(double value, const QLocale& locale) {
     return locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QStringList rowOf(const run::JumpRecord& r, const QLocale& locale) {
-    const bool spring = r.kind == SimulatorKind::Spring;
-    const bool rope = r.kind == SimulatorKind::Rope;
-    return {QString::number(r.number),
-            SimulatorName(r.kind),
-            r.joint ? QStringLiteral("gemeinsam") : QStringLiteral("einzeln"),
-            locale.toString(r.settings.launchSpeed, 'f', 1),
-            exactNumber(r.settings.timeStep, locale),
-            spring ? QString::number(r.settings.springConstant) : QString(),
-            rope ? locale.toString(r.settings.ropeLength, 'f', 0) : QString(),
-            r.timeText,
-            r.heightText};
-}
-
 QString csvField(const QString& text, QChar separator) {
     if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n'))
         return text;
@@ -58,21 +44,63 @@ QString joined(const QStringList& cells, QChar separator, bool quote) {
     return out.join(separator) + u'\n';
 }
 
+enum Column { Number, Simulator, Start, LaunchSpeed, TimeStep, Spring, Rope, Time, Height };
+
 } // namespace
 
-TableText JumpTableText(const std::vector<run::JumpRecord>& records, const QLocale& locale) {
+QStringList JumpTableHeader() {
+    return {QStringLiteral("Nr."),
+            QStringLiteral("Simulator"),
+            QStringLiteral("Start"),
+            QStringLiteral("Absprung (m/s)"),
+            QStringLiteral("Zeitschritt (s)"),
+            QStringLiteral("Federkonstante (N/m)"),
+            QStringLiteral("Seillänge (m)"),
+            QStringLiteral("Flugzeit (s)"),
+            QStringLiteral("Sprunghöhe (m)")};
+}
+
+QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& locale) {
+    switch (column) {
+    case Number:
+        return QString::number(r.number);
+    case Simulator:
+        return SimulatorName(r.kind);
+    case Start:
+        return r.joint ? QStringLiteral("gemeinsam") : QStringLiteral("einzeln");
+    case LaunchSpeed:
+        return locale.toString(r.settings.launchSpeed, 'f', 1);
+    case TimeStep:
+        return exactNumber(r.settings.timeStep, locale);
+    case Spring:
+        return r.kind == SimulatorKind::Spring ? QString::number(r.settings.springConstant)
+                                               : QString();
+    case Rope:
+        return r.kind == SimulatorKind::Rope ? locale.toString(r.settings.ropeLength, 'f', 0)
+                                             : QString();
+    case Time:
+        return r.timeText;
+    case Height:
+        return r.heightText;
+    default:
+        return {};
+    }
+}
+
+bool IsNumberColumn(int column) {
+    return column != Simulator && column != Start;
+}
+
+TableText JumpTableText(const run::JumpRecords& records, const QLocale& locale) {
     TableText table;
-    table.header = {QStringLiteral("Nr."),
-                    QStringLiteral("Simulator"),
-                    QStringLiteral("Start"),
-                    QStringLiteral("Absprung (m/s)"),
-                    QStringLiteral("Zeitschritt (s)"),
-                    QStringLiteral("Federkonstante (N/m)"),
-                    QStringLiteral("Seillänge (m)"),
-                    QStringLiteral("Flugzeit (s)"),
-                    QStringLiteral("Sprunghöhe (m)")};
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        table.rows.push_back(rowOf(*it, locale));
+    table.header = JumpTableHeader();
+    const int columns = static_cast<int>(table.header.size());
+    for (auto it = records.rbegin(); it != records.rend(); ++it) {
+        QStringList row;
+        for (int column = 0; column < columns; ++column)
+            row << JumpTableCell(*it, column, locale);
+        table.rows.push_back(row);
+    }
     return table;
 }
 
@@ -89,7 +117,7 @@ CsvStyle CsvStyleFor(const QLocale& locale) {
     return {u',', QLocale::c()};
 }
 
-QString TableCsv(const std::vector<run::JumpRecord>& records, const QLocale& locale) {
+QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
     const CsvStyle style = CsvStyleFor(locale);
     QLocale numbers = style.numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);

@@ -1,6 +1,6 @@
 #pragma once
-// The table of runs ("Messreihe") as text: for the table widget, the clipboard
-// (tab-separated) and CSV files, and the atomic write of such a file.
+// The table of runs ("Messreihe") as text: cell by cell for the table on screen, whole
+// for the clipboard (tab-separated) and CSV files, and the atomic write of such a file.
 
 #include "physics/Simulation.h"
 #include "run/JumpRecorder.h"
@@ -19,13 +19,19 @@ namespace velquor::ui {
 // The simulators' German names, as the legend and the table show them.
 QString SimulatorName(physics::SimulatorKind kind);
 
+// The table's columns: their headings, and the text of one jump in each, with numbers in
+// the user's locale and flight time and height exactly as the fields showed them.
+QStringList JumpTableHeader();
+QString JumpTableCell(const run::JumpRecord& record, int column, const QLocale& locale);
+// Whether a column holds numbers, which stand right-aligned, rather than words.
+bool IsNumberColumn(int column);
+
 struct TableText {
     QStringList header;
     std::vector<QStringList> rows; // newest jump first
 };
 
-// Numbers in the user's locale; flight time and height exactly as the fields showed them.
-TableText JumpTableText(const std::vector<run::JumpRecord>& records, const QLocale& locale);
+TableText JumpTableText(const run::JumpRecords& records, const QLocale& locale);
 
 // One line per row, cells separated by tabs: pastes into a spreadsheet.
 QString TabSeparated(const TableText& table);
@@ -38,7 +44,7 @@ struct CsvStyle {
 };
 CsvStyle CsvStyleFor(const QLocale& locale);
 
-QString TableCsv(const std::vector<run::JumpRecord>& records, const QLocale& locale);
+QString TableCsv(const run::JumpRecords& records, const QLocale& locale);
 // Every sample of one jump, with as many digits as it takes to read back the same double.
 QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale);
 

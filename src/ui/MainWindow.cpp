@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ControlStrip.h"
+#include "DestroyedWindow.h"
 #include "DiagramWindow.h"
 #include "FocusStyle.h"
 #include "Geometry.h"
@@ -80,6 +81,8 @@ MainWindow::MainWindow(run::Model& model, QWidget* parent)
     RefreshAccessibleInterfaces(*this);
     model_.runs.AttachHost(this);
     ConnectDiagram();
+    // With its window gone the program has nothing left to show: it ends as "ENDE" ends it.
+    OnDestroyedFromOutside(*this, [this] { Quit(); });
 }
 
 MainWindow::~MainWindow() {
@@ -358,6 +361,12 @@ void MainWindow::SetCreationValues() {
     slider(Slider::SpringConstant).ShowValue();
     model_.simulation.SetCreationValues(slider(Slider::SpringConstant).value(),
                                         slider(Slider::SimulationSpeed).value());
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        ++modalDialogsShown_;
+    return QWidget::event(event);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -642,8 +651,18 @@ void MainWindow::ConnectDiagram() {
 }
 
 void MainWindow::ShowDiagram() {
-    if (diagram_ == nullptr)
+    if (diagram_ == nullptr) {
         diagram_ = new DiagramWindow(model_.recorder, this);
+        // Its window destroyed from outside, the diagram is made anew at the next request;
+        // if it had the keyboard, the main window takes it, so that Ctrl+D reaches it.
+        OnDestroyedFromOutside(*diagram_, [this, lost = diagram_] {
+            if (diagram_ == lost)
+                diagram_ = nullptr;
+            if (QApplication::activeWindow() == lost)
+                activateWindow();
+            lost->deleteLater();
+        });
+    }
     diagram_->show();
     diagram_->raise();
     diagram_->activateWindow();

@@ -73,6 +73,7 @@ class MainWindow : public QWidget, public run::RunHost {
     std::int64_t WallClockNanoseconds() override;
     void Sleep(std::int64_t nanoseconds) override;
     void ShowRealTimeMissed() override;
+    int ModalDialogsShown() const override { return modalDialogsShown_; }
 
     // What the user does.
     void EnterSimulation();
@@ -96,6 +97,8 @@ class MainWindow : public QWidget, public run::RunHost {
     QAction* copyResultsAction() const { return copyResultsAction_; }
 
   protected:
+    // Counts the modal dialogs that block the window (Qt tells every window they block).
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // While the title page is up, Tab and Shift+Tab go round its own controls only.
@@ -152,6 +155,7 @@ class MainWindow : public QWidget, public run::RunHost {
     QElapsedTimer wallClock_;
     bool activated_ = false;
     bool closeRequested_ = false;
+    int modalDialogsShown_ = 0;
     QWidget* focusBeforeRun_ = nullptr;
     std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
     DiagramWindow* diagram_ = nullptr;

@@ -90,6 +90,9 @@ class FakeHost : public run::RunHost {
     std::vector<run::Playback> playbackStates;
     int waits = 0;
     std::function<void()> onWait;
+    // Modal dialogs a test has opened and closed (inside an event processing, as the
+    // window's dialogs are).
+    int modalDialogsShown = 0;
 
     // ---- What a run left ----
     QString Text(SimulatorKind kind, ResultField field) const {
@@ -178,6 +181,7 @@ class FakeHost : public run::RunHost {
         sleptNanoseconds += nanoseconds;
     }
     void ShowRealTimeMissed() override { ++realTimeMissedCalls; }
+    int ModalDialogsShown() const override { return modalDialogsShown; }
 
   private:
     scene::Scene* scene_ = nullptr;

@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, PausedRun,
     ::testing::Values(WatchedRun{"Moon", {}, SimulatorKind::Moon},
                       WatchedRun{"JointAllFive", AllFive, SimulatorKind::Earth},
-                      WatchedRun{"JointEarthMoon", {SimulatorKind::Earth, SimulatorKind::Moon},
+                      WatchedRun{"JointEarthMoon",
+                                 {SimulatorKind::Earth, SimulatorKind::Moon},
                                  SimulatorKind::Earth}),
     [](const ::testing::TestParamInfo<WatchedRun>& info) { return info.param.name; });
 
@@ -187,8 +188,8 @@ TEST(CloseWhilePaused, FinishesTheRunUnpaced) {
 
 // A picture's pixels, condensed: the pictures of a long run are too many to keep whole.
 std::size_t Fingerprint(const QImage& picture) {
-    return qHash(QByteArrayView(reinterpret_cast<const char*>(picture.constBits()),
-                                picture.sizeInBytes()));
+    return qHash(
+        QByteArrayView(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
 }
 
 class Replay : public ::testing::TestWithParam<WatchedRun> {

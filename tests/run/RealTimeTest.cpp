@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -220,5 +222,74 @@ TEST(SlowMotionChangedDuringARun, PacesTheRestAtTheNewTempo) {
     EXPECT_NEAR(double(bench.host.clockNanoseconds - clockWhenChanged), rest * 1e9, 20e6);
     EXPECT_EQ(bench.host.realTimeMissedCalls, 0);
 }
+
+// A modal dialog (a file dialog, a message box of the diagram's exports) holds a paced run
+// for 3 s inside one event processing. Its time counts as a pause: the run goes on paced
+// from where it is, as when "Echtzeit" is ticked during a run, instead of catching up at
+// full speed and then blaming the machine.
+struct DialogCase {
+    const char* name;
+    std::vector<SimulatorKind> selected; // empty: the Moon alone
+    bool afterTheLastLanding;            // else when 0.2 s of the run are simulated
+};
+
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RealTimeDialog : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(RealTimeDialog, CountsAsAPauseNotAsFallingBehind) {
+    const DialogCase& c = GetParam();
+    RunBench bench;
+    bench.host.realTime = true;
+    const bool joint = !c.selected.empty();
+    const auto simulated = [&] {
+        return joint ? bench.runs.JointSimulatedTime() : bench.sim.TotalTime;
+    };
+    const auto anyInFlight = [&] {
+        return std::any_of(AllKinds.begin(), AllKinds.end(),
+                           [&](SimulatorKind kind) { return bench.runs.IsJointRunning(kind); });
+    };
+    constexpr std::int64_t held = 3'000'000'000;
+    double simulatedAtDialog = -1;
+    std::int64_t sleptAtDialog = 0;
+    bench.onPass = [&](int call) {
+        if (simulatedAtDialog >= 0)
+            return;
+        const bool now = c.afterTheLastLanding ? call > 1 && !anyInFlight() : simulated() >= 0.2;
+        if (now) {
+            simulatedAtDialog = simulated();
+            sleptAtDialog = bench.host.sleptNanoseconds;
+            bench.host.clockNanoseconds += held;
+            ++bench.host.modalDialogsShown;
+        }
+    };
+    if (joint) {
+        bench.host.SelectOnly(c.selected);
+        bench.runs.StartJointRun();
+    } else {
+        bench.runs.RunMoonJump();
+    }
+
+    ASSERT_GE(simulatedAtDialog, 0) << "the dialog was opened";
+    EXPECT_EQ(bench.host.realTimeMissedCalls, 0);
+    // Paced after the dialog as before it: slept for the rest of the run but for the last
+    // quarter millisecond of each step, which is spun on the clock.
+    const double rest = simulated() - simulatedAtDialog;
+    EXPECT_GE(bench.host.sleptNanoseconds - sleptAtDialog, std::int64_t(0.7 * rest * 1e9));
+    EXPECT_GE(bench.host.clockNanoseconds, held + std::int64_t(simulated() * 1e9 * 0.999));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RealTimeDialog,
+    ::testing::Values(DialogCase{"MoonMidFlight", {}, false},
+                      DialogCase{"JointEarthMidFlight", {SimulatorKind::Earth}, false},
+                      DialogCase{"JointAllFiveMidFlight",
+                                 {SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring,
+                                  SimulatorKind::Counterweight, SimulatorKind::Rope},
+                                 false},
+                      DialogCase{"JointEarthAfterTheLastLanding", {SimulatorKind::Earth}, true}),
+    [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 using namespace velquor::testing;
@@ -193,6 +194,156 @@ TEST(RecorderBudget, DropsTheOldestCurvesButNeverAColumnsLastJump) {
     EXPECT_EQ(tiny.Records()[0].samples, nullptr);
     ASSERT_NE(tiny.Latest(SimulatorKind::Counterweight)->samples, nullptr);
     EXPECT_EQ(tiny.Latest(SimulatorKind::Counterweight)->samples->size(), 4305u);
+}
+
+// Samples of the columns' last jumps whose rows have left the table.
+std::size_t LastJumpsOutsideTheTable(const JumpRecorder& recorder) {
+    std::size_t held = 0;
+    for (SimulatorKind kind : velquor::physics::AllKinds) {
+        const JumpRecord* last = recorder.Latest(kind);
+        if (last != nullptr && recorder.Find(last->number) != last && last->samples)
+            held += last->samples->size();
+    }
+    return held;
+}
+
+// Jumps handed straight to the recorder, three samples each, as a run hands them over.
+void LandJumps(JumpRecorder& recorder, SimulatorKind kind, std::size_t count, bool joint = false) {
+    for (std::size_t i = 0; i < count; ++i) {
+        recorder.TakeOff(kind, joint, {2.4, 0.00125, 327, 60});
+        for (int step = 1; step <= 3; ++step)
+            recorder.Step(kind, step * 0.00125, 0.003);
+        recorder.Land(kind, 0.00375, 0.003, QStringLiteral("0,00"), QStringLiteral("0,00"));
+    }
+}
+
+constexpr std::size_t MaxRows = JumpRecorder::MaxRecords;
+
+// The table keeps the newest MaxRecords jumps and drops older rows whole; a column's last
+// jump whose row went stays for the diagram, curve and all, until the column jumps again.
+TEST(RecorderRows, KeepTheNewestJumpsAndEachColumnsLast) {
+    JumpRecorder recorder;
+    LandJumps(recorder, SimulatorKind::Rope, 1);
+    LandJumps(recorder, SimulatorKind::Earth, MaxRows + 6);
+
+    const auto& records = recorder.Records();
+    ASSERT_EQ(records.size(), MaxRows);
+    EXPECT_EQ(recorder.DroppedRecords(), 7u);
+    EXPECT_EQ(records.front().number, 8);
+    EXPECT_EQ(records.back().number, static_cast<int>(MaxRows) + 7);
+    EXPECT_EQ(recorder.Find(7), nullptr);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Earth), &records.back());
+    const JumpRecord* rope = recorder.Latest(SimulatorKind::Rope);
+    ASSERT_NE(rope, nullptr);
+    EXPECT_EQ(rope->number, 1);
+    ASSERT_NE(rope->samples, nullptr);
+    EXPECT_EQ(rope->samples->size(), 3u);
+    std::size_t inTable = 0;
+    for (const JumpRecord& r : records)
+        inTable += r.samples ? r.samples->size() : 0;
+    EXPECT_EQ(recorder.KeptSamples(), inTable + 3);
+
+    // The rope jumps again: its old jump goes for good.
+    LandJumps(recorder, SimulatorKind::Rope, 1);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Rope), &records.back());
+    EXPECT_EQ(recorder.KeptSamples(), inTable);
+    EXPECT_EQ(records.size(), MaxRows);
+    EXPECT_EQ(recorder.DroppedRecords(), 8u);
+}
+
+// A joint run restarted with the table full takes its jumps back and gives every column
+// its last jump from before again, also one whose row the run's landings pushed out.
+TEST(RecorderRows, RestartWithAFullTableRestoresTheLastJumps) {
+    JumpRecorder recorder;
+    LandJumps(recorder, SimulatorKind::Moon, 1);
+    LandJumps(recorder, SimulatorKind::Earth, MaxRows - 1);
+    recorder.BeginJointRun();
+    LandJumps(recorder, SimulatorKind::Moon, 1, true);
+    LandJumps(recorder, SimulatorKind::Earth, 1, true);
+    ASSERT_EQ(recorder.Find(1), nullptr) << "the first Moon jump's row was pushed out";
+    ASSERT_EQ(recorder.Latest(SimulatorKind::Moon)->number, static_cast<int>(MaxRows) + 1);
+
+    recorder.BeginJointRun(); // the restart
+    const JumpRecord* moon = recorder.Latest(SimulatorKind::Moon);
+    ASSERT_NE(moon, nullptr);
+    EXPECT_EQ(moon->number, 1);
+    ASSERT_NE(moon->samples, nullptr);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Earth)->number, static_cast<int>(MaxRows));
+    EXPECT_EQ(recorder.Records().back().number, static_cast<int>(MaxRows));
+    EXPECT_EQ(recorder.Records().size(), MaxRows - 2);
+
+    LandJumps(recorder, SimulatorKind::Moon, 1, true);
+    recorder.EndJointRun();
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Moon)->number, static_cast<int>(MaxRows) + 1);
+    EXPECT_EQ(LastJumpsOutsideTheTable(recorder), 0u) << "the old Moon jump is let go";
+}
+
+// The recorder counts its samples as it goes instead of walking the rows at each landing:
+// the count must stay that of the curves it holds through any mix of single runs, joint
+// runs, restarts and rows dropped from a full table, and the budget must still drop every
+// curve it can.
+TEST(RecorderBudget, CountsItsSamplesThroughLandingsAndRestarts) {
+    JumpRecorder recorder(300);
+    std::mt19937 random(26);
+    const auto anyKind = [&] {
+        return velquor::physics::AllKinds[random() % velquor::physics::SimulatorCount];
+    };
+    const auto fly = [&](SimulatorKind kind, bool joint) {
+        recorder.TakeOff(kind, joint, {});
+        const int steps = 1 + static_cast<int>(random() % 60);
+        for (int i = 1; i <= steps; ++i)
+            recorder.Step(kind, i * 0.01, 0.1);
+    };
+    const auto land = [&](SimulatorKind kind) {
+        recorder.Land(kind, 0.5, 0.1, QStringLiteral("0,50"), QStringLiteral("0,10"));
+    };
+    // Enough for the table to fill up and drop its oldest rows.
+    for (int operation = 0; operation < 14000; ++operation) {
+        SCOPED_TRACE(operation);
+        const bool single = random() % 3 != 0;
+        if (single) {
+            const SimulatorKind kind = anyKind();
+            fly(kind, false);
+            land(kind);
+        } else {
+            // A joint run of up to five; one in three is restarted after some landings.
+            recorder.BeginJointRun();
+            for (int pass = 0; pass < 2; ++pass) {
+                for (SimulatorKind kind : velquor::physics::AllKinds)
+                    if (random() % 2 == 0)
+                        fly(kind, true);
+                for (SimulatorKind kind : velquor::physics::AllKinds)
+                    if (random() % 2 == 0)
+                        land(kind);
+                if (random() % 3 != 0)
+                    break;
+                recorder.BeginJointRun(); // takes back what landed
+            }
+            recorder.EndJointRun();
+        }
+
+        std::size_t held = 0;
+        bool onlyLastJumpsHoldCurves = true;
+        int number = recorder.Records().empty() ? 0 : recorder.Records().front().number;
+        for (const JumpRecord& r : recorder.Records()) {
+            ASSERT_EQ(r.number, number++) << "the numbers follow each other";
+            if (r.samples) {
+                held += r.samples->size();
+                onlyLastJumpsHoldCurves &= recorder.Latest(r.kind) == &r;
+            }
+        }
+        ASSERT_EQ(recorder.KeptSamples(), held + LastJumpsOutsideTheTable(recorder));
+        for (SimulatorKind kind : velquor::physics::AllKinds) {
+            if (const JumpRecord* last = recorder.Latest(kind)) {
+                ASSERT_NE(last->samples, nullptr) << NameOf(kind);
+            }
+        }
+        ASSERT_LE(recorder.Records().size(), MaxRows);
+        if (single && held > 300) {
+            ASSERT_TRUE(onlyLastJumpsHoldCurves) << held << " samples over the budget";
+        }
+    }
+    EXPECT_GT(recorder.DroppedRecords(), 0u) << "the table was full";
 }
 
 // ---- The exact solution beside the recorded curve --------------------------------------

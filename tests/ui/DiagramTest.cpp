@@ -18,12 +18,16 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -31,6 +35,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 
 using velquor::physics::SimulatorKind;
@@ -170,7 +175,7 @@ TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
 
 TEST_P(Csv, TableHasOneRowPerJumpNewestFirst) {
     const CsvCase& c = GetParam();
-    std::vector<JumpRecord> records(2);
+    velquor::run::JumpRecords records(2);
     records[0] = {1,
                   SimulatorKind::Spring,
                   false,
@@ -267,11 +272,149 @@ class DiagramWindowTest : public WindowFixture {
     }
     QStringList Row(ui::DiagramWindow* d, int row) {
         QStringList cells;
-        for (int column = 0; column < d->table()->columnCount(); ++column)
-            cells << d->table()->item(row, column)->text();
+        for (int column = 0; column < d->table()->model()->columnCount(); ++column)
+            cells << d->table()->model()->index(row, column).data().toString();
         return cells;
     }
 };
+
+// ---- The table during runs ---------------------------------------------------------------
+
+// The diagram open over a table of many rows: jumps handed straight to the recorder, as
+// a run hands them over (a run per row would take minutes).
+class TableWithRows : public DiagramWindowTest {
+  protected:
+    void LandJumps(int count) {
+        velquor::run::JumpRecorder& recorder = form->recorder();
+        for (int i = 0; i < count; ++i) {
+            const auto kind = velquor::physics::AllKinds[static_cast<std::size_t>(i) %
+                                                         velquor::physics::SimulatorCount];
+            recorder.TakeOff(kind, false, {2.4, 0.00125, 327, 60});
+            recorder.Step(kind, 0.00125, 0.003);
+            recorder.Land(kind, 0.00125, 0.003, QStringLiteral("0,00"), QStringLiteral("0,00"));
+        }
+        QApplication::processEvents();
+    }
+    int SelectedNumber(ui::DiagramWindow* d) {
+        const QModelIndexList rows = d->table()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? 0 : rows.first().data().toInt();
+    }
+};
+
+struct TableSize {
+    const char* name;
+    int rows;
+};
+
+void PrintTo(const TableSize& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LandingOnTable : public TableWithRows, public ::testing::WithParamInterface<TableSize> {};
+
+// A landing adds its row at the top and touches no other: the table is not made anew.
+TEST_P(LandingOnTable, InsertsOneRowAtTheTopAndChangesNoOther) {
+    const int before = GetParam().rows;
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    LandJumps(before);
+    QAbstractItemModel* rows = d->table()->model();
+    ASSERT_EQ(rows->rowCount(), before);
+    d->table()->selectRow(before - 1); // the oldest jump
+    ASSERT_EQ(SelectedNumber(d), 1);
+
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy relaid(rows, &QAbstractItemModel::layoutChanged);
+    form->activateWindow();
+    Click("earthStart");
+    QApplication::processEvents();
+
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 0);
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(relaid.size(), 0);
+    ASSERT_EQ(rows->rowCount(), before + 1);
+    EXPECT_EQ(Row(d, 0), QStringList({QString::number(before + 1), "Erde", "einzeln", "2,4",
+                                      "0,00125", "", "", "0,49", "0,29"}));
+    EXPECT_EQ(Row(d, 1)[0], QString::number(before));
+    EXPECT_EQ(SelectedNumber(d), 1) << "the selection stays on its jump";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LandingOnTable,
+                         ::testing::Values(TableSize{"One", 1}, TableSize{"Ten", 10},
+                                           TableSize{"FiveThousand", 5000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Counts the cells the table view measures and paints.
+class CountingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        ++cells;
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        ++cells;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int cells = 0;
+};
+
+// The table's work for a landing, in cells measured and painted, is that of the rows in
+// sight: the same under a long table as under a short one that already fills the view.
+TEST_F(TableWithRows, LandingCostsTheRowsInSightNotTheWholeTable) {
+    std::vector<int> cellsPerLanding;
+    for (const int rows : {60, 3000}) {
+        SCOPED_TRACE(rows);
+        ui::DiagramWindow* d = Open();
+        ASSERT_NE(d, nullptr);
+        LandJumps(rows - static_cast<int>(form->recorder().Records().size()));
+        auto* counting = new CountingDelegate(d->table());
+        d->table()->setItemDelegate(counting);
+        QApplication::processEvents();
+        counting->cells = 0;
+        form->activateWindow();
+        Click("earthStart");
+        QApplication::processEvents();
+        cellsPerLanding.push_back(counting->cells);
+    }
+    EXPECT_GT(cellsPerLanding[0], 0) << "the new row was painted";
+    EXPECT_EQ(cellsPerLanding[1], cellsPerLanding[0]);
+}
+
+// The table keeps the newest jumps only, and says so once it has dropped older ones; the
+// copied table holds what it shows.
+TEST_F(TableWithRows, KeepsTheNewestRowsAndSaysThatOlderWereDropped) {
+    constexpr int maxRows = static_cast<int>(velquor::run::JumpRecorder::MaxRecords);
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    auto* dropped = d->findChild<QLabel*>(QStringLiteral("droppedRowsNote"));
+    ASSERT_NE(dropped, nullptr);
+    QAbstractItemModel* rows = d->table()->model();
+
+    LandJumps(maxRows);
+    EXPECT_EQ(rows->rowCount(), maxRows);
+    EXPECT_FALSE(dropped->isVisible()) << "nothing dropped yet";
+
+    LandJumps(2);
+    ASSERT_EQ(rows->rowCount(), maxRows);
+    EXPECT_EQ(Row(d, 0)[0], QString::number(maxRows + 2));
+    EXPECT_EQ(Row(d, maxRows - 1)[0], QStringLiteral("3"));
+    EXPECT_TRUE(dropped->isVisible());
+    EXPECT_EQ(dropped->text(),
+              QStringLiteral("Ältere Sprünge wurden verworfen (höchstens 10.000 Zeilen)."));
+    d->CopyTable();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), maxRows + 1);
+    EXPECT_TRUE(copied.last().startsWith(QStringLiteral("3\t"))) << copied.last().toStdString();
+}
 
 TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     Click("moonStart"); // Moon
@@ -280,7 +423,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Diagramm"));
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->isWindow());
-    ASSERT_EQ(d->table()->rowCount(), 1);
+    ASSERT_EQ(d->table()->model()->rowCount(), 1);
     EXPECT_EQ(Row(d, 0),
               QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94", "1,76"}));
 
@@ -315,7 +458,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     form->activateWindow();
     Click("earthStart"); // Earth
     QApplication::processEvents();
-    ASSERT_EQ(d->table()->rowCount(), 2);
+    ASSERT_EQ(d->table()->model()->rowCount(), 2);
     EXPECT_EQ(Row(d, 0)[1], QStringLiteral("Erde"));
     EXPECT_NE(Series(d, QStringLiteral("Erde")), nullptr);
     EXPECT_NE(Series(d, QStringLiteral("Mond")), nullptr);
@@ -325,7 +468,7 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     velquor::testing::Find<QScrollBar>(*form, "takeOffSpeed")->setValue(12);
     Click("moonStart");
     QApplication::processEvents();
-    ASSERT_EQ(d->table()->rowCount(), 3);
+    ASSERT_EQ(d->table()->model()->rowCount(), 3);
     EXPECT_EQ(Row(d, 0)[3], QStringLiteral("1,2"));
     d->table()->selectRow(2);
     EXPECT_NE(Series(d, QStringLiteral("Mond (Nr. 1)")), nullptr);
@@ -387,6 +530,45 @@ TEST_F(DiagramWindowTest, FailedSaveReportsInAMessageBoxAndLeavesNoFile) {
     EXPECT_TRUE(shown.contains(target.Path()));
     EXPECT_FALSE(QFile::exists(target.Path()));
     EXPECT_EQ(target.Left(), QStringList{QStringLiteral("plain-file")});
+}
+
+// The export buttons' dialogs hold the event loop, and with it a run that is going on:
+// each one must reach the runs as a modal dialog, so that "Echtzeit" takes its time as a
+// pause (RealTimeTest.cpp).
+TEST_F(DiagramWindowTest, ItsDialogsTellTheRunsThatTheyHeldTheEventLoop) {
+    Click("moonStart");
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    Unwritable target;
+    const auto pressExport = [d](const char* text) {
+        return [d, text] {
+            for (QPushButton* button : d->findChildren<QPushButton*>())
+                if (button->text() == QString::fromUtf8(text))
+                    button->click();
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"failure box", [&] { d->SaveTableCsv(target.Path()); }},
+        {"file dialog of \"Tabelle als CSV…\"", pressExport("Tabelle als CSV…")},
+        {"file dialog of \"Diagramm als PNG…\"", pressExport("Diagramm als PNG…")},
+    };
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.name);
+        const int before = form->ModalDialogsShown();
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+                closed = true;
+            }
+        });
+        dialog.open();
+        EXPECT_TRUE(closed) << "a modal dialog was open";
+        EXPECT_EQ(form->ModalDialogsShown(), before + 1);
+    }
 }
 
 TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {

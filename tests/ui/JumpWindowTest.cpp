@@ -82,9 +82,11 @@ std::function<std::uint32_t()> twoReadings(std::uint32_t start, std::uint32_t el
 
 class JumpWindow : public WindowFixture {
   protected:
+    // The layout's controls; the playback bar under it follows the run on purpose (its
+    // own tests say how).
     std::map<std::string, bool> EnabledStates() const {
         std::map<std::string, bool> states;
-        for (QWidget* w : form->findChildren<QWidget*>()) {
+        for (QWidget* w : Control("layout")->findChildren<QWidget*>()) {
             const QString name = w->objectName();
             if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
                 states[name.toStdString()] = w->isEnabled();
