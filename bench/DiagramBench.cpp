@@ -311,22 +311,34 @@ int RunRealTimeWithRows(int rows, int runs) {
     WaitExposed(*form.diagram());
     Settle(200);
     const auto* missedField = form.findChild<QLineEdit*>(QStringLiteral("computerTime"));
-    std::vector<double> ratios;
+    // The jump as the user sees it: from its result field blanked at the start to the
+    // landing written into it.
+    Clock::time_point blanked, landed;
+    const auto* earthTime = form.findChild<QLineEdit*>(QStringLiteral("earthTime"));
+    QObject::connect(earthTime, &QLineEdit::textChanged, [&](const QString& text) {
+        (text.trimmed().isEmpty() ? blanked : landed) = Clock::now();
+    });
+    std::vector<double> jumps, whole;
     int missed = 0;
     for (int run = 0; run < runs; ++run) {
         Settle(50);
         const auto t0 = Clock::now();
         form.StartJointRun();
-        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        ratios.push_back(wall / form.runs().JointSimulatedTime());
-        std::printf("  run %d: %.3f\n", run + 1, ratios.back());
+        const double simulated = form.runs().JointSimulatedTime();
+        whole.push_back(std::chrono::duration<double>(Clock::now() - t0).count() / simulated);
+        jumps.push_back(std::chrono::duration<double>(landed - blanked).count() / simulated);
         missed += missedField->isVisible() && missedField->text().contains(QStringLiteral("nicht"));
+        std::printf("  run %d: jump %.4f, whole run %.4f\n", run + 1, jumps.back(), whole.back());
     }
     const std::string what = "Echtzeit: Earth-only joint run, diagram open over " +
-                             std::to_string(rows) + " rows, wall / simulated (" + Platform() + ")";
-    std::printf("%s: median %.3f, %d of %d said \"Echtzeit nicht erreicht\"\n", what.c_str(),
-                StatsOf(ratios).median, missed, runs);
-    PrintRow(what, "x", StatsOf(ratios), "real time", Exactly(1.0));
+                             std::to_string(rows) + " rows (" + Platform() + ")";
+    std::printf("%s: jump / flight time %.4f, whole run %.4f (medians); %d of %d said "
+                "\"Echtzeit nicht erreicht\"\n",
+                what.c_str(), StatsOf(jumps).median, StatsOf(whole).median, missed, runs);
+    PrintRow(what + ", take-off to landing / flight time", "x", StatsOf(jumps), "real time",
+             Exactly(1.0));
+    PrintRow(what + ", the whole run / flight time", "x", StatsOf(whole), "real time",
+             Exactly(1.0));
     PrintNote(what + ": " + std::to_string(missed) + " of " + std::to_string(runs) +
               " runs said \"Echtzeit nicht erreicht\"");
     return 0;

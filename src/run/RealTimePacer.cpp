@@ -18,6 +18,7 @@ constexpr std::int64_t BehindFloorNanoseconds = 10'000'000;
 void RealTimePacer::Start() {
     start_ = host_->WallClockNanoseconds();
     paced_ = false;
+    lastStepLag_ = 0;
     pacedLastStep_ = false;
     firstStep_ = true;
     factor_ = host_->SlowMotionFactor();
@@ -53,7 +54,8 @@ void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>
     }
     factor_ = factor;
     paced_ = true;
-    for (std::int64_t ahead = -Lag(simulatedSeconds); ahead > 0; ahead = -Lag(simulatedSeconds)) {
+    lastStepLag_ = Lag(simulatedSeconds);
+    for (std::int64_t ahead = -lastStepLag_; ahead > 0; ahead = -Lag(simulatedSeconds)) {
         if (ahead > SpinNanoseconds) {
             host_->Sleep(std::min(ahead - SpinNanoseconds, MaxSleepNanoseconds));
             handleEvents();
@@ -67,13 +69,13 @@ void RealTimePacer::Rebase(double simulatedSeconds) {
     start_ += Lag(simulatedSeconds);
 }
 
-bool RealTimePacer::FellBehind(double simulatedSeconds) {
-    if (!paced_ || HeldByDialog())
+bool RealTimePacer::FellBehind(double simulatedSeconds) const {
+    if (!paced_)
         return false;
     const auto tolerance =
         std::max(BehindFloorNanoseconds, static_cast<std::int64_t>(BehindShare * simulatedSeconds *
                                                                    factor_ * NanosecondsPerSecond));
-    return Lag(simulatedSeconds) > tolerance;
+    return lastStepLag_ > tolerance;
 }
 
 } // namespace velquor::run

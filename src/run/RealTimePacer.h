@@ -31,8 +31,10 @@ class RealTimePacer {
     // The run stood still (paused): the wall clock now stands where the run is, so that
     // the time it stood is no delay to catch up on.
     void Rebase(double simulatedSeconds);
-    // After the run: true if it was paced and ended noticeably later than real time.
-    bool FellBehind(double simulatedSeconds);
+    // After the run: true if it was paced and its last step came noticeably later than
+    // real time. What the window does after that step (drawing the diagram anew, say) does
+    // not count: the landing was shown in time.
+    bool FellBehind(double simulatedSeconds) const;
 
     // Longest sleep between two event handlings: the window stays responsive.
     static constexpr std::int64_t MaxSleepNanoseconds = 4'000'000;
@@ -47,7 +49,8 @@ class RealTimePacer {
 
     RunHost* host_ = nullptr;
     std::int64_t start_ = 0;
-    bool paced_ = false; // some step of this run was paced
+    bool paced_ = false;           // some step of this run was paced
+    std::int64_t lastStepLag_ = 0; // of the last paced step, before its wait
     bool pacedLastStep_ = false;
     bool firstStep_ = true;
     int factor_ = 1; // the slow-motion factor of the last paced step

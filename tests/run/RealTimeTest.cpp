@@ -292,4 +292,39 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"JointEarthAfterTheLastLanding", {SimulatorKind::Earth}, true}),
     [](const ::testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
 
+// What the window does once the last jumper has landed (the diagram draws the new curve
+// and row, the fields are painted) may take a slow machine a while, here 150 ms at each
+// event processing; the jumps were shown in time, so that is no reason to say "Echtzeit
+// nicht erreicht".
+class RealTimeAfterTheLastLanding : public ::testing::TestWithParam<PacedRun> {};
+
+TEST_P(RealTimeAfterTheLastLanding, TheWindowsWorkDoesNotCount) {
+    RunBench bench;
+    bench.host.realTime = true;
+    bench.host.SelectOnly(GetParam().selected);
+    int slowProcessings = 0;
+    bench.onPass = [&](int call) {
+        const bool landed = std::none_of(AllKinds.begin(), AllKinds.end(), [&](SimulatorKind kind) {
+            return bench.runs.IsJointRunning(kind);
+        });
+        if (call > 1 && landed) {
+            bench.host.clockNanoseconds += 150'000'000;
+            ++slowProcessings;
+        }
+    };
+    bench.runs.StartJointRun();
+
+    ASSERT_GT(slowProcessings, 0);
+    EXPECT_EQ(bench.host.realTimeMissedCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JointRuns, RealTimeAfterTheLastLanding,
+    ::testing::Values(PacedRun{"Earth", {SimulatorKind::Earth}, SimulatorKind::Earth},
+                      PacedRun{"AllFive",
+                               {SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring,
+                                SimulatorKind::Counterweight, SimulatorKind::Rope},
+                               SimulatorKind::Earth}),
+    [](const ::testing::TestParamInfo<PacedRun>& info) { return info.param.name; });
+
 } // namespace
