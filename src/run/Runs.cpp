@@ -5,6 +5,8 @@
 #include "scene/Placement.h"
 #include "scene/Scene.h"
 
+#include <algorithm>
+
 namespace velquor::run {
 
 using physics::indexOf;
@@ -73,19 +75,37 @@ void Runs::TakeOff(SimulatorKind kind) {
 // The figure is erased where it was drawn. That is where the position before the step
 // puts it, unless a handler moved the jumper between two steps: then the figure drawn at
 // the old height must still go, or it would stay behind in the scene.
+// A height mark lies over its figure: it goes before the figure is drawn again, and comes
+// back after it.
 void Runs::MoveFigure(SimulatorKind kind) {
     const int x = ColumnX(kind);
     Figure& figure = figures_[indexOf(kind)];
+    const Figure moved{Pose::Stretched, FigureHeightAt(kind, sim_.jumper(kind).Position)};
+    if (HasHeightMark(figure) && !HasHeightMark(moved))
+        scene_.EraseHeightMark(x);
     scene_.DrawStretchFigure(x, figure.height, scene::White);
-    figure = {Pose::Stretched, FigureHeightAt(kind, sim_.jumper(kind).Position)};
+    figure = moved;
     scene_.DrawStretchFigure(x, figure.height, scene::Black);
+    DrawHeightMark(kind, figure);
     host_->PresentScene();
+}
+
+bool Runs::HasHeightMark(const Figure& figure) {
+    return figure.pose == Pose::Stretched && scene::HeadAbovePicture(figure.height);
+}
+
+void Runs::DrawHeightMark(SimulatorKind kind, const Figure& figure) {
+    if (HasHeightMark(figure))
+        scene_.DrawHeightMark(ColumnX(kind),
+                              HeightMarkText(figure.height, host_->DecimalSeparator()));
 }
 
 void Runs::DrawLanding(SimulatorKind kind) {
     const int x = ColumnX(kind);
     Figure& figure = figures_[indexOf(kind)];
     const int landed = FigureHeightAt(kind, sim_.jumper(kind).Position);
+    if (HasHeightMark(figure))
+        scene_.EraseHeightMark(x);
     scene_.DrawStretchFigure(x, figure.height, scene::White);
     scene_.DrawStretchFigure(x, landed, scene::White);
     scene_.DrawCrouchFigure(x, landed, scene::Black);
@@ -93,19 +113,29 @@ void Runs::DrawLanding(SimulatorKind kind) {
     host_->PresentScene();
 }
 
+// The rest scene has no trail.
 void Runs::SetAllAtRest() {
     figures_.fill(Figure{});
+    trail_.clear();
 }
 
 void Runs::RedrawScene() {
     if (!IsRunning())
         SetAllAtRest();
-    DrawFigures(figures_);
+    RedrawCurrentScene();
+}
+
+void Runs::RedrawCurrentScene() {
+    DrawFigures(figures_, trail_.size());
     host_->PresentScene();
 }
 
-void Runs::DrawFigures(const std::array<Figure, physics::SimulatorCount>& figures) {
+void Runs::DrawFigures(const std::array<Figure, physics::SimulatorCount>& figures,
+                       std::size_t trailMarks) {
     scene_.ResetToBackground();
+    trailMarks = std::min(trailMarks, trail_.size());
+    for (std::size_t i = 0; i < trailMarks; ++i)
+        scene_.DrawTrailMark(ColumnX(trail_[i].kind), trail_[i].height);
     for (SimulatorKind kind : physics::AllKinds) {
         const Figure& figure = figures[indexOf(kind)];
         if (figure.pose == Pose::Crouching)
@@ -113,6 +143,43 @@ void Runs::DrawFigures(const std::array<Figure, physics::SimulatorCount>& figure
         else if (figure.pose == Pose::Stretched)
             scene_.DrawStretchFigure(ColumnX(kind), figure.height, scene::Black);
     }
+    for (SimulatorKind kind : physics::AllKinds)
+        DrawHeightMark(kind, figures[indexOf(kind)]);
+}
+
+// ---- Trail -----------------------------------------------------------------------------
+
+void Runs::SetTrailShown(bool shown) {
+    trailShown_ = shown;
+    if (!shown)
+        ClearTrail();
+}
+
+void Runs::ClearTrail() {
+    if (trail_.empty())
+        return;
+    trail_.clear();
+    RedrawCurrentScene();
+}
+
+// Compared at extended precision, so that the tenths are exact and a run's time of, say,
+// 0.3 reaches the third tenth whatever 0.1 * 3 gives in double.
+void Runs::ExtendTrail(double time) {
+    if (!trailShown_ || static_cast<long double>(time) < nextTrailTenth_ / 10.0L)
+        return;
+    while (static_cast<long double>(time) >= nextTrailTenth_ / 10.0L)
+        ++nextTrailTenth_;
+    bool marked = false;
+    for (SimulatorKind kind : physics::AllKinds) {
+        const Figure& figure = figures_[indexOf(kind)];
+        if (figure.pose != Pose::Stretched)
+            continue;
+        trail_.push_back({kind, figure.height});
+        scene_.DrawTrailMark(ColumnX(kind), figure.height);
+        marked = true;
+    }
+    if (marked)
+        host_->PresentScene();
 }
 
 void Runs::YieldDuringSingleRun(SimulatorKind kind) {
@@ -154,6 +221,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     host_->HideInfoPanel(kind);
     sim_.StartSingleRun(kind, CurrentSettings());
     host_->ShowSimulatedTime(sim_.TotalTime);
+    ClearTrail();
     BeginFilm();
     TakeOff(kind);
     RecordTakeOff(kind, false, sim_.TimeStep);
@@ -171,8 +239,8 @@ void Runs::RunSingleJump(SimulatorKind kind) {
             MoveFigure(kind);
         sim_.AddToTotalTime(sim_.TimeStep);
         RecordStep(kind, sim_.TotalTime);
+        AddFrame(sim_.TotalTime); // the step's picture is complete before its time shows
         host_->ShowSimulatedTime(sim_.TotalTime);
-        AddFrame(sim_.TotalTime);
         CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
@@ -261,8 +329,8 @@ Runs::Outcome Runs::RunJointJumps() {
         ++passes;
         jointSimulatedTime_ =
             static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
-        host_->ShowSimulatedTime(jointSimulatedTime_);
         AddFrame(jointSimulatedTime_);
+        host_->ShowSimulatedTime(jointSimulatedTime_);
         CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : running_)
@@ -361,16 +429,18 @@ void Runs::CatchUp(double simulatedSeconds, const std::function<void()>& handleE
 
 void Runs::BeginFilm() {
     film_.clear();
-    film_.push_back({figures_, 0.0}); // as on screen before the take-off
+    nextTrailTenth_ = 1;
+    film_.push_back({figures_, 0.0, trail_.size()}); // as on screen before the take-off
 }
 
 void Runs::AddFrame(double time) {
-    film_.push_back({figures_, time});
+    ExtendTrail(time);
+    film_.push_back({figures_, time, trail_.size()});
 }
 
 void Runs::ShowFrame(const Frame& frame) {
     figures_ = frame.figures;
-    DrawFigures(figures_);
+    DrawFigures(figures_, frame.trailMarks);
     host_->PresentScene();
 }
 
@@ -388,7 +458,8 @@ void Runs::ReplayLastRun() {
         host_->ProcessEvents();
         HoldWhilePaused(film_[i - 1].time);
         // A frame that changed nothing was not presented by the run either.
-        if (film_[i].figures != film_[i - 1].figures)
+        if (film_[i].figures != film_[i - 1].figures ||
+            film_[i].trailMarks != film_[i - 1].trailMarks)
             ShowFrame(film_[i]);
         host_->ShowSimulatedTime(film_[i].time);
         CatchUp(film_[i].time, handleEvents);

@@ -47,6 +47,9 @@ class Runs {
     // a run, every jumper in the air (or just taken off) is drawn as the run last drew it,
     // so that the run's next erase removes exactly that figure. Presented.
     void RedrawScene();
+    // The scene drawn anew as it stands now, at rest or in a run, trail marks included:
+    // after the height scale was switched on or off.
+    void RedrawCurrentScene();
     // True from a jumper's take-off until its landing.
     bool IsInFlight(SimulatorKind kind) const {
         return figures_[physics::indexOf(kind)].pose != Pose::Crouching;
@@ -84,6 +87,11 @@ class Runs {
     bool CanReplay() const { return !film_.empty() && !IsRunning(); }
     void ReplayLastRun();
 
+    // The trail ("Spur"): every 0.1 s of a run's simulated time, a faint mark beside each
+    // jumper in the air at his height, kept until the next run starts. Switched off, the
+    // marks go at once.
+    void SetTrailShown(bool shown);
+    bool IsTrailShown() const { return trailShown_; }
     // Where the runs report every jump for the diagram; nullptr records nothing.
     void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
 
@@ -102,8 +110,12 @@ class Runs {
         int height = 0; // pixels
         friend bool operator==(const Figure&, const Figure&) = default;
     };
-    // Draws every column's figure of `figures` on the background.
-    void DrawFigures(const std::array<Figure, physics::SimulatorCount>& figures);
+    // Draws every column's figure of `figures` on the background, with the first
+    // `trailMarks` marks of the trail and the height marks of jumpers above the picture.
+    void DrawFigures(const std::array<Figure, physics::SimulatorCount>& figures,
+                     std::size_t trailMarks);
+    static bool HasHeightMark(const Figure& figure);
+    void DrawHeightMark(SimulatorKind kind, const Figure& figure);
 
     // Between steps: the Moon run handles every pending event, the other single runs only
     // the window system's, so that input waits for the end of the run.
@@ -156,12 +168,26 @@ class Runs {
     struct Frame {
         std::array<Figure, physics::SimulatorCount> figures;
         double time;
+        std::size_t trailMarks; // how many marks of the trail it shows
     };
     std::vector<Frame> film_;
     void BeginFilm();
     void AddFrame(double time);
     // Draws the figures of `frame` on the background and presents them.
     void ShowFrame(const Frame& frame);
+
+    // The trail of the current or last run, in the order it was drawn.
+    struct TrailMark {
+        SimulatorKind kind;
+        int height; // pixels
+    };
+    std::vector<TrailMark> trail_;
+    bool trailShown_ = false;
+    int nextTrailTenth_ = 1; // the next tenth of a second at which the trail gets marks
+    // Marks the trail if the run's time has reached the next tenth of a second.
+    void ExtendTrail(double time);
+    // Removes the last run's trail from the scene.
+    void ClearTrail();
 
     bool paused_ = false;
     bool pausable_ = false;

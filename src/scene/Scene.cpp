@@ -78,6 +78,26 @@ QRect SpriteBounds(const QRect& pathBoundsAtOrigin) {
 const QRect CrouchSpriteBounds = SpriteBounds(CrouchPathBounds(0, 0));
 const QRect StretchSpriteBounds = SpriteBounds(StretchPathBounds(0, 0));
 
+// What surrounds the figures, in logical pixels. A column's figures reach from x - 42 to
+// x + 29; its height mark, which may lie over the figure, from x - 34 to x + 33 at the
+// very top; its trail marks lie right of both, and the height scale left of the first
+// column's figures.
+QRect HeightMarkBox(int x) {
+    return QRect(x - 34, 1, 68, 18);
+}
+QRect TrailMarkRect(int x, int b) {
+    return QRect(x + 36, FloorY - b - 2, 4, 4);
+}
+QRect FloorLine(int x) {
+    return QRect(x - 60, FloorY + 3, 121, 2);
+}
+constexpr int ScaleAxisX = 34;
+constexpr int ScaleTopCentimetres = 490;
+
+constexpr QRgb MarkText = 0xFF202020;
+constexpr QRgb ScaleColour = 0xFF606060;
+constexpr QRgb FloorColour = 0xFF808080;
+
 // Strokes one figure into a transparent image placed at `bounds`. The figure is drawn at
 // integer coordinates shifted by whole logical pixels, which at an integer ratio are
 // whole device pixels, so the rasteriser produces the scene's pixels translated.
@@ -97,6 +117,10 @@ QImage MakeSprite(const QRect& bounds, void (*stroke)(QPainter&, int, int), QRgb
 
 } // namespace
 
+bool HeadAbovePicture(int b) {
+    return HeadTopY(b) - PenReach < 0;
+}
+
 Scene::Scene(qreal devicePixelRatio, FigureDrawing drawing)
     : m_picture(qRound(SceneWidth * devicePixelRatio), qRound(SceneHeight * devicePixelRatio),
                 QImage::Format_RGB32),
@@ -110,6 +134,12 @@ Scene::Scene(qreal devicePixelRatio, FigureDrawing drawing)
     // in every animation step.
     m_painter.begin(&m_picture);
     SetUpFigurePainter(m_painter);
+
+    m_markFont = QFont(QStringLiteral("Liberation Sans"));
+    m_markFont.setPixelSize(13);
+    m_markFont.setBold(true);
+    m_scaleFont = QFont(QStringLiteral("Liberation Sans"));
+    m_scaleFont.setPixelSize(11);
 
     // At a fractional ratio a whole logical pixel is not a whole device pixel, so a
     // moved sprite would not match the strokes; such scenes stroke every figure.
@@ -140,6 +170,13 @@ const QPen& Scene::PenFor(QRgb colour) const {
     return m_otherPen;
 }
 
+QRect Scene::DeviceRect(const QRect& logical) const {
+    const qreal ratio = m_picture.devicePixelRatio();
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+               .toAlignedRect() &
+           m_picture.rect();
+}
+
 QRect Scene::DeviceReach(const QRect& logicalPathBounds) const {
     const qreal ratio = m_picture.devicePixelRatio();
     const QRectF reached =
@@ -168,6 +205,8 @@ QRect Scene::Apply(const Drawing& d, QPainter& painter) const {
         painter.fillRect(
             QRectF(QPointF(0, 0), QSizeF(m_picture.size()) / m_picture.devicePixelRatio()),
             QColor::fromRgb(White));
+        if (m_heightScale)
+            DrawHeightScale(painter);
         return m_picture.rect();
     case Drawing::Kind::Crouch:
         if (!DrawSprite(painter, CrouchPose, d.x, d.b, d.colour)) {
@@ -181,22 +220,90 @@ QRect Scene::Apply(const Drawing& d, QPainter& painter) const {
             StrokeStretchFigure(painter, d.x, d.b);
         }
         return DeviceReach(StretchPathBounds(d.x, d.b));
+    case Drawing::Kind::Mark:
+        painter.fillRect(HeightMarkBox(d.x), QColor::fromRgb(White));
+        painter.setPen(QColor::fromRgb(MarkText));
+        painter.setFont(m_markFont);
+        painter.drawText(HeightMarkBox(d.x), Qt::AlignCenter, d.text);
+        return DeviceRect(HeightMarkBox(d.x));
+    case Drawing::Kind::Unmark:
+        painter.fillRect(HeightMarkBox(d.x), QColor::fromRgb(White));
+        return DeviceRect(HeightMarkBox(d.x));
+    case Drawing::Kind::Trail:
+        painter.fillRect(TrailMarkRect(d.x, d.b), QColor::fromRgb(TrailColour));
+        return DeviceRect(TrailMarkRect(d.x, d.b));
     }
     return {};
 }
 
+// Metres up the left edge from the floor: a tick every half metre, a label every metre.
+void Scene::DrawHeightScale(QPainter& painter) const {
+    const QColor colour = QColor::fromRgb(ScaleColour);
+    painter.fillRect(QRect(ScaleAxisX, FloorY - ScaleTopCentimetres, 1, ScaleTopCentimetres + 1),
+                     colour);
+    painter.setPen(colour);
+    painter.setFont(m_scaleFont);
+    for (int cm = 0; cm <= ScaleTopCentimetres; cm += 50) {
+        const int y = FloorY - cm;
+        const bool metre = cm % 100 == 0;
+        const int length = metre ? 7 : 4;
+        painter.fillRect(QRect(ScaleAxisX - length, y, length, 1), colour);
+        if (metre)
+            painter.drawText(QRect(0, y - 8, ScaleAxisX - 9, 16), Qt::AlignRight | Qt::AlignVCenter,
+                             QStringLiteral("%1 m").arg(cm / 100));
+    }
+    for (int x : ColumnCentres)
+        painter.fillRect(FloorLine(x), QColor::fromRgb(FloorColour));
+}
+
+// The floor lines lie over the figures' feet: wherever a drawing cut into one, it is
+// drawn again. Plain opaque rectangles, so drawing one twice changes nothing.
+QRect Scene::DrawFloorLines(QPainter& painter, const QRect& within) const {
+    QRect drawn;
+    if (!m_heightScale)
+        return drawn;
+    for (int x : ColumnCentres) {
+        const QRect line = DeviceRect(FloorLine(x));
+        if (line.intersects(within)) {
+            painter.fillRect(FloorLine(x), QColor::fromRgb(FloorColour));
+            drawn |= line;
+        }
+    }
+    return drawn;
+}
+
+QRect Scene::ApplyQueue(QPainter& painter) const {
+    QRect changed;
+    for (const Drawing& drawing : m_queue) {
+        changed |= Apply(drawing, painter);
+    }
+    return changed | DrawFloorLines(painter, changed);
+}
+
 void Scene::DrawCrouchFigure(int x, int b, QRgb colour) {
-    m_queue.push_back({Drawing::Kind::Crouch, x, b, colour});
+    m_queue.push_back({Drawing::Kind::Crouch, x, b, colour, {}});
 }
 
 void Scene::DrawStretchFigure(int x, int b, QRgb colour) {
-    m_queue.push_back({Drawing::Kind::Stretch, x, b, colour});
+    m_queue.push_back({Drawing::Kind::Stretch, x, b, colour, {}});
+}
+
+void Scene::DrawHeightMark(int x, const QString& text) {
+    m_queue.push_back({Drawing::Kind::Mark, x, 0, Black, text});
+}
+
+void Scene::EraseHeightMark(int x) {
+    m_queue.push_back({Drawing::Kind::Unmark, x, 0, Black, {}});
+}
+
+void Scene::DrawTrailMark(int x, int b) {
+    m_queue.push_back({Drawing::Kind::Trail, x, b, Black, {}});
 }
 
 void Scene::ResetToBackground() {
     // Whatever was queued before would be painted over.
     m_queue.clear();
-    m_queue.push_back({Drawing::Kind::Reset});
+    m_queue.push_back({Drawing::Kind::Reset, 0, 0, Black, {}});
 }
 
 void Scene::DrawRestScene() {
@@ -207,10 +314,7 @@ void Scene::DrawRestScene() {
 }
 
 QRect Scene::Present() {
-    QRect changed;
-    for (const Drawing& drawing : m_queue) {
-        changed |= Apply(drawing, m_painter);
-    }
+    const QRect changed = ApplyQueue(m_painter);
     m_queue.clear();
     return changed;
 }
@@ -219,9 +323,7 @@ QImage Scene::bitmap() const {
     QImage drawn = m_picture.copy();
     QPainter painter(&drawn);
     SetUpFigurePainter(painter);
-    for (const Drawing& drawing : m_queue) {
-        Apply(drawing, painter);
-    }
+    ApplyQueue(painter);
     return drawn;
 }
 

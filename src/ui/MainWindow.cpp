@@ -17,6 +17,7 @@
 #include "SimulationSpeedHint.h"
 #include "SimulatorColumn.h"
 #include "TitlePage.h"
+#include "ViewSettings.h"
 #include "run/ResultText.h"
 #include "scene/RopeSetup.h"
 
@@ -247,6 +248,7 @@ void MainWindow::ConnectParts() {
     connect(hint_->closeButton(), &QPushButton::clicked, this, &MainWindow::CloseHint);
     connect(title_->enterButton(), &QPushButton::clicked, this, &MainWindow::EnterSimulation);
     ConnectPlayback();
+    ConnectViewOptions();
     // Slow motion is a pace: choosing it ticks "Echtzeit", or it would change nothing.
     connect(playback_, &PlaybackBar::slowMotionChosen, this,
             [this] { strip_->realTime()->setChecked(true); });
@@ -297,6 +299,29 @@ void MainWindow::ConnectPlayback() {
     key(Qt::Key_P, playback_->pauseButton(), togglePause);
     key(Qt::Key_E, playback_->singleStepButton(), singleStep);
     key(Qt::Key_W, playback_->replayButton(), replay);
+}
+
+// "Höhenskala" and "Spur" as the user left them when the program last ran. The scene is
+// drawn with them when the window first shows it.
+void MainWindow::ConnectViewOptions() {
+    const ViewOptions options = LoadViewOptions();
+    playback_->heightScale()->setChecked(options.heightScale);
+    playback_->trail()->setChecked(options.trail);
+    model_.scene.ShowHeightScale(options.heightScale);
+    model_.runs.SetTrailShown(options.trail);
+    for (QCheckBox* box : {playback_->heightScale(), playback_->trail()})
+        connect(box, &QCheckBox::toggled, this, &MainWindow::ShowViewOptions);
+}
+
+void MainWindow::ShowViewOptions() {
+    const bool heightScale = playback_->heightScale()->isChecked();
+    const bool trail = playback_->trail()->isChecked();
+    model_.runs.SetTrailShown(trail);
+    if (heightScale != model_.scene.heightScaleShown()) {
+        model_.scene.ShowHeightScale(heightScale);
+        model_.runs.RedrawCurrentScene();
+    }
+    SaveViewOptions({heightScale, trail});
 }
 
 void MainWindow::ShowPlayback(run::Playback state) {

@@ -125,6 +125,9 @@ class MainWindow : public QWidget, public run::RunHost {
     // Scrolls the control with the focus into view once the scroller has its size.
     void KeepFocusInView();
     void ConnectPlayback();
+    void ConnectViewOptions();
+    // Hands the boxes' state to the scene and the runs, and keeps it for the next start.
+    void ShowViewOptions();
     SimulatorColumn& column(physics::SimulatorKind kind) const {
         return *columns_[physics::indexOf(kind)];
     }

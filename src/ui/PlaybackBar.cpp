@@ -5,6 +5,7 @@
 #include "run/ResultText.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,6 +98,22 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
             emit slowMotionChosen();
     });
     row->addWidget(tempo_);
+
+    const auto box = [this, row](const char* name, const char* text, const char* tip) {
+        auto* b = Named(new QCheckBox(QString::fromUtf8(text), this), QString::fromLatin1(name));
+        b->setFont(LayoutFont(11));
+        SetTextColour(b, White);
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setAccessibleDescription(QString::fromUtf8(tip));
+        row->addWidget(b);
+        return b;
+    };
+    heightScale_ = box("heightScale", "Höhenskala",
+                       "Eine Skala in Metern am linken Rand des Bildes und unter jeder Spalte "
+                       "die Bodenlinie");
+    trail_ = box("trail", "Spur",
+                 "Alle 0,1 s Simulationszeit eine blasse Marke neben jedem Springer in der "
+                 "Luft, auf seiner Höhe; gelöscht beim nächsten Start");
     row->addStretch(1);
 }
 

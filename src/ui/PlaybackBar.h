@@ -1,7 +1,8 @@
 #pragma once
 // The bar under the layout for watching a jump: "Pause"/"Weiter", "Einzelschritt" and
 // "Wiederholen", the run's clock ("t = 1,23 s") and the tempo at which a paced run plays,
-// real time or slowed down ("Zeitlupe"). It lies outside the scrolled layout, so it stays
+// real time or slowed down ("Zeitlupe"), and what the scene shows beside the jumpers
+// ("Höhenskala", "Spur"). It lies outside the scrolled layout, so it stays
 // in view on any screen, and covers nothing of the scene.
 
 #include "run/RunHost.h"
@@ -11,6 +12,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -35,6 +37,8 @@ class PlaybackBar : public QWidget {
     QPushButton* replayButton() const { return replay_; }
     QLabel* clock() const { return clock_; }
     QComboBox* tempo() const { return tempo_; }
+    QCheckBox* heightScale() const { return heightScale_; }
+    QCheckBox* trail() const { return trail_; }
 
   signals:
     // The user chose a tempo slower than real time.
@@ -46,6 +50,8 @@ class PlaybackBar : public QWidget {
     QPushButton* replay_ = nullptr;
     QLabel* clock_ = nullptr;
     QComboBox* tempo_ = nullptr;
+    QCheckBox* heightScale_ = nullptr;
+    QCheckBox* trail_ = nullptr;
     QString shown_; // the clock's text, so that an unchanged text costs no repaint
 };
 

@@ -241,6 +241,7 @@ class Monkey : public WindowFixture, public ::testing::WithParamInterface<SeedCa
     ObservedForm* observed_ = nullptr;
     std::map<std::string, QWidget*> controls_;
     QImage restScene_;
+    bool heightScaleShown_ = false;
     QRegularExpression resultPattern_;
     QString negativeZero_;
 
@@ -304,6 +305,7 @@ void Monkey::SetUp() {
 
     // What an idle window must show.
     restScene_ = RestScene();
+    heightScaleShown_ = form->scene().heightScaleShown();
 
     const QString separator = QLocale().decimalPoint();
     resultPattern_ =
@@ -983,6 +985,13 @@ void Monkey::CheckSceneImage(const QImage& actual, const char* which) {
     const QImage image = actual.format() == restScene_.format()
                              ? actual
                              : actual.convertToFormat(restScene_.format());
+    // The scale may have been switched since the last look.
+    if (form->scene().heightScaleShown() != heightScaleShown_) {
+        heightScaleShown_ = form->scene().heightScaleShown();
+        restScene_ = RestScene();
+    }
+    // The last run's trail stays until the next start: faint marks on the white.
+    const bool trail = form->runs().IsTrailShown();
     const qreal ratio = restScene_.devicePixelRatio();
     for (const Column& c : kColumns) {
         const int centre = velquor::scene::ColumnX(c.kind);
@@ -997,7 +1006,8 @@ void Monkey::CheckSceneImage(const QImage& actual, const char* which) {
             if (std::memcmp(a + left, b + left, std::size_t(right - left) * sizeof(QRgb)) == 0)
                 continue;
             for (int x = left; x < right; ++x) {
-                if ((a[x] ^ b[x]) & 0x00FFFFFFu) {
+                if ((a[x] ^ b[x]) & 0x00FFFFFFu && !(trail && a[x] == velquor::scene::TrailColour &&
+                                                     b[x] == velquor::scene::White)) {
                     ++differing;
                     where |= QRect(x, y, 1, 1);
                 }

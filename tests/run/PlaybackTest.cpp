@@ -25,10 +25,22 @@ struct WatchedRun {
     const char* name;
     std::vector<SimulatorKind> joint; // empty: a single run
     SimulatorKind single;
+    // At 3 m/s with the height scale and the trail: the scene then shows everything it
+    // can, a height mark over a jumper above the picture included.
+    bool everythingShown = false;
 };
 
 void PrintTo(const WatchedRun& c, std::ostream* os) {
     *os << c.name;
+}
+
+// The scene's options, before the rest scene is drawn.
+void Prepare(const WatchedRun& c, RunBench& bench) {
+    if (!c.everythingShown)
+        return;
+    bench.host.SetSlider(Slider::TakeOffSpeed, 30);
+    bench.scene.ShowHeightScale(true);
+    bench.runs.SetTrailShown(true);
 }
 
 void Start(const WatchedRun& c, RunBench& bench) {
@@ -206,6 +218,7 @@ class Replay : public ::testing::TestWithParam<WatchedRun> {
 
 TEST_P(Replay, ShowsTheRunsPicturesAgainAndChangesNothing) {
     RunBench bench;
+    Prepare(GetParam(), bench);
     bench.runs.RedrawScene(); // the rest scene on screen, as the window shows it
     std::vector<std::size_t>& ticks = Watch(bench);
     Start(GetParam(), bench);
@@ -241,6 +254,7 @@ TEST_P(Replay, ShowsTheRunsPicturesAgainAndChangesNothing) {
 
 TEST_P(Replay, PausesAndStepsOneFrameAtATime) {
     RunBench bench;
+    Prepare(GetParam(), bench);
     bench.runs.RedrawScene();
     Start(GetParam(), bench);
     bench.host.simulatedTimes.clear();
@@ -269,12 +283,14 @@ TEST_P(Replay, PausesAndStepsOneFrameAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, Replay,
-    ::testing::Values(WatchedRun{"Earth", {}, SimulatorKind::Earth},
-                      WatchedRun{"Moon", {}, SimulatorKind::Moon},
-                      WatchedRun{"Spring", {}, SimulatorKind::Spring},
-                      WatchedRun{"Counterweight", {}, SimulatorKind::Counterweight},
-                      WatchedRun{"Rope", {}, SimulatorKind::Rope},
-                      WatchedRun{"JointAllFive", AllFive, SimulatorKind::Earth}),
+    ::testing::Values(
+        WatchedRun{"Earth", {}, SimulatorKind::Earth}, WatchedRun{"Moon", {}, SimulatorKind::Moon},
+        WatchedRun{"Spring", {}, SimulatorKind::Spring},
+        WatchedRun{"Counterweight", {}, SimulatorKind::Counterweight},
+        WatchedRun{"Rope", {}, SimulatorKind::Rope},
+        WatchedRun{"JointAllFive", AllFive, SimulatorKind::Earth},
+        WatchedRun{"CounterweightEverythingShown", {}, SimulatorKind::Counterweight, true},
+        WatchedRun{"JointAllFiveEverythingShown", AllFive, SimulatorKind::Earth, true}),
     [](const ::testing::TestParamInfo<WatchedRun>& info) { return info.param.name; });
 
 TEST(ReplayBeforeAnyRun, DoesNothing) {

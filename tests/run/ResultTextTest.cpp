@@ -186,3 +186,20 @@ TEST(FormatResult, NonFiniteValuesShowAsSymbols) {
 }
 
 } // namespace
+
+// The mark over a jumper above the picture reads his figure height in whole centimetres
+// as metres, with the window's separator.
+TEST(HeightMarkText, ReadsCentimetresAsMetres) {
+    const struct {
+        int centimetres;
+        const char* separator;
+        const char* text;
+    } cases[] = {
+        {412, ",", "↑ 4,12 m"},   {305, ",", "↑ 3,05 m"}, {316, ".", "↑ 3.16 m"},
+        {1000, ",", "↑ 10,00 m"}, {7, ",", "↑ 0,07 m"},   {-7, ",", "↑ -0,07 m"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(velquor::run::HeightMarkText(c.centimetres, QString::fromLatin1(c.separator)),
+                  QString::fromUtf8(c.text))
+            << c.centimetres;
+}

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,10 @@ void PrepareScreen(const ScreenSetup& setup) {
 int RunAllTests(int argc, char** argv, const ScreenSetup& setup) {
     ::testing::InitGoogleTest(&argc, argv);
     PrepareScreen(setup);
+    // The user's settings go to a folder of this process's own, never to the real ones,
+    // and every test process starts with none, as the program does at its first start.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     QLocale::setDefault(LocaleOf(Lang::German));
     return RUN_ALL_TESTS();

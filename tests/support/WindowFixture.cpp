@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
+#include "ui/ViewSettings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 namespace velquor::testing {
 
 void WindowFixture::SetUp() {
+    ui::SaveViewOptions({}); // what one test chose to see, the next does not inherit
     model = std::make_unique<run::Model>(qApp->devicePixelRatio());
     Show(std::make_unique<ui::MainWindow>(*model));
 }
@@ -94,6 +96,7 @@ QString WindowFixture::Text(std::string_view name) const {
 
 QImage WindowFixture::RestScene() const {
     scene::Scene rest(form->scene().presented().devicePixelRatio());
+    rest.ShowHeightScale(form->scene().heightScaleShown());
     rest.DrawRestScene();
     return rest.bitmap();
 }

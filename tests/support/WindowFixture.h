@@ -57,8 +57,9 @@ class WindowFixture : public ::testing::Test {
     // are waiting have been done. Unlike QWidget::grab, this does not paint afresh, so a
     // stale line or a missed update shows.
     QImage OnScreen(const QWidget* widget) const;
-    // The rest scene, five black crouching figures on white, as a scene of its own draws
-    // it at the window's pixel ratio: what the window's scene holds when idle.
+    // The rest scene, five black crouching figures on white (with the height scale if the
+    // window shows it), as a scene of its own draws it at the window's pixel ratio: what
+    // the window's scene holds when idle, but for the last run's trail.
     QImage RestScene() const;
 
     // The model is made first and goes last, as in the program.

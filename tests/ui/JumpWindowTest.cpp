@@ -718,3 +718,32 @@ TEST_F(JumpWindow, RealTimeMissedShowsUnderTheSliderUntilTheNextRun) {
     Click("moonStart");
     EXPECT_TRUE(field->toolTip().isEmpty()) << "the next run's time is not behind";
 }
+
+// "Höhenskala" and "Spur": off at the first start; switched on, the scale appears at once
+// on the idle scene and both boxes are ticked again in the next window the program opens.
+TEST_F(JumpWindow, ViewOptionsShowAtOnceAndAreRememberedInTheNextWindow) {
+    EnterSimulation();
+    auto* heightScale = Control<QCheckBox>("heightScale");
+    auto* trail = Control<QCheckBox>("trail");
+    EXPECT_FALSE(heightScale->isChecked());
+    EXPECT_FALSE(trail->isChecked());
+    const QImage plain = form->scene().presented().copy();
+
+    QTest::mouseClick(heightScale, Qt::LeftButton, {}, heightScale->rect().center());
+    QTest::mouseClick(trail, Qt::LeftButton, {}, trail->rect().center());
+    EXPECT_TRUE(form->scene().heightScaleShown());
+    EXPECT_TRUE(form->runs().IsTrailShown());
+    EXPECT_FALSE(form->scene().presented() == plain) << "no scale on the idle scene";
+    EXPECT_TRUE(form->scene().presented() == RestScene());
+
+    velquor::run::Model nextModel(qApp->devicePixelRatio());
+    velquor::ui::MainWindow next(nextModel);
+    EXPECT_TRUE(velquor::testing::Find<QCheckBox>(next, "heightScale")->isChecked());
+    EXPECT_TRUE(velquor::testing::Find<QCheckBox>(next, "trail")->isChecked());
+    EXPECT_TRUE(nextModel.scene.heightScaleShown());
+    EXPECT_TRUE(nextModel.runs.IsTrailShown());
+
+    // Switched off again, the scene is the plain rest scene once more.
+    QTest::mouseClick(heightScale, Qt::LeftButton, {}, heightScale->rect().center());
+    EXPECT_TRUE(form->scene().presented() == plain);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What the user chose to see beside the jumpers, kept from one start of the program to
+// the next in the user's settings (Qt's QSettings: ~/.config/Velquor/velquor.conf).
+
+namespace velquor::ui {
+
+struct ViewOptions {
+    bool heightScale = false; // "Höhenskala": metres along the scene's left edge
+    bool trail = false;       // "Spur": faint marks every 0.1 s of a run
+};
+
+// Off, as at the first start, where nothing was saved yet.
+ViewOptions LoadViewOptions();
+void SaveViewOptions(const ViewOptions& options);
+
+} // namespace velquor::ui
