@@ -7,7 +7,10 @@
 // (993 x 500 x 4 bytes), measured in the same process, in alternating blocks.
 //
 //   velquor_window_bench [--xvfb] step [steps-per-block] [blocks]
+//   velquor_window_bench [--xvfb] overlay [steps]
 //   velquor_window_bench [--xvfb] moon [repeats] [position ...]
+//   velquor_window_bench [--xvfb] realtime [repeats]
+//   velquor_window_bench [--xvfb] pause [seconds]
 //
 // Without positions, moon measures the default 125, a few others, and two around the
 // real-time position that the default run predicts.
@@ -22,19 +25,23 @@
 #include "physics/Simulation.h"
 #include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
+#include "run/ResultText.h"
 #include "scene/Scene.h"
 #include "ui/MainWindow.h"
 #include "ui/Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -174,6 +181,38 @@ class CounterweightJumps {
         return moving;
     }
 
+    // One step as a single run makes it, with the window system's events it handles, while
+    // the jumper is above the picture: with `clock`, the run's clock is given the time,
+    // with `mark`, the height mark over his column is drawn, as the run does. Returns the
+    // step's time, or a negative number for a step that did not move the figure or had
+    // it in view.
+    double OverlayStep(bool clock, bool mark) {
+        const auto t0 = Clock::now();
+        const double previous = sim_.StepJumper(Kind, sim_.TimeStep, parameters_);
+        sim_.AddToTotalTime(sim_.TimeStep);
+        const int from = HeightAt(previous), to = HeightAt(sim_.jumper(Kind).Position);
+        const bool counted =
+            from != to && scene::HeadAbovePicture(from) && scene::HeadAbovePicture(to);
+        if (from != to) {
+            if (mark && scene::HeadAbovePicture(from) && !scene::HeadAbovePicture(to))
+                scene_.EraseHeightMark(X);
+            scene_.DrawStretchFigure(X, from, scene::White);
+            scene_.DrawStretchFigure(X, to, scene::Black);
+            if (mark && scene::HeadAbovePicture(to))
+                scene_.DrawHeightMark(X, velquor::run::HeightMarkText(to, QStringLiteral(",")));
+            form_.PresentScene();
+        }
+        if (clock)
+            form_.ShowSimulatedTime(sim_.TotalTime);
+        form_.ProcessWindowSystemEvents();
+        const double time = Microseconds(Clock::now() - t0);
+        if (sim_.HasLanded(Kind)) {
+            scene_.EraseHeightMark(X); // harmless where there is none
+            LandAndRestart(previous);
+        }
+        return counted ? time : -1;
+    }
+
   private:
     static constexpr SimulatorKind Kind = SimulatorKind::Counterweight;
     static constexpr int X = scene::ColumnX(Kind);
@@ -237,6 +276,67 @@ void CountPaints(CounterweightJumps& jumps, const std::string& where) {
     for (const auto& [name, count] : counter.counts)
         std::printf(" %s %.2f", name.c_str(), double(count) / Steps);
     std::printf(counter.counts.empty() ? " none\n" : "\n");
+}
+
+// What the clock and the height mark add to a moving step: a counterweight jump at 3 m/s,
+// whose jumper spends most of his flight above the picture, stepped with and without them
+// in turn; only steps that move the figure above the picture count. "Nothing" steps both
+// ways alike: it shows what the comparison itself reads.
+int RunOverlay(int steps) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowLikeMain(form);
+    const std::string where = " [" + Platform() + "]";
+    auto* takeOffSpeed = form.findChild<QScrollBar*>(QStringLiteral("takeOffSpeed"));
+    takeOffSpeed->setValue(takeOffSpeed->maximum()); // 3 m/s
+    CounterweightJumps jumps(form);
+    form.ShowPlayback(velquor::run::Playback::Running); // the bar as during a run
+    struct Variant {
+        bool clock, mark;
+        const char* name;
+    };
+    for (const Variant v :
+         {Variant{false, false, "nothing"}, Variant{true, true, "clock and height mark"},
+          Variant{true, false, "clock"}, Variant{false, true, "height mark"}}) {
+        std::vector<double> plain, overlay;
+        // Step by step in turn, so that both see the same heights and the same machine.
+        for (bool with = false; overlay.size() < std::size_t(steps); with = !with) {
+            const double t = jumps.OverlayStep(with && v.clock, with && v.mark);
+            if (t >= 0)
+                (with ? overlay : plain).push_back(t);
+        }
+        const Stats base = StatsOf(plain);
+        PrintRow(std::string("moving step above the picture with ") + v.name + where, "us",
+                 StatsOf(overlay), "the same step without", base);
+        std::printf("  %s added %.1f %% to the median moving step%s\n", v.name,
+                    100.0 * (StatsOf(overlay).median / base.median - 1.0), where.c_str());
+    }
+
+    // The scene's part alone: a figure moved above the picture and drawn, with and
+    // without its mark, on a scene of its own.
+    scene::Scene alone(qApp->devicePixelRatio());
+    alone.DrawRestScene();
+    alone.Present();
+    constexpr int X = scene::ColumnX(SimulatorKind::Counterweight);
+    std::vector<double> drawPlain, drawMarked;
+    for (int i = 0; i < steps; ++i) {
+        for (auto* times : {&drawPlain, &drawMarked}) {
+            {
+                const int from = 320 + i % 150, to = from + 1;
+                const auto t0 = Clock::now();
+                alone.DrawStretchFigure(X, from, scene::White);
+                alone.DrawStretchFigure(X, to, scene::Black);
+                if (times == &drawMarked)
+                    alone.DrawHeightMark(X, velquor::run::HeightMarkText(to, QStringLiteral(",")));
+                alone.Present();
+                times->push_back(Microseconds(Clock::now() - t0));
+            }
+        }
+    }
+    PrintRow("scene: figure moved above the picture, with its height mark", "us",
+             StatsOf(drawMarked), "the same without the mark", StatsOf(drawPlain));
+
+    return 0;
 }
 
 int RunStep(int stepsPerBlock, int blocks) {
@@ -533,6 +633,50 @@ int RunRealTime(int repeats) {
     return 0;
 }
 
+// A paced Moon jump paused a moment after its take-off: the program's CPU time over
+// `seconds` of the pause, against the same time with the window idle between runs.
+int RunPause(int seconds) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowLikeMain(form);
+    const std::string where = " [" + Platform() + "]";
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(true);
+    auto* pause = form.findChild<QPushButton*>(QStringLiteral("pause"));
+
+    // Waits as the window waits for the user: in an event loop, for `seconds`.
+    const auto cpuWaiting = [seconds] {
+        const double cpu0 = ProcessCpuSeconds();
+        QEventLoop wait;
+        QTimer::singleShot(seconds * 1000, &wait, &QEventLoop::quit);
+        wait.exec();
+        return ProcessCpuSeconds() - cpu0;
+    };
+    const double idle = cpuWaiting();
+    double paused = -1;
+    QString clockWhilePaused, clockAfterwards;
+    QTimer::singleShot(500, &form, [&] {
+        pause->click();
+        // The run now waits in its own event loop; this timer fires inside it.
+        QTimer::singleShot(0, &form, [&] {
+            const QString before = form.findChild<QLabel*>(QStringLiteral("simulatedTime"))->text();
+            paused = cpuWaiting();
+            clockWhilePaused =
+                before == form.findChild<QLabel*>(QStringLiteral("simulatedTime"))->text()
+                    ? before
+                    : QStringLiteral("moved");
+            pause->click();
+        });
+    });
+    form.findChild<QPushButton*>(QStringLiteral("moonStart"))->click();
+    clockAfterwards = form.findChild<QLineEdit*>(QStringLiteral("moonTime"))->text();
+    PrintRow("CPU while a Moon jump is paused, over " + std::to_string(seconds) + " s" + where,
+             "ms", velquor::bench::Exactly(paused * 1000), "the idle window, same time",
+             velquor::bench::Exactly(idle * 1000));
+    std::printf("  clock while paused: %s; Moon flight time afterwards: %s\n",
+                clockWhilePaused.toStdString().c_str(), clockAfterwards.toStdString().c_str());
+    return paused >= 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -549,8 +693,12 @@ int main(int argc, char* argv[]) {
     };
     if (mode == "step")
         return RunStep(number(1, 1000), number(2, 4));
+    if (mode == "overlay")
+        return RunOverlay(number(1, 2000));
     if (mode == "realtime")
         return RunRealTime(number(1, 3));
+    if (mode == "pause")
+        return RunPause(number(1, 10));
     if (mode == "moon") {
         std::vector<int> positions;
         for (std::size_t i = 2; i < args.size(); ++i)
@@ -558,8 +706,9 @@ int main(int argc, char* argv[]) {
         return RunMoon(number(1, 3), positions);
     }
     std::fprintf(stderr,
-                 "usage: %s [--xvfb] step [steps-per-block] [blocks] | moon [repeats] "
-                 "[position ...] | realtime [repeats]\n",
+                 "usage: %s [--xvfb] step [steps-per-block] [blocks] | overlay "
+                 "[steps] | moon [repeats] [position ...] | realtime "
+                 "[repeats] | pause [seconds]\n",
                  argv[0]);
     return 2;
 }

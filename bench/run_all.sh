@@ -42,6 +42,9 @@ run "$bin/velquor_window_bench" --xvfb step
 run "$bin/velquor_window_bench" --xvfb moon 3
 run "$bin/velquor_window_bench" --xvfb realtime 3
 run env QT_SCALE_FACTOR=2 "$bin/velquor_window_bench" --xvfb realtime 3
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_window_bench" overlay
+run "$bin/velquor_window_bench" --xvfb overlay
+run "$bin/velquor_window_bench" --xvfb pause 10
 run "$bin/velquor_startup_bench" 10
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" record
 run "$bin/velquor_diagram_bench" --xvfb record 2 3

@@ -1,5 +1,9 @@
 #include "scene/Scene.h"
 
+#include <QGlyphRun>
+#include <QList>
+#include <QPointF>
+
 #include <iterator>
 
 namespace velquor::scene {
@@ -83,7 +87,7 @@ const QRect StretchSpriteBounds = SpriteBounds(StretchPathBounds(0, 0));
 // very top; its trail marks lie right of both, and the height scale left of the first
 // column's figures.
 QRect HeightMarkBox(int x) {
-    return QRect(x - 34, 1, 68, 18);
+    return QRect(x - 34, 0, 68, 19);
 }
 QRect TrailMarkRect(int x, int b) {
     return QRect(x + 36, FloorY - b - 2, 4, 4);
@@ -222,9 +226,7 @@ QRect Scene::Apply(const Drawing& d, QPainter& painter) const {
         return DeviceReach(StretchPathBounds(d.x, d.b));
     case Drawing::Kind::Mark:
         painter.fillRect(HeightMarkBox(d.x), QColor::fromRgb(White));
-        painter.setPen(QColor::fromRgb(MarkText));
-        painter.setFont(m_markFont);
-        painter.drawText(HeightMarkBox(d.x), Qt::AlignCenter, d.text);
+        DrawMarkText(painter, HeightMarkBox(d.x), d.text);
         return DeviceRect(HeightMarkBox(d.x));
     case Drawing::Kind::Unmark:
         painter.fillRect(HeightMarkBox(d.x), QColor::fromRgb(White));
@@ -272,6 +274,33 @@ QRect Scene::DrawFloorLines(QPainter& painter, const QRect& within) const {
     return drawn;
 }
 
+// A mark's text changes at every step of a jumper above the picture, and laying it out as
+// text each time cost twice the moving of the figure; its glyphs are placed directly.
+void Scene::DrawMarkText(QPainter& painter, const QRect& box, const QString& text) const {
+    painter.setPen(QColor::fromRgb(MarkText));
+    if (!m_markGlyphs.isValid()) {
+        painter.setFont(m_markFont);
+        painter.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
+    const QList<quint32> glyphs = m_markGlyphs.glyphIndexesForString(text);
+    const QList<QPointF> advances = m_markGlyphs.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    qreal width = 0;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(width, 0));
+        width += advance.x();
+    }
+    QGlyphRun run;
+    run.setRawFont(m_markGlyphs);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    const qreal baseline =
+        box.top() + (box.height() + m_markGlyphs.ascent() - m_markGlyphs.descent()) / 2;
+    painter.drawGlyphRun(QPointF(box.left() + (box.width() - width) / 2, baseline), run);
+}
+
 QRect Scene::ApplyQueue(QPainter& painter) const {
     QRect changed;
     for (const Drawing& drawing : m_queue) {
@@ -289,6 +318,17 @@ void Scene::DrawStretchFigure(int x, int b, QRgb colour) {
 }
 
 void Scene::DrawHeightMark(int x, const QString& text) {
+    // Loaded with the first mark: the font database needs the application, which a scene
+    // without marks can do without.
+    if (!m_markGlyphsLoaded) {
+        m_markGlyphsLoaded = true;
+        m_markGlyphs = QRawFont::fromFont(m_markFont);
+        // Without a glyph for each character a mark can hold, marks go through text
+        // layout, which falls back on other fonts.
+        for (const QChar c : QStringLiteral("↑ 0123456789,.m"))
+            if (!m_markGlyphs.supportsCharacter(c))
+                m_markGlyphs = QRawFont();
+    }
     m_queue.push_back({Drawing::Kind::Mark, x, 0, Black, text});
 }
 

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <QRect>
 #include <QString>
 
@@ -119,6 +120,7 @@ class Scene {
     // cut into; returns the device pixels it may have changed.
     QRect ApplyQueue(QPainter& painter) const;
     void DrawHeightScale(QPainter& painter) const;
+    void DrawMarkText(QPainter& painter, const QRect& box, const QString& text) const;
     QRect DrawFloorLines(QPainter& painter, const QRect& within) const;
     QRect DeviceRect(const QRect& logical) const;
     const QPen& PenFor(QRgb colour) const;
@@ -141,6 +143,8 @@ class Scene {
     std::array<std::array<QImage, SpriteColourCount>, PoseCount> m_sprites;
     bool m_heightScale = false;
     QFont m_markFont;
+    QRawFont m_markGlyphs; // the mark font's glyphs, invalid where one is missing
+    bool m_markGlyphsLoaded = false;
     QFont m_scaleFont;
     // Declared after the picture: it must end before the picture goes away.
     QPainter m_painter;

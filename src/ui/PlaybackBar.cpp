@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <cmath>
 
 namespace velquor::ui {
 
@@ -102,7 +103,10 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     const auto box = [this, row](const char* name, const char* text, const char* tip) {
         auto* b = Named(new QCheckBox(QString::fromUtf8(text), this), QString::fromLatin1(name));
         b->setFont(LayoutFont(11));
-        SetTextColour(b, White);
+        // The caption in white on the bar; the tick keeps its dark colour on the white box.
+        QPalette colours = b->palette();
+        colours.setColor(QPalette::WindowText, White);
+        b->setPalette(colours);
         b->setToolTip(QString::fromUtf8(tip));
         b->setAccessibleDescription(QString::fromUtf8(tip));
         row->addWidget(b);
@@ -125,23 +129,67 @@ void PlaybackBar::ShowPlayback(run::Playback state) {
     singleStep_->setEnabled(paused);
     replay_->setEnabled(state == Playback::Replayable);
     // Said to a screen reader with the bar: what the jump is doing now.
-    setAccessibleDescription(paused ? QStringLiteral("Sprung angehalten")
-                             : state == Playback::Pausable || state == Playback::Running
-                                 ? QStringLiteral("Sprung läuft")
-                                 : QString());
+    flying_ = state == Playback::Pausable || state == Playback::Running;
+    setAccessibleDescription(paused    ? QStringLiteral("Sprung angehalten")
+                             : flying_ ? QStringLiteral("Sprung läuft")
+                                       : QString());
+    // Paused or ended, the clock reads the run's time exactly.
+    ShowClockText();
 }
 
 int PlaybackBar::SlowMotionFactor() const {
     return tempo_->currentData().toInt();
 }
 
+namespace {
+
+// The hundredths a time rounds to, where the product in doubles already says so: not on
+// a half, where only the exact rounding of ClockText can tell.
+std::optional<long long> PlainHundredths(double seconds) {
+    const double hundredths = seconds * 100;
+    if (!(hundredths >= 0 && hundredths < 1e6))
+        return std::nullopt;
+    const double nearest = std::round(hundredths);
+    if (std::abs(std::abs(hundredths - nearest) - 0.5) < 1e-6)
+        return std::nullopt;
+    return static_cast<long long>(nearest);
+}
+
+// ClockText for a time known to round to `hundredths` (not negative).
+QString ClockTextOf(long long hundredths, const QString& decimalSeparator) {
+    return QStringLiteral("t = %1%2%3 s")
+        .arg(hundredths / 100)
+        .arg(decimalSeparator)
+        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+// A run calls this at every step, and both the exact rounding of ClockText and a repaint
+// of the clock cost more than a step: a time that plainly shows the same hundredths as
+// before is not formatted again, and while the jumpers fly the clock is repainted at most
+// every ClockIntervalMs. (No timer: an active one costs every event processing a step.)
 void PlaybackBar::ShowSimulatedTime(std::optional<double> seconds,
                                     const QString& decimalSeparator) {
-    const QString text = seconds ? ClockText(*seconds, decimalSeparator) : QString();
-    if (text == shown_)
+    const std::optional<long long> hundredths = seconds ? PlainHundredths(*seconds) : std::nullopt;
+    if (hundredths && hundredths == formattedHundredths_ && decimalSeparator == formattedSeparator_)
         return;
-    shown_ = text;
-    clock_->setText(text);
+    formattedHundredths_ = hundredths;
+    formattedSeparator_ = decimalSeparator;
+    pendingText_ = !seconds     ? QString()
+                   : hundredths ? ClockTextOf(*hundredths, decimalSeparator)
+                                : ClockText(*seconds, decimalSeparator);
+    // Later in the flight a time comes that shows it; pausing or ending shows it at once.
+    if (flying_ && clockShownAt_.isValid() && clockShownAt_.elapsed() < ClockIntervalMs)
+        return;
+    ShowClockText();
+}
+
+void PlaybackBar::ShowClockText() {
+    clockShownAt_.start();
+    if (pendingText_ == clock_->text())
+        return;
+    clock_->setText(pendingText_);
 }
 
 } // namespace velquor::ui

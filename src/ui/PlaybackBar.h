@@ -7,6 +7,7 @@
 
 #include "run/RunHost.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -26,7 +27,9 @@ class PlaybackBar : public QWidget {
 
     // How many times its simulated time a paced run takes on the wall clock.
     int SlowMotionFactor() const;
-    // The clock: a run's simulated time, or blank before the first run.
+    // The clock: a run's simulated time, or blank before the first run. While the jumpers
+    // fly it shows a time given within ClockIntervalMs of the last one it showed only
+    // with a later time; paused or ended, at once.
     void ShowSimulatedTime(std::optional<double> seconds, const QString& decimalSeparator);
 
     // What the buttons offer now; the pause button reads "Weiter" while paused.
@@ -52,7 +55,14 @@ class PlaybackBar : public QWidget {
     QComboBox* tempo_ = nullptr;
     QCheckBox* heightScale_ = nullptr;
     QCheckBox* trail_ = nullptr;
-    QString shown_; // the clock's text, so that an unchanged text costs no repaint
+    void ShowClockText();
+    static constexpr int ClockIntervalMs = 30;
+    bool flying_ = false; // a run's jumpers are in the air, not paused
+    QString pendingText_; // the clock's text for the last time it was given
+    // The hundredths and separator of that text, where they were plain from the time.
+    std::optional<long long> formattedHundredths_;
+    QString formattedSeparator_;
+    QElapsedTimer clockShownAt_;
 };
 
 // "t = 1,23 s": the clock's text for a simulated time.

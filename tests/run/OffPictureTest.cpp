@@ -73,11 +73,13 @@ TEST_P(EveryJumperVisibleOrMarked, InAJointRunAtTheFastestTakeOff) {
     EXPECT_GT(checked, marked) << "no jumper was checked below the top edge";
     // After the landing no mark is left.
     for (SimulatorKind kind : AllKinds)
-        EXPECT_TRUE(bench.scene.presented().copy(TopOfColumn(kind)) == [&] {
-            Scene blank;
-            blank.Present();
-            return blank.presented().copy(TopOfColumn(kind));
-        }()) << "column " << indexOf(kind);
+        EXPECT_TRUE(bench.scene.presented().copy(TopOfColumn(kind)) ==
+                    [&] {
+                        Scene blank;
+                        blank.Present();
+                        return blank.presented().copy(TopOfColumn(kind));
+                    }())
+            << "column " << indexOf(kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(HeightScale, EveryJumperVisibleOrMarked, ::testing::Bool(),
@@ -101,8 +103,7 @@ QImage ExpectedTrail(SimulatorKind kind, const velquor::run::JumpSamples& sample
             continue;
         while (static_cast<long double>(samples[i].time) >= tenth / 10.0L)
             ++tenth;
-        expected.DrawTrailMark(ColumnX(kind),
-                               velquor::scene::FigureHeight(samples[i].height));
+        expected.DrawTrailMark(ColumnX(kind), velquor::scene::FigureHeight(samples[i].height));
     }
     expected.Present();
     return expected.presented().copy(TrailStrip(kind));
@@ -117,8 +118,8 @@ TEST(Trail, MarksTheHeightEveryTenthOfASecondAndGoesAtTheNextStart) {
     bench.runs.RunSingleJump(SimulatorKind::Moon);
 
     const QImage trail = bench.scene.presented().copy(TrailStrip(SimulatorKind::Moon));
-    EXPECT_TRUE(trail == ExpectedTrail(SimulatorKind::Moon,
-                                       *recorder.Latest(SimulatorKind::Moon)->samples));
+    EXPECT_TRUE(trail ==
+                ExpectedTrail(SimulatorKind::Moon, *recorder.Latest(SimulatorKind::Moon)->samples));
     EXPECT_FALSE(trail == Scene().presented().copy(TrailStrip(SimulatorKind::Moon)))
         << "the Moon jump left no trail";
 

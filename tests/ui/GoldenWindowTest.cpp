@@ -330,6 +330,10 @@ class GoldenWindow : public WindowFixture, public ::testing::WithParamInterface<
                     return;
                 for (const ColumnControls& c : kColumns)
                     EXPECT_TRUE(form->runs().IsInFlight(c.kind)) << c.name << " is not in the air";
+                // In flight the clock skips times that follow each other within a few
+                // milliseconds; told the run's state again, it shows the last time given,
+                // as it would a moment later.
+                form->ShowPlayback(velquor::run::Playback::Pausable);
                 captured_ = CaptureNow();
             };
         Click(velquor::testing::kJointStart);

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextBlock>
@@ -989,6 +990,32 @@ TEST_F(Layout, SlidersHaveTheirRangesPositionsAndSteps) {
         // The minimum lies at the top or on the left.
         EXPECT_FALSE(bar->invertedAppearance());
         EXPECT_EQ(bar->layoutDirection(), Qt::LeftToRight);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every tick box shows its tick: ticking it darkens pixels of its box (a tick in the
+// caption's white on the white box would not).
+TEST_F(Layout, EveryTickShowsDarkOnItsBox) {
+    EnterSimulation();
+    for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const bool was = box->isChecked();
+        const QSignalBlocker quiet(box);
+        box->setChecked(false);
+        const QImage unticked = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box->setChecked(true);
+        const QImage ticked = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box->setChecked(was);
+        int darkened = 0;
+        for (int y = 0; y < ticked.height(); ++y)
+            for (int x = 0; x < ticked.width(); ++x)
+                if (qGray(ticked.pixel(x, y)) < 128 && qGray(unticked.pixel(x, y)) >= 128)
+                    ++darkened;
+        EXPECT_GE(darkened, 4);
     }
 }
 
