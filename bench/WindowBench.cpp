@@ -6,7 +6,7 @@
 // the Moon button itself. The floor of a step is one memcpy of a whole scene frame
 // (993 x 500 x 4 bytes), measured in the same process, in alternating blocks.
 //
-//   velquor_window_bench [--xvfb] step [steps-per-block] [blocks]
+//   velquor_window_bench [--xvfb] [--fill-screen] step [steps-per-block] [blocks]
 //   velquor_window_bench [--xvfb] overlay [steps]
 //   velquor_window_bench [--xvfb] moon [repeats] [position ...]
 //   velquor_window_bench [--xvfb] realtime [repeats]
@@ -20,6 +20,8 @@
 
 #include "Report.h"
 #include "XvfbDisplay.h"
+
+#include "app/ScreenFit.h"
 
 #include "physics/Constants.h"
 #include "physics/Simulation.h"
@@ -345,8 +347,10 @@ int RunStep(int stepsPerBlock, int blocks) {
     ShowLikeMain(form);
     const std::string where = " [" + Platform() + "]";
 
-    QImage from(scene::SceneWidth, scene::SceneHeight, QImage::Format_RGB32);
-    QImage to(scene::SceneWidth, scene::SceneHeight, QImage::Format_RGB32);
+    // One frame of the scene at the window's scale.
+    const QSize frame = form.scene().presented().size();
+    QImage from(frame, QImage::Format_RGB32);
+    QImage to(frame, QImage::Format_RGB32);
     from.fill(0xFF336699);
     to.fill(0xFFFFFFFF);
     const uchar* source = from.constBits();
@@ -377,7 +381,8 @@ int RunStep(int stepsPerBlock, int blocks) {
         }
     }
     const Stats floor = StatsOf(copy);
-    const std::string floorName = "memcpy 993x500x4";
+    const std::string floorName =
+        "memcpy " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + "x4";
     PrintRow("moving step: StepJumper + 2 draws + PresentScene" + where, "us", StatsOf(step),
              floorName, floor);
     PrintRow("  part: StepJumper Counterweight" + where, "us", StatsOf(sim), floorName, floor);
@@ -684,9 +689,16 @@ int main(int argc, char* argv[]) {
     if (const auto status = velquor::bench::RunOnOwnXvfbIfAsked(args))
         return *status;
 
+    // --fill-screen scales the window up to the screen, as the program's option does.
+    if (!args.empty() && args.front() == "--fill-screen") {
+        args.erase(args.begin());
+        velquor::app::ApplyScreenFit(velquor::app::ScreenUse::Fill);
+    }
     QApplication app(argc, argv);
     // Qt removed its own options; what is left are ours.
     args.assign(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "--fill-screen")
+        args.erase(args.begin());
     const std::string mode = args.empty() ? "step" : args[0];
     auto number = [&](std::size_t i, int fallback) {
         return i < args.size() ? std::stoi(args[i]) : fallback;

@@ -192,7 +192,9 @@ inline std::optional<int> RunOnOwnXvfbIfAsked(std::vector<std::string> args) {
     if (args.empty() || args.front() != "--xvfb")
         return std::nullopt;
     args.erase(args.begin());
-    XvfbDisplay display;
+    // A screen of another size for a larger scale or a projector's 1920x1080.
+    const char* screen = std::getenv("VELQUOR_XVFB_SCREEN");
+    XvfbDisplay display(screen != nullptr && *screen != '\0' ? screen : "1280x1024x24");
     if (!display.ok()) {
         std::fprintf(stderr, "no Xvfb could be started\n");
         return 2;

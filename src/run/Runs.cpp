@@ -428,6 +428,9 @@ void Runs::CatchUp(double simulatedSeconds, const std::function<void()>& handleE
 }
 
 void Runs::BeginFilm() {
+    // Between steps only what a step changed reaches the screen; a run starts from the
+    // whole picture, whatever happened to the screen before.
+    scene_.MarkAllChanged();
     film_.clear();
     nextTrailTenth_ = 1;
     film_.push_back({figures_, 0.0, trail_.size()}); // as on screen before the take-off

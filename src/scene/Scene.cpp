@@ -354,8 +354,12 @@ void Scene::DrawRestScene() {
 }
 
 QRect Scene::Present() {
-    const QRect changed = ApplyQueue(m_painter);
+    QRect changed = ApplyQueue(m_painter);
     m_queue.clear();
+    if (m_allChanged) {
+        m_allChanged = false;
+        changed = m_picture.rect();
+    }
     return changed;
 }
 

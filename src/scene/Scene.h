@@ -89,6 +89,9 @@ class Scene {
     // Draws what was queued since the last Present into the picture; returns the
     // rectangle, in device pixels, in which the picture changed.
     QRect Present();
+    // Makes the next Present return the whole picture as changed, so that whatever shows
+    // it shows all of it again (at the start of a run).
+    void MarkAllChanged() { m_allChanged = true; }
 
     // Strokes when asked for, and also at a fractional ratio, where sprites cannot match.
     FigureDrawing figureDrawing() const {
@@ -142,6 +145,7 @@ class Scene {
     // strokes its figures.
     std::array<std::array<QImage, SpriteColourCount>, PoseCount> m_sprites;
     bool m_heightScale = false;
+    bool m_allChanged = false;
     QFont m_markFont;
     QRawFont m_markGlyphs; // the mark font's glyphs, invalid where one is missing
     bool m_markGlyphsLoaded = false;

@@ -75,9 +75,9 @@ void ScenePaintBox::paintEvent(QPaintEvent*) {
 
 // A repaint would copy the whole picture into the window's backing store and then send
 // it to the window system, which under X costs two full-frame copies that cannot overlap.
-// The backing store still holds the picture shown before, so only the changed part is
-// painted into it; the whole uncovered box is then flushed, and the window system still
-// receives the whole picture.
+// The backing store and the screen still hold the picture shown before, so only the
+// changed part is painted into the store and sent on: a step that moves two figures
+// costs two small rectangles, not the frame.
 void ScenePaintBox::showPresented(const QRect& changed) {
     QWidget* top = window();
     QWindow* surface = top->windowHandle();
@@ -99,16 +99,16 @@ void ScenePaintBox::showPresented(const QRect& changed) {
         QRectF(QPointF(changed.topLeft()) / ratio, QSizeF(changed.size()) / ratio).toAlignedRect();
     const QPoint origin = mapTo(top, QPoint(0, 0));
     const QRegion toPaint = uncovered & changedHere.translated(origin);
-    if (!toPaint.isEmpty()) {
-        store->beginPaint(toPaint);
-        {
-            QPainter painter(store->paintDevice());
-            painter.setClipRegion(toPaint);
-            painter.drawImage(origin, presented_);
-        }
-        store->endPaint();
+    if (toPaint.isEmpty())
+        return;
+    store->beginPaint(toPaint);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setClipRegion(toPaint);
+        painter.drawImage(origin, presented_);
     }
-    store->flush(uncovered, surface);
+    store->endPaint();
+    store->flush(toPaint, surface);
 }
 
 QRegion ScenePaintBox::uncoveredInWindow() const {

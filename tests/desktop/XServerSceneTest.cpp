@@ -1,6 +1,7 @@
-// The scene as the X server holds it. A present paints only the changed part of the
-// picture into the window's backing store but must send the whole picture to the server,
-// at once and without the event loop, and must leave widgets lying over the scene alone.
+// The scene as the X server holds it. A step's present paints and sends only the part of
+// the picture it changed, at once and without the event loop, and must leave widgets lying
+// over the scene alone; after every present of every run the server holds exactly the
+// scene's picture.
 //
 // Runs on an X server of its own with the xcb platform: QScreen::grabWindow reads the
 // window back from the server, so these checks see what a user sees. CTest runs it at
@@ -12,11 +13,15 @@
 #include "scene/Scene.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using velquor::testing::SamePixels;
 using velquor::testing::WindowFixture;
@@ -97,20 +102,93 @@ TEST_F(XServerScene, PresentReachesTheServerWithoutTheEventLoop) {
     EXPECT_TRUE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()));
 }
 
-TEST_F(XServerScene, PresentSendsTheWholePictureNotOnlyWhatChanged) {
-    // Columns 100 and 900 do not change; the server must get them again all the same.
-    // The scribbles spare the last row, where the column lines lie over the scene.
+// A redraw of the whole scene sends the whole picture: columns 100 and 900, where nothing
+// changed, come back from under a scribble. The scribbles spare the last row, where the
+// column lines lie over the scene.
+TEST_F(XServerScene, RedrawSendsTheWholePicture) {
     const int rows = SceneArea.height() - 1;
-    const QRect left(SceneArea.left(), SceneArea.top(), 200, rows);
-    const QRect right(SceneArea.left() + 800, SceneArea.top(), 193, rows);
-    ScribbleOnServer(left);
-    ScribbleOnServer(right);
+    ScribbleOnServer(QRect(SceneArea.left(), SceneArea.top(), 200, rows));
+    ScribbleOnServer(QRect(SceneArea.left() + 800, SceneArea.top(), 193, rows));
     ASSERT_FALSE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()))
         << "the scribble did not reach the server";
 
-    PresentMoonInFlight();
+    form->RedrawScene();
     EXPECT_TRUE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()));
 }
+
+// Compares the server's scene with the scene's picture after every present.
+class CheckedForm : public velquor::ui::MainWindow {
+  public:
+    using MainWindow::MainWindow;
+    bool checking = false; // from the run's start on
+    int presents = 0;
+    int differing = 0;
+    std::string firstDifference;
+
+    void PresentScene() override {
+        MainWindow::PresentScene();
+        if (!checking)
+            return;
+        ++presents;
+        const QImage server = screen()
+                                  ->grabWindow(winId(), SceneArea.x(), SceneArea.y(),
+                                               SceneArea.width(), SceneArea.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage picture = scene().presented().convertToFormat(QImage::Format_RGB32);
+        if (const auto same = SamePixels(server, picture); !same) {
+            if (differing++ == 0)
+                firstDifference = "present " + std::to_string(presents) + ": " + same.message();
+        }
+    }
+};
+
+struct RunCase {
+    const char* name;
+    std::vector<const char*> boxes; // ticked for a joint run; none for a single run
+    const char* start;
+};
+
+class EveryPresent : public XServerScene, public ::testing::WithParamInterface<RunCase> {};
+
+// Every present of a run leaves on the server exactly the scene's picture, at the scale
+// CTest runs this at. The server's scene is scribbled over before the run: the run's
+// first present must send the whole picture, and each later one what it changed. Large
+// time steps keep the presents few and the figures' moves long.
+TEST_P(EveryPresent, LeavesTheServerShowingTheScenesPicture) {
+    form.reset(); // the window SetUp showed leaves the model before this one takes it
+    Show(std::make_unique<CheckedForm>(*model));
+    EnterSimulation();
+    Settle();
+    auto* checked = static_cast<CheckedForm*>(form.get());
+    auto* speed = Control<QScrollBar>("simulationSpeed");
+    speed->setValue(speed->maximum());
+    auto* takeOff = Control<QScrollBar>("takeOffSpeed");
+    takeOff->setValue(takeOff->maximum()); // 3 m/s: the counterweight leaves the picture
+    const auto& boxes = GetParam().boxes;
+    for (const auto& c : velquor::testing::kColumns)
+        Control<QCheckBox>(c.box)->setChecked(std::any_of(
+            boxes.begin(), boxes.end(), [&](const char* b) { return std::string(b) == c.box; }));
+    Settle();
+    ScribbleOnServer(QRect(SceneArea.topLeft(), QSize(SceneArea.width(), SceneArea.height() - 1)));
+    checked->checking = true;
+    Click(GetParam().start);
+    EXPECT_GT(checked->presents, 10);
+    EXPECT_EQ(checked->differing, 0) << checked->firstDifference;
+}
+
+const std::vector<const char*> AllFive = {"earthJointStartBox", "moonJointStartBox",
+                                          "springJointStartBox", "counterweightJointStartBox",
+                                          "ropeJointStartBox"};
+
+INSTANTIATE_TEST_SUITE_P(Runs, EveryPresent,
+                         ::testing::Values(RunCase{"Earth", {}, "earthStart"},
+                                           RunCase{"Moon", {}, "moonStart"},
+                                           RunCase{"Spring", {}, "springStart"},
+                                           RunCase{"Counterweight", {}, "counterweightStart"},
+                                           RunCase{"Rope", {}, "ropeStart"},
+                                           RunCase{"JointOfAllFive", AllFive, "jointStart"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XServerScene, PresentLeavesPanelsOverTheSceneOnScreen) {
     Click("openHint");  // the hint, over the middle of the scene
