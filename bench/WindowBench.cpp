@@ -9,7 +9,8 @@
 //   velquor_window_bench [--xvfb] [--fill-screen] step [steps-per-block] [blocks]
 //   velquor_window_bench [--xvfb] overlay [steps]
 //   velquor_window_bench [--xvfb] moon [repeats] [position ...]
-//   velquor_window_bench [--xvfb] realtime [repeats]
+//   velquor_window_bench [--xvfb] realtime [repeats] [slowdown]
+//   velquor_window_bench [--xvfb] realtime-limit [repeats]
 //   velquor_window_bench [--xvfb] pause [seconds]
 //
 // Without positions, moon measures the default 125, a few others, and two around the
@@ -34,6 +35,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
@@ -576,12 +578,22 @@ double ProcessCpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-int RunRealTime(int repeats) {
+// Paced runs at the tempo 1 : `slowdown` ("Zeitlupe" for 2, 5 and 10): wall time against
+// simulated time times the slowdown.
+int RunRealTime(int repeats, int slowdown) {
     velquor::run::Model model(qApp->devicePixelRatio());
     MainWindow form(model);
     ShowLikeMain(form);
-    const std::string where =
-        " [" + Platform() + ", scale " + std::to_string(form.devicePixelRatio()).substr(0, 3) + "]";
+    auto* tempo = form.findChild<QComboBox*>(QStringLiteral("tempo"));
+    const int tempoIndex = tempo->findData(slowdown);
+    if (tempoIndex < 0) {
+        std::fprintf(stderr, "no tempo 1 : %d\n", slowdown);
+        return 2;
+    }
+    tempo->setCurrentIndex(tempoIndex);
+    const std::string where = " [" + Platform() + ", scale " +
+                              std::to_string(form.devicePixelRatio()).substr(0, 3) +
+                              ", tempo 1 : " + std::to_string(slowdown) + "]";
     form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(true);
     const auto singleTime = [](MainWindow& f) { return f.simulation().TotalTime; };
     const std::vector<PacedRun> runs = {
@@ -619,12 +631,12 @@ int RunRealTime(int repeats) {
             run.start(form);
             const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
             simulated = run.simulated(form);
-            ratios.push_back(wall / simulated);
+            ratios.push_back(wall / (simulated * slowdown));
             cpu.push_back((ProcessCpuSeconds() - cpu0) / wall);
             if (std::string(run.name) == "Moon")
                 computerTime.push_back(
                     SecondsIn(form.findChild<QLineEdit*>(QStringLiteral("computerTime"))->text()) /
-                    simulated);
+                    (simulated * slowdown));
         }
         PrintRow(std::string("Echtzeit: ") + run.name + " wall / simulated time" + where, "x",
                  StatsOf(ratios), "real time", velquor::bench::Exactly(1.0));
@@ -635,6 +647,61 @@ int RunRealTime(int repeats) {
                      StatsOf(computerTime), "real time", velquor::bench::Exactly(1.0));
         std::printf("  %s: simulated %.4f s\n", run.name, simulated);
     }
+    return 0;
+}
+
+// The smallest time step at which paced Moon jumps keep to the wall clock: the slider's
+// positions searched by halves (a larger step costs the run less per simulated second),
+// `repeats` jumps at each, for the first at which at least 9 in 10 end within 2 % of their
+// flight time. Run it once on an idle machine and once with a core kept busy.
+int RunRealTimeLimit(int repeats) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowLikeMain(form);
+    // VELQUOR_BENCH_LOAD says what else the machine was given to do.
+    const QString load = qEnvironmentVariable("VELQUOR_BENCH_LOAD", QStringLiteral("idle"));
+    const std::string where = " [" + Platform() + ", scale " +
+                              std::to_string(form.devicePixelRatio()).substr(0, 4) + ", " +
+                              load.toStdString() + "]";
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(true);
+    auto* speed = form.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"));
+    auto* moon = form.findChild<QPushButton*>(QStringLiteral("moonStart"));
+    std::map<int, std::vector<double>> tried;
+    const auto keeps = [&](int position) {
+        speed->setValue(position);
+        std::vector<double>& ratios = tried[position];
+        int within = 0;
+        for (int r = 0; r < repeats; ++r) {
+            Settle(50);
+            const auto t0 = Clock::now();
+            moon->click();
+            const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            ratios.push_back(wall / form.simulation().TotalTime);
+            within += ratios.back() <= 1.02 ? 1 : 0;
+        }
+        std::printf("  position %d (time step %.2f ms): %d of %d within 2 %%\n", position,
+                    physics::timeStepFor(position) * 1000, within, repeats);
+        return within * 10 >= repeats * 9;
+    };
+    int low = speed->minimum(), high = physics::SimulationSpeedScale.start;
+    if (keeps(low)) {
+        high = low;
+    } else {
+        if (!keeps(high)) {
+            std::printf("  not even the start position keeps within 2 %%%s\n", where.c_str());
+            return 1;
+        }
+        while (high - low > 1) { // low fails, high keeps
+            const int middle = (low + high) / 2;
+            (keeps(middle) ? high : low) = middle;
+        }
+    }
+    PrintRow("Echtzeit: smallest time step keeping Moon jumps within 2 %, ms" + where, "ms",
+             velquor::bench::Exactly(physics::timeStepFor(high) * 1000),
+             "smallest time step of the slider, ms",
+             velquor::bench::Exactly(physics::timeStepFor(speed->minimum()) * 1000));
+    PrintRow("  Echtzeit: Moon wall / simulated time there" + where, "x", StatsOf(tried[high]),
+             "real time", velquor::bench::Exactly(1.0));
     return 0;
 }
 
@@ -708,7 +775,9 @@ int main(int argc, char* argv[]) {
     if (mode == "overlay")
         return RunOverlay(number(1, 2000));
     if (mode == "realtime")
-        return RunRealTime(number(1, 3));
+        return RunRealTime(number(1, 3), number(2, 1));
+    if (mode == "realtime-limit")
+        return RunRealTimeLimit(number(1, 10));
     if (mode == "pause")
         return RunPause(number(1, 10));
     if (mode == "moon") {
@@ -720,7 +789,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr,
                  "usage: %s [--xvfb] step [steps-per-block] [blocks] | overlay "
                  "[steps] | moon [repeats] [position ...] | realtime "
-                 "[repeats] | pause [seconds]\n",
+                 "[repeats] [slowdown] | realtime-limit [repeats] | pause [seconds]\n",
                  argv[0]);
     return 2;
 }

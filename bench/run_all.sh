@@ -39,9 +39,20 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 run "$bin/velquor_bench" --benchmark_color=false
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_window_bench" step
 run "$bin/velquor_window_bench" --xvfb step
+run env QT_SCALE_FACTOR=2 VELQUOR_XVFB_SCREEN=2560x1600x24 "$bin/velquor_window_bench" --xvfb step
+run env VELQUOR_XVFB_SCREEN=1920x1080x24 "$bin/velquor_window_bench" --xvfb --fill-screen step
 run "$bin/velquor_window_bench" --xvfb moon 3
 run "$bin/velquor_window_bench" --xvfb realtime 3
 run env QT_SCALE_FACTOR=2 "$bin/velquor_window_bench" --xvfb realtime 3
+run "$bin/velquor_window_bench" --xvfb realtime 1 5
+# The smallest time step that keeps a Moon jump in real time at scale 2, idle and with one
+# core kept busy by another process.
+run env QT_SCALE_FACTOR=2 VELQUOR_XVFB_SCREEN=2560x1600x24 "$bin/velquor_window_bench" --xvfb realtime-limit 10
+( while :; do :; done ) &
+busy=$!
+run env QT_SCALE_FACTOR=2 VELQUOR_XVFB_SCREEN=2560x1600x24 VELQUOR_BENCH_LOAD="one core busy" \
+    "$bin/velquor_window_bench" --xvfb realtime-limit 10
+kill "$busy"
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_window_bench" overlay
 run "$bin/velquor_window_bench" --xvfb overlay
 run "$bin/velquor_window_bench" --xvfb pause 10

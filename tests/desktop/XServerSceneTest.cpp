@@ -20,6 +20,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,11 @@ TEST_F(XServerScene, RedrawSendsTheWholePicture) {
     EXPECT_TRUE(SamePixels(ServerWindow().copy(InDevicePixels(SceneArea)), Presented()));
 }
 
-// Compares the server's scene with the scene's picture after every present.
+// Compares the server's scene with the scene's picture after every present. The server
+// changes only where a present sends something, so after a first whole comparison it can
+// differ from the picture only where the picture changed since the last present: that
+// part is read back from the server each time (reading the whole scene at every present
+// would take minutes at scale 2), and the whole scene again when the run is over.
 class CheckedForm : public velquor::ui::MainWindow {
   public:
     using MainWindow::MainWindow;
@@ -130,17 +135,60 @@ class CheckedForm : public velquor::ui::MainWindow {
         if (!checking)
             return;
         ++presents;
-        const QImage server = screen()
-                                  ->grabWindow(winId(), SceneArea.x(), SceneArea.y(),
-                                               SceneArea.width(), SceneArea.height())
-                                  .toImage()
-                                  .convertToFormat(QImage::Format_RGB32);
         const QImage picture = scene().presented().convertToFormat(QImage::Format_RGB32);
-        if (const auto same = SamePixels(server, picture); !same) {
+        const QRect changed = last_.isNull() ? picture.rect() : ChangedBetween(last_, picture);
+        last_ = picture;
+        if (!changed.isEmpty())
+            Compare(changed, "present " + std::to_string(presents));
+    }
+
+    // The whole scene, once the run is over.
+    void CompareWhole() { Compare(last_.rect(), "after the run"); }
+
+  private:
+    // `device` in the picture's pixels; the server is asked for the logical pixels that
+    // cover it and answers in device pixels.
+    void Compare(const QRect& device, const std::string& when) {
+        const qreal ratio = last_.devicePixelRatio();
+        const QRect logical =
+            QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio)
+                .toAlignedRect();
+        const QRect covered = InDevicePixels(logical) & last_.rect();
+        const QImage server =
+            screen()
+                ->grabWindow(winId(), SceneArea.x() + logical.x(), SceneArea.y() + logical.y(),
+                             logical.width(), logical.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32)
+                .copy(QRect(QPoint(0, 0), covered.size()));
+        if (const auto same = SamePixels(server, last_.copy(covered)); !same) {
             if (differing++ == 0)
-                firstDifference = "present " + std::to_string(presents) + ": " + same.message();
+                firstDifference = when + ", in the " + std::to_string(covered.width()) + " x " +
+                                  std::to_string(covered.height()) + " pixels at " +
+                                  std::to_string(covered.x()) + ", " + std::to_string(covered.y()) +
+                                  ": " + same.message();
         }
     }
+
+    // The bounding rectangle of the pixels that differ.
+    static QRect ChangedBetween(const QImage& before, const QImage& after) {
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+            if (std::memcmp(a, b, std::size_t(after.width()) * sizeof(QRgb)) == 0)
+                continue;
+            int left = 0, right = after.width() - 1;
+            while (a[left] == b[left])
+                ++left;
+            while (a[right] == b[right])
+                --right;
+            changed |= QRect(left, y, right - left + 1, 1);
+        }
+        return changed;
+    }
+
+    QImage last_;
 };
 
 struct RunCase {
@@ -173,6 +221,7 @@ TEST_P(EveryPresent, LeavesTheServerShowingTheScenesPicture) {
     ScribbleOnServer(QRect(SceneArea.topLeft(), QSize(SceneArea.width(), SceneArea.height() - 1)));
     checked->checking = true;
     Click(GetParam().start);
+    checked->CompareWhole();
     EXPECT_GT(checked->presents, 10);
     EXPECT_EQ(checked->differing, 0) << checked->firstDifference;
 }

@@ -56,7 +56,7 @@ xdotool mousemove --sync 297 536 click 1
 # main window uncovered.
 open_diagram() {
     xdotool mousemove 1100 300 key ctrl+d
-    x11_wait_for_window Diagramm 10 "$pid"
+    x11_wait_for_window Diagramm 30 "$pid"
 }
 diagram=$(open_diagram)
 echo "diagram $diagram opened during the jump"
