@@ -3,8 +3,9 @@
 // Nothing here copies the window's code: the program builds velquor::ui::MainWindow as
 // main.cpp does, leaves the title screen through enterSimulation, and then makes the same calls
 // a run makes (Runs::MoveFigure: two DrawStretchFigure calls and PresentScene) or clicks
-// the Moon button itself. The floor of a step is one memcpy of a whole scene frame
-// (993 x 500 x 4 bytes), measured in the same process, in alternating blocks.
+// the Moon button itself. The floor of a step is one memcpy of a whole scene frame at the
+// window's scale (993 x 500 x 4 bytes at scale 1), measured in the same process, in
+// alternating blocks.
 //
 //   velquor_window_bench [--xvfb] [--fill-screen] step [steps-per-block] [blocks]
 //   velquor_window_bench [--xvfb] overlay [steps]
@@ -414,7 +415,7 @@ int RunStep(int stepsPerBlock, int blocks) {
     }
     PrintRow("    present: Scene::Present (draws the two figures)" + where, "us", StatsOf(drawing),
              floorName, floor);
-    PrintRow("    present: showPresented (changed part painted, whole box flushed)" + where, "us",
+    PrintRow("    present: showPresented (changed part painted and flushed)" + where, "us",
              StatsOf(shown), floorName, floor);
     PrintRow("  Moon-run extra: ProcessEvents per step" + where, "us", StatsOf(events), floorName,
              floor);
