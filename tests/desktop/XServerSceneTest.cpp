@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstring>
@@ -146,21 +147,11 @@ class CheckedForm : public velquor::ui::MainWindow {
     void CompareWhole() { Compare(last_.rect(), "after the run"); }
 
   private:
-    // `device` in the picture's pixels; the server is asked for the logical pixels that
-    // cover it and answers in device pixels.
+    // `device` in the picture's pixels, read from the server in its own pixels: at a
+    // fractional scale a logical rectangle does not say which device pixels it covers.
     void Compare(const QRect& device, const std::string& when) {
-        const qreal ratio = last_.devicePixelRatio();
-        const QRect logical =
-            QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio)
-                .toAlignedRect();
-        const QRect covered = InDevicePixels(logical) & last_.rect();
-        const QImage server =
-            screen()
-                ->grabWindow(winId(), SceneArea.x() + logical.x(), SceneArea.y() + logical.y(),
-                             logical.width(), logical.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32)
-                .copy(QRect(QPoint(0, 0), covered.size()));
+        const QRect covered = device & last_.rect();
+        const QImage server = ServerPixels(covered.translated(InDevicePixels(SceneArea).topLeft()));
         if (const auto same = SamePixels(server, last_.copy(covered)); !same) {
             if (differing++ == 0)
                 firstDifference = when + ", in the " + std::to_string(covered.width()) + " x " +
@@ -168,6 +159,22 @@ class CheckedForm : public velquor::ui::MainWindow {
                                   std::to_string(covered.x()) + ", " + std::to_string(covered.y()) +
                                   ": " + same.message();
         }
+    }
+
+    // The window's pixels in `area` (device pixels) as the server holds them.
+    QImage ServerPixels(const QRect& area) const {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        XImage* image =
+            XGetImage(x11->display(), Window(winId()), area.x(), area.y(), unsigned(area.width()),
+                      unsigned(area.height()), AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return QImage();
+        QImage copy(area.size(), QImage::Format_RGB32);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                copy.setPixel(x, y, 0xFF000000u | QRgb(XGetPixel(image, x, y) & 0xFFFFFFu));
+        XDestroyImage(image);
+        return copy;
     }
 
     // The bounding rectangle of the pixels that differ.
