@@ -94,13 +94,18 @@ QString FormatResult(double value, const QString& decimalSeparator) {
     return text;
 }
 
-QString HeightMarkText(int centimetres, const QString& decimalSeparator) {
-    const int magnitude = centimetres < 0 ? -centimetres : centimetres;
-    return QStringLiteral("↑ %1%2%3%4 m")
-        .arg(centimetres < 0 ? QStringLiteral("-") : QString())
+QString HundredthsText(long long hundredths, const QString& decimalSeparator) {
+    const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    return QStringLiteral("%1%2%3%4")
+        .arg(hundredths < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
         .arg(decimalSeparator)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString HeightMarkText(int centimetres, const QString& decimalSeparator) {
+    return QStringLiteral("↑ ") + HundredthsText(centimetres, decimalSeparator) +
+           QStringLiteral(" m");
 }
 
 } // namespace velquor::run

@@ -14,6 +14,9 @@ inline const QString BlankResult = QStringLiteral("    ");
 // "∞", "-∞" and "NaN" rather than as digits.
 QString FormatResult(double value, const QString& decimalSeparator);
 
+// A whole number of hundredths with two decimals: 412 -> "4,12", -5 -> "-0,05".
+QString HundredthsText(long long hundredths, const QString& decimalSeparator);
+
 // The mark over a jumper above the picture, from his figure height in centimetres:
 // "↑ 4,12 m". The figure height is the result's height rounded to whole centimetres, so
 // the mark reads what the scale beside the figures would.

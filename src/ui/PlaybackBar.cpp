@@ -155,12 +155,10 @@ std::optional<long long> PlainHundredths(double seconds) {
     return static_cast<long long>(nearest);
 }
 
-// ClockText for a time known to round to `hundredths` (not negative).
+// ClockText for a time known to round to `hundredths`.
 QString ClockTextOf(long long hundredths, const QString& decimalSeparator) {
-    return QStringLiteral("t = %1%2%3 s")
-        .arg(hundredths / 100)
-        .arg(decimalSeparator)
-        .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("t = ") + run::HundredthsText(hundredths, decimalSeparator) +
+           QStringLiteral(" s");
 }
 
 } // namespace
