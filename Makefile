@@ -13,8 +13,11 @@ PACKAGES  += libgtest-dev libgmock-dev libbenchmark-dev locales
 PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev libxcb1-dev fonts-liberation2 fonts-comic-neue
 PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
 PACKAGES  += dpkg-dev lintian clang-format
-# Qt's own texts (context menus, dialogs) in German.
-PACKAGES  += qt6-translations-l10n
+# Qt's own texts (context menus, dialogs) in German; Qt Linguist's tools, which compile the
+# program's translations (data/translations) into it.
+PACKAGES  += qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+# The manual pages, checked as man renders them.
+PACKAGES  += man-db
 # The diagram window: Qt Charts (which needs Qt OpenGL's headers) and SVG export.
 PACKAGES  += qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
 

@@ -1,11 +1,12 @@
 #include "app/CommandLine.h"
+#include "app/Language.h"
 #include "app/ScreenFit.h"
 #include "app/Startup.h"
 #include "ui/MainWindow.h"
-#include "ui/Translations.h"
 #include "ui/WindowBounds.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScreen>
 
 #include <cstdio>
@@ -32,8 +33,9 @@ std::optional<int> Answer(const velquor::app::CommandLine& command) {
         std::fputs(velquor::app::VersionText().toUtf8().constData(), stdout);
         return 0;
     case Request::Reject:
-        std::fprintf(stderr, "velquor: %s\nMehr mit: velquor --help\n",
-                     command.error.toUtf8().constData());
+        std::fprintf(stderr, "velquor: %s\n%s\n",
+                     velquor::app::RefusalText(command).toUtf8().constData(),
+                     velquor::app::MoreHelpText().toUtf8().constData());
         return velquor::app::UsageExitStatus;
     case Request::Run:
         break;
@@ -45,6 +47,12 @@ std::optional<int> Answer(const velquor::app::CommandLine& command) {
 
 int main(int argc, char* argv[]) {
     const velquor::app::CommandLine command = velquor::app::ParseCommandLine(Arguments(argc, argv));
+    // Chosen first: the answers to the command line and the messages printed while the
+    // window system starts are in it too.
+    const QString language = command.language.isEmpty()
+                                 ? velquor::app::ChooseLanguage(QLocale::system().uiLanguages())
+                                 : command.language;
+    velquor::app::UseLanguage(language);
     if (const std::optional<int> status = Answer(command))
         return *status;
 
@@ -62,7 +70,7 @@ int main(int argc, char* argv[]) {
         app.emplace(qtArgc, qtArgv);
     }
     velquor::app::RegisterBundledFonts();
-    velquor::ui::InstallQtTranslations();
+    velquor::app::UseLanguage(language); // now for tr() and Qt's own texts too
     QApplication::setWindowIcon(velquor::app::ApplicationIcon());
 
     // The model first: it outlives the window and every widget that shows it.

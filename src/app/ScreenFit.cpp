@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "Language.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
@@ -74,7 +76,7 @@ QString Quoted(const QByteArray& value) {
     }
     if (text.size() > Longest)
         text = text.left(Longest - 1) + QChar(0x2026); // …
-    return QStringLiteral("„%1“").arg(text);
+    return Translate("ScreenFit", "„%1“").arg(text);
 }
 
 // A scale as the variable takes it: decimal point, at most two decimals, rounded down.
@@ -87,31 +89,32 @@ QString ScaleText(double scale) {
 std::optional<UserScale> JudgeUserScale(const QByteArray& value, double smallest, QSize available) {
     if (value.trimmed().isEmpty())
         return std::nullopt;
-    const QString what = QStringLiteral("velquor: QT_SCALE_FACTOR=%1 ").arg(Quoted(value));
-    const QString fallback = QStringLiteral("; Velquor verwendet den Maßstab 1.");
+    const auto refused = [&value](const QString& why) {
+        return UserScale{1.0, Translate("ScreenFit",
+                                        "velquor: QT_SCALE_FACTOR=%1 %2; Velquor verwendet den "
+                                        "Maßstab 1.")
+                                  .arg(Quoted(value), why)};
+    };
     const std::optional<double> scale = ReadScale(value);
     if (!scale)
-        return UserScale{1.0, what + QStringLiteral("ist keine Zahl") + fallback};
+        return refused(Translate("ScreenFit", "ist keine Zahl"));
     if (!std::isfinite(*scale))
-        return UserScale{1.0, what + QStringLiteral("ist keine endliche Zahl") + fallback};
+        return refused(Translate("ScreenFit", "ist keine endliche Zahl"));
     if (*scale < smallest) {
-        return UserScale{1.0, what +
-                                  QStringLiteral("ist zu klein: der kleinste mögliche "
-                                                 "Maßstab ist hier %1")
-                                      .arg(ScaleText(smallest)) +
-                                  fallback};
+        return refused(
+            Translate("ScreenFit", "ist zu klein: der kleinste mögliche Maßstab ist hier %1")
+                .arg(ScaleText(smallest)));
     }
     if (*scale > 1.0) {
         const double largest = LargestFittingScale(available);
         if (*scale > largest) {
-            const QString why =
-                largest >= 1.0
-                    ? QStringLiteral("ist zu groß: über Maßstab %1 passt das Fenster nicht auf "
-                                     "den Bildschirm")
-                          .arg(ScaleText(largest))
-                    : QStringLiteral("ist zu groß: das Fenster passt schon bei Maßstab 1 nicht "
-                                     "ganz auf den Bildschirm");
-            return UserScale{1.0, what + why + fallback};
+            return refused(largest >= 1.0
+                               ? Translate("ScreenFit",
+                                           "ist zu groß: über Maßstab %1 passt das Fenster "
+                                           "nicht auf den Bildschirm")
+                                     .arg(ScaleText(largest))
+                               : Translate("ScreenFit", "ist zu groß: das Fenster passt schon bei "
+                                                        "Maßstab 1 nicht ganz auf den Bildschirm"));
         }
     }
     return UserScale{*scale, QString()};

@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "Language.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -27,8 +29,8 @@ QIcon ApplicationIcon() {
 }
 
 QString NoDisplayMessage() {
-    return QStringLiteral("velquor: Keine grafische Anzeige erreichbar – Velquor braucht eine "
-                          "Desktop-Sitzung (X11 oder Wayland).");
+    return Translate("Startup", "velquor: Keine grafische Anzeige erreichbar – Velquor braucht "
+                                "eine Desktop-Sitzung (X11 oder Wayland).");
 }
 
 namespace {

@@ -96,7 +96,7 @@ class SliderInterface : public QAccessibleWidget,
         if (t == QAccessible::Value)
             return QuantityText(unit_, bar()->value());
         if (t == QAccessible::Description)
-            return QString::fromUtf8(unit_.description);
+            return DescriptionOf(unit_);
         return QAccessibleWidget::text(t);
     }
 
@@ -238,6 +238,15 @@ void RefreshAccessibleInterfaces(QWidget& window) {
     for (QLineEdit* field : window.findChildren<QLineEdit*>())
         if (field->property(LiveStatusProperty).toBool())
             refresh(field);
+}
+
+void AnnounceNote(QWidget* control) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent alert(control, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void AnnounceNewValue(QLineEdit* field) {

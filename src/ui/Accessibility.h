@@ -30,4 +30,8 @@ void RefreshAccessibleInterfaces(QWidget& window);
 // Tells a screen reader that a live field has a new value (its text Qt announces itself).
 void AnnounceNewValue(QLineEdit* field);
 
+// Tells a screen reader of a note on `control` (already its accessible description): what
+// was wrong with the last thing done with it.
+void AnnounceNote(QWidget* control);
+
 } // namespace velquor::ui

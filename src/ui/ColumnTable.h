@@ -5,6 +5,7 @@
 
 #include "physics/Simulation.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,9 +24,10 @@ inline constexpr QRect DefaultColumnClose{44, 516, 25, 25};
 // What sets one column apart from the others.
 struct ColumnEntry {
     physics::SimulatorKind kind;
-    const char* id;       // the start of its controls' objectNames: "moon" -> "moonStart"
+    const char* id; // the start of its controls' objectNames: "moon" -> "moonStart"
+    // German, translated where shown (context "Columns"):
     const char* caption;  // its start button's text
-    const char* name;     // the simulator's German name, as the program speaks of it
+    const char* name;     // the simulator's name, as the program speaks of it
     QRect infoPanel;      // in the window
     QPoint jointStartBox; // in the joint-start panel
     // From the column's centre, in the scene panel: most columns take the defaults above;
@@ -41,8 +43,8 @@ struct ColumnEntry {
 inline constexpr std::array<ColumnEntry, physics::SimulatorCount> Columns{{
     {physics::SimulatorKind::Earth,
      "earth",
-     "ERDE",
-     "Erde",
+     QT_TRANSLATE_NOOP("Columns", "ERDE"),
+     QT_TRANSLATE_NOOP("Columns", "Erde"),
      {32, 16, 161, 105},
      {32, 16},
      4,
@@ -52,8 +54,8 @@ inline constexpr std::array<ColumnEntry, physics::SimulatorCount> Columns{{
      true},
     {physics::SimulatorKind::Moon,
      "moon",
-     "MOND",
-     "Mond",
+     QT_TRANSLATE_NOOP("Columns", "MOND"),
+     QT_TRANSLATE_NOOP("Columns", "Mond"),
      {224, 8, 161, 113},
      {68, 16},
      DefaultResultFieldFromCentre,
@@ -63,8 +65,8 @@ inline constexpr std::array<ColumnEntry, physics::SimulatorCount> Columns{{
      false},
     {physics::SimulatorKind::Spring,
      "spring",
-     "Schraubenfeder",
-     "Schraubenfeder",
+     QT_TRANSLATE_NOOP("Columns", "Schraubenfeder"),
+     QT_TRANSLATE_NOOP("Columns", "Schraubenfeder"),
      {416, 16, 169, 321},
      {105, 16},
      DefaultResultFieldFromCentre,
@@ -74,8 +76,8 @@ inline constexpr std::array<ColumnEntry, physics::SimulatorCount> Columns{{
      false},
     {physics::SimulatorKind::Counterweight,
      "counterweight",
-     "Gegengewicht",
-     "Gegengewicht",
+     QT_TRANSLATE_NOOP("Columns", "Gegengewicht"),
+     QT_TRANSLATE_NOOP("Columns", "Gegengewicht"),
      {616, 16, 161, 161},
      {141, 16},
      DefaultResultFieldFromCentre,
@@ -85,8 +87,8 @@ inline constexpr std::array<ColumnEntry, physics::SimulatorCount> Columns{{
      false},
     {physics::SimulatorKind::Rope,
      "rope",
-     "Seil   (Pendel)",
-     "Seil",
+     QT_TRANSLATE_NOOP("Columns", "Seil   (Pendel)"),
+     QT_TRANSLATE_NOOP("Columns", "Seil"),
      {824, 16, 169, 473},
      {177, 16},
      DefaultResultFieldFromCentre,
@@ -111,7 +113,12 @@ constexpr const ColumnEntry& ColumnOf(physics::SimulatorKind kind) {
 
 // "Erde", "Mond", ...: the name the program gives a simulator in its texts.
 inline QString SimulatorName(physics::SimulatorKind kind) {
-    return QString::fromUtf8(ColumnOf(kind).name);
+    return QCoreApplication::translate("Columns", ColumnOf(kind).name);
+}
+
+// "ERDE", "MOND", ...: the text of a simulator's start button.
+inline QString StartCaption(physics::SimulatorKind kind) {
+    return QCoreApplication::translate("Columns", ColumnOf(kind).caption);
 }
 
 } // namespace velquor::ui

@@ -3,9 +3,12 @@
 // the simulation speed with "Echtzeit", "Justieren", "Info", "ENDE" and the field that
 // shows the Moon jump's computer time.
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QRect>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -16,6 +19,8 @@ class Panel;
 class ParameterSlider;
 
 class ControlStrip : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(ControlStrip)
+
   public:
     // The sliders are the window's; the strip builds their controls in its panels.
     ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed, ParameterSlider& simulationSpeed);
@@ -36,6 +41,11 @@ class ControlStrip : public QObject {
     QCheckBox* realTime() const { return realTime_; }
     QLineEdit* computerTime() const { return computerTime_; }
 
+    // "gemeinsamer Start" with no box ticked: the note under it that says what is missing.
+    void ShowNoJumperTicked(bool shown);
+    // Whether the take-off speed field holds a typed speed the slider did not take.
+    bool IsTakeOffSpeedRejected() const;
+
     // The field under the simulation-speed slider: the Moon jump's computer time, or the
     // note that a run could not keep real time (with the advice in its tooltip).
     void ShowComputerTime(const QString& text);
@@ -43,6 +53,10 @@ class ControlStrip : public QObject {
     void ShowRealTimeMissed();
 
   private:
+    QLabel* MakeNote(QWidget* panel, const QString& name, QRect bounds);
+    // Marks the take-off speed field and shows the rule under the slider, or takes both back.
+    void MarkTakeOffSpeed(bool rejected);
+
     QWidget* window_;
     ParameterSlider& takeOffSpeed_;
     ParameterSlider& simulationSpeed_;
@@ -55,6 +69,8 @@ class ControlStrip : public QObject {
     QPushButton* openHint_ = nullptr;
     QCheckBox* realTime_ = nullptr;
     QLineEdit* computerTime_ = nullptr;
+    QLabel* takeOffSpeedNote_ = nullptr;
+    QLabel* jointStartNote_ = nullptr;
 };
 
 } // namespace velquor::ui

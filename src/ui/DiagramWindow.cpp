@@ -51,8 +51,8 @@ constexpr double HeadroomFactor = 1.1; // room above the highest peak for its la
 // Under the table once it has dropped its oldest rows.
 QString droppedRowsText() {
     const auto rows = static_cast<qulonglong>(run::JumpRecorder::MaxRecords);
-    return QStringLiteral("Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).")
-        .arg(QLocale(QLocale::German).toString(rows));
+    return DiagramWindow::tr("Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).")
+        .arg(QLocale().toString(rows));
 }
 
 void hideFromLegend(QChart* chart, QAbstractSeries* series) {
@@ -66,14 +66,14 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     : QWidget(parent, Qt::Window), recorder_(recorder), chart_(new QChart),
       timeAxis_(new QValueAxis), heightAxis_(new QValueAxis) {
     setObjectName(QStringLiteral("DiagramWindow"));
-    setWindowTitle(QStringLiteral("Diagramm"));
+    setWindowTitle(tr("Diagramm"));
 
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(QLocale());
     chart_->legend()->setAlignment(Qt::AlignTop);
     chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    timeAxis_->setTitleText(QStringLiteral("Zeit in s"));
-    heightAxis_->setTitleText(QStringLiteral("Höhe in m"));
+    timeAxis_->setTitleText(tr("Zeit in s"));
+    heightAxis_->setTitleText(tr("Höhe in m"));
     timeAxis_->setLabelFormat(QStringLiteral("%.1f"));
     heightAxis_->setLabelFormat(QStringLiteral("%.2f"));
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
@@ -110,7 +110,7 @@ QWidget* DiagramWindow::BuildTable() {
     rows_ = new JumpTableModel(recorder_, this);
     table_ = new QTableView;
     table_->setObjectName(QStringLiteral("Messreihe"));
-    table_->setAccessibleName(QStringLiteral("Messreihe"));
+    table_->setAccessibleName(tr("Messreihe"));
     table_->setModel(rows_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -128,7 +128,7 @@ QWidget* DiagramWindow::BuildTable() {
     auto* tableBox = new QWidget;
     auto* tableLayout = new QVBoxLayout(tableBox);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel(QStringLiteral("Messreihe"));
+    auto* heading = new QLabel(tr("Messreihe"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -151,13 +151,13 @@ QWidget* DiagramWindow::BuildControls() {
     rows->setContentsMargins(0, 0, 0, 0);
 
     auto* exactRow = new QHBoxLayout;
-    exactRow->addWidget(new QLabel(QStringLiteral("Exakte Lösung (gestrichelt):")));
+    exactRow->addWidget(new QLabel(tr("Exakte Lösung (gestrichelt):")));
     for (SimulatorKind kind : physics::AllKinds) {
         if (!physics::ExactJump::For(kind, 1, 1))
             continue; // the rope's swing has none in closed form
         auto* box = new QCheckBox(SimulatorName(kind));
-        box->setObjectName(QStringLiteral("Exakt") + SimulatorName(kind));
-        box->setAccessibleName(QStringLiteral("Exakte Lösung ") + SimulatorName(kind));
+        box->setObjectName(QString::fromLatin1(ColumnOf(kind).id) + QStringLiteral("Exact"));
+        box->setAccessibleName(tr("Exakte Lösung %1").arg(SimulatorName(kind)));
         connect(box, &QCheckBox::toggled, this, [this] { RebuildChart(); });
         exactBoxes_[physics::indexOf(kind)] = box;
         exactRow->addWidget(box);
@@ -182,32 +182,28 @@ QWidget* DiagramWindow::BuildControls() {
                 (this->*save)(path);
         });
     };
-    const QString csv = QStringLiteral("CSV-Dateien (*.csv)");
-    button(QStringLiteral("Tabelle kopieren"), [this] { CopyTable(); });
+    const QString csv = tr("CSV-Dateien (*.csv)");
+    button(tr("Tabelle kopieren"), [this] { CopyTable(); });
     saveButton(
-        QStringLiteral("Tabelle als CSV…"), QStringLiteral("Messreihe als CSV speichern"),
-        [] { return QStringLiteral("Messreihe.csv"); }, csv, &DiagramWindow::SaveTableCsv);
+        tr("Tabelle als CSV…"), tr("Messreihe als CSV speichern"),
+        [] { return tr("Messreihe.csv"); }, csv, &DiagramWindow::SaveTableCsv);
     jumpCsvButton_ = saveButton(
-        QStringLiteral("Sprung als CSV…"), QStringLiteral("Messwerte des Sprungs speichern"),
+        tr("Sprung als CSV…"), tr("Messwerte des Sprungs speichern"),
         [this] {
             const run::JumpRecord* r = SelectedRecord();
             return r == nullptr ? QString()
-                                : QStringLiteral("Sprung_%1_%2.csv")
-                                      .arg(r->number)
-                                      .arg(SimulatorName(r->kind));
+                                : tr("Sprung_%1_%2.csv").arg(r->number).arg(SimulatorName(r->kind));
         },
         csv, &DiagramWindow::SaveSelectedJumpCsv);
-    jumpCsvButton_->setToolTip(QStringLiteral("Zeit und Höhe nach jedem Schritt des in der "
-                                              "Messreihe gewählten Sprungs"));
+    jumpCsvButton_->setToolTip(
+        tr("Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs"));
     buttons->addStretch(1);
     saveButton(
-        QStringLiteral("Diagramm als PNG…"), QStringLiteral("Diagramm als PNG speichern"),
-        [] { return QStringLiteral("Diagramm.png"); }, QStringLiteral("PNG-Bilder (*.png)"),
-        &DiagramWindow::SavePng);
+        tr("Diagramm als PNG…"), tr("Diagramm als PNG speichern"),
+        [] { return tr("Diagramm.png"); }, tr("PNG-Bilder (*.png)"), &DiagramWindow::SavePng);
     saveButton(
-        QStringLiteral("Diagramm als SVG…"), QStringLiteral("Diagramm als SVG speichern"),
-        [] { return QStringLiteral("Diagramm.svg"); }, QStringLiteral("SVG-Grafiken (*.svg)"),
-        &DiagramWindow::SaveSvg);
+        tr("Diagramm als SVG…"), tr("Diagramm als SVG speichern"),
+        [] { return tr("Diagramm.svg"); }, tr("SVG-Grafiken (*.svg)"), &DiagramWindow::SaveSvg);
     rows->addLayout(buttons);
     return controls;
 }
@@ -279,13 +275,12 @@ void DiagramWindow::RebuildChart() {
     if (selected != nullptr && selected != recorder_.Latest(selected->kind)) {
         if (selected->samples) {
             extend(*selected);
-            AddJumpCurve(*selected, true,
-                         QStringLiteral("%1 (Nr. %2)")
-                             .arg(SimulatorName(selected->kind))
-                             .arg(selected->number));
+            AddJumpCurve(
+                *selected, true,
+                tr("%1 (Nr. %2)").arg(SimulatorName(selected->kind)).arg(selected->number));
         } else {
-            note_->setText(QStringLiteral("Die Messwerte von Sprung Nr. %1 sind nicht mehr "
-                                          "gespeichert, nur seine Ergebnisse.")
+            note_->setText(tr("Die Messwerte von Sprung Nr. %1 sind nicht mehr "
+                              "gespeichert, nur seine Ergebnisse.")
                                .arg(selected->number));
             note_->show();
         }
@@ -340,7 +335,7 @@ void DiagramWindow::AddExactCurve(const run::JumpRecord& record) {
     if (!exact)
         return;
     auto* series = new QLineSeries;
-    series->setName(SimulatorName(record.kind) + QStringLiteral(", exakt"));
+    series->setName(tr("%1, exakt").arg(SimulatorName(record.kind)));
     // Drawn over the recorded curve, which it follows within millimetres at small steps:
     // a darker shade keeps it visible there.
     QPen pen(curveColour(record.kind).darker(200), 1.5, Qt::DashLine);
@@ -383,8 +378,8 @@ bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
     QString why;
     if (SaveAtomically(path, data, &why))
         return true;
-    QMessageBox::warning(this, QStringLiteral("Speichern fehlgeschlagen"),
-                         QStringLiteral("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
+    QMessageBox::warning(this, tr("Speichern fehlgeschlagen"),
+                         tr("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
     return false;
 }
 
@@ -427,7 +422,7 @@ bool DiagramWindow::SaveSvg(const QString& path) {
     generator.setOutputDevice(&buffer);
     generator.setSize(view_->size());
     generator.setViewBox(QRect(QPoint(0, 0), view_->size()));
-    generator.setTitle(QStringLiteral("Diagramm"));
+    generator.setTitle(tr("Diagramm"));
     ResampleCurves(true);
     {
         QPainter painter(&generator);

@@ -7,6 +7,7 @@
 #include "physics/Simulation.h"
 #include "run/JumpRecorder.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +28,8 @@ namespace velquor::ui {
 class JumpTableModel;
 
 class DiagramWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(DiagramWindow)
+
   public:
     explicit DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent = nullptr);
     ~DiagramWindow() override;

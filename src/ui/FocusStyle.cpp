@@ -47,6 +47,13 @@ void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionCo
         drawRing(painter, option->rect);
 }
 
+void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus))
+        drawRing(painter, option->rect);
+}
+
 void InstallFocusStyle() {
     if (dynamic_cast<FocusStyle*>(QApplication::style()) != nullptr)
         return;

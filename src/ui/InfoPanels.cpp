@@ -5,6 +5,7 @@
 #include "ParameterSlider.h"
 #include "SimulatorColumn.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace velquor::ui {
@@ -16,9 +17,9 @@ void RopeSetupView::Build(QWidget* panel) {
                       Shape::Form::Rectangle, Black, Grey);
     rope_ = Named(new RopePaintBox(panel), QStringLiteral("ropeDiagram"));
     rope_->setGeometry(panel->rect());
-    rope_->setAccessibleName(QStringLiteral("Seil-Aufbau"));
-    rope_->setAccessibleDescription(
-        QStringLiteral("Bild: Seitenansicht von Wand, Astronaut und Seil."));
+    rope_->setAccessibleName(QCoreApplication::translate("InfoPanels", "Seil-Aufbau"));
+    rope_->setAccessibleDescription(QCoreApplication::translate(
+        "InfoPanels", "Bild: Seitenansicht von Wand, Astronaut und Seil."));
 }
 
 void RopeSetupView::BuildHead(QWidget* panel) {
@@ -58,32 +59,33 @@ void fillAccelerationPanel(SimulatorColumn& column, const QString& caption,
 } // namespace
 
 void FillEarthPanel(SimulatorColumn& column) {
-    fillAccelerationPanel(column, QStringLiteral("Erdbeschleunigung: "),
-                          QStringLiteral("g = 9,81 m/s^2"));
+    fillAccelerationPanel(column, QCoreApplication::translate("InfoPanels", "Erdbeschleunigung: "),
+                          QCoreApplication::translate("InfoPanels", "g = 9,81 m/s^2"));
 }
 
 void FillMoonPanel(SimulatorColumn& column) {
-    fillAccelerationPanel(column, QStringLiteral("Mondbeschleunigung:"),
-                          QStringLiteral("1/6 g = 1,635 m/s^2"));
+    fillAccelerationPanel(column, QCoreApplication::translate("InfoPanels", "Mondbeschleunigung:"),
+                          QCoreApplication::translate("InfoPanels", "1/6 g = 1,635 m/s^2"));
 }
 
 QLineEdit* FillSpringPanel(SimulatorColumn& column, ParameterSlider& springConstant) {
     QWidget* panel = panelOf(column);
     const QFont font = LayoutFont(13);
-    MakeLabel(panel, QStringLiteral("springMass"), {16, 24}, QStringLiteral("Masse = 120 kg"),
-              font);
-    MakeLabel(panel, QStringLiteral("springTitle"), {16, 48}, QStringLiteral("Schraubenfeder"),
-              font);
-    MakeLabel(panel, QStringLiteral("springSoftEnd"), {16, 64}, QStringLiteral("weich"), font);
+    MakeLabel(panel, QStringLiteral("springMass"), {16, 24},
+              QCoreApplication::translate("InfoPanels", "Masse = 120 kg"), font);
+    MakeLabel(panel, QStringLiteral("springTitle"), {16, 48}, SimulatorName(column.kind()), font);
+    MakeLabel(panel, QStringLiteral("springSoftEnd"), {16, 64},
+              QCoreApplication::translate("InfoPanels", "weich"), font);
     MakeLabel(panel, QStringLiteral("springConstantCaption"), {64, 96},
-              QStringLiteral("Federkonstante"), font);
-    MakeLabel(panel, QStringLiteral("springConstantUnit"), {88, 112}, QStringLiteral("in N/m"),
-              font);
-    MakeLabel(panel, QStringLiteral("preStretchCaption"), {72, 184}, QStringLiteral("Verlängerung"),
-              font);
-    MakeLabel(panel, QStringLiteral("preStretchUnit"), {72, 200}, QStringLiteral("der Feder in m"),
-              font);
-    MakeLabel(panel, QStringLiteral("springHardEnd"), {16, 296}, QStringLiteral("hart"), font);
+              QCoreApplication::translate("InfoPanels", "Federkonstante"), font);
+    MakeLabel(panel, QStringLiteral("springConstantUnit"), {88, 112},
+              QCoreApplication::translate("InfoPanels", "in N/m"), font);
+    MakeLabel(panel, QStringLiteral("preStretchCaption"), {72, 184},
+              QCoreApplication::translate("InfoPanels", "Verlängerung"), font);
+    MakeLabel(panel, QStringLiteral("preStretchUnit"), {72, 200},
+              QCoreApplication::translate("InfoPanels", "der Feder in m"), font);
+    MakeLabel(panel, QStringLiteral("springHardEnd"), {16, 296},
+              QCoreApplication::translate("InfoPanels", "hart"), font);
     column.BuildPanelClose();
     springConstant.BuildBar(panel, QStringLiteral("springConstant"), Qt::Vertical,
                             {24, 88, 9, 201});
@@ -97,25 +99,25 @@ void FillCounterweightPanel(SimulatorColumn& column) {
     QWidget* panel = panelOf(column);
     const QFont font = LayoutFont(11);
     MakeLabel(panel, QStringLiteral("astronautMass"), {8, 40},
-              QStringLiteral("Masse des Astronauten:  M"), font);
+              QCoreApplication::translate("InfoPanels", "Masse des Astronauten:  M"), font);
     MakeLabel(panel, QStringLiteral("counterweightMassCaption"), {8, 64},
-              QStringLiteral("Masse des "), font);
+              QCoreApplication::translate("InfoPanels", "Masse des "), font);
     MakeLabel(panel, QStringLiteral("counterweightMass"), {8, 80},
-              QStringLiteral("Gegengewichts: 5/6*M"), font);
+              QCoreApplication::translate("InfoPanels", "Gegengewichts: 5/6*M"), font);
     MakeLabel(panel, QStringLiteral("accelerationCaption"), {8, 112},
-              QStringLiteral("Beschleunigung der"), font);
+              QCoreApplication::translate("InfoPanels", "Beschleunigung der"), font);
     MakeLabel(panel, QStringLiteral("acceleration"), {8, 128},
-              QStringLiteral("Gesamtmasse:  1/11*g"), font);
+              QCoreApplication::translate("InfoPanels", "Gesamtmasse:  1/11*g"), font);
     column.BuildPanelClose();
 }
 
 void FillRopePanel(SimulatorColumn& column, ParameterSlider& ropeLength, RopeSetupView& view) {
     QWidget* panel = panelOf(column);
     view.Build(panel);
-    MakeLabel(panel, QStringLiteral("ropeLengthCaption"), {16, 432}, QStringLiteral("Seillänge "),
-              LayoutFont(13));
-    MakeLabel(panel, QStringLiteral("ropeLengthUnit"), {16, 448}, QStringLiteral("(in Metern)"),
-              LayoutFont(11));
+    MakeLabel(panel, QStringLiteral("ropeLengthCaption"), {16, 432},
+              QCoreApplication::translate("InfoPanels", "Seillänge "), LayoutFont(13));
+    MakeLabel(panel, QStringLiteral("ropeLengthUnit"), {16, 448},
+              QCoreApplication::translate("InfoPanels", "(in Metern)"), LayoutFont(11));
     view.BuildHead(panel);
     column.BuildPanelClose();
     ropeLength.BuildBar(panel, QStringLiteral("ropeLength"), Qt::Vertical, {24, 24, 9, 393});

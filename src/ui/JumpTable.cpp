@@ -1,26 +1,11 @@
 #include "JumpTable.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 
 namespace velquor::ui {
 
 using physics::SimulatorKind;
-
-QString SimulatorName(SimulatorKind kind) {
-    switch (kind) {
-    case SimulatorKind::Earth:
-        return QStringLiteral("Erde");
-    case SimulatorKind::Moon:
-        return QStringLiteral("Mond");
-    case SimulatorKind::Spring:
-        return QStringLiteral("Schraubenfeder");
-    case SimulatorKind::Counterweight:
-        return QStringLiteral("Gegengewicht");
-    case SimulatorKind::Rope:
-        return QStringLiteral("Seil");
-    }
-    return {};
-}
 
 namespace {
 
@@ -49,15 +34,15 @@ enum Column { Number, Simulator, Start, LaunchSpeed, TimeStep, Spring, Rope, Tim
 } // namespace
 
 QStringList JumpTableHeader() {
-    return {QStringLiteral("Nr."),
-            QStringLiteral("Simulator"),
-            QStringLiteral("Start"),
-            QStringLiteral("Absprung (m/s)"),
-            QStringLiteral("Zeitschritt (s)"),
-            QStringLiteral("Federkonstante (N/m)"),
-            QStringLiteral("Seillänge (m)"),
-            QStringLiteral("Flugzeit (s)"),
-            QStringLiteral("Sprunghöhe (m)")};
+    return {QCoreApplication::translate("JumpTable", "Nr."),
+            QCoreApplication::translate("JumpTable", "Simulator"),
+            QCoreApplication::translate("JumpTable", "Start"),
+            QCoreApplication::translate("JumpTable", "Absprung (m/s)"),
+            QCoreApplication::translate("JumpTable", "Zeitschritt (s)"),
+            QCoreApplication::translate("JumpTable", "Federkonstante (N/m)"),
+            QCoreApplication::translate("JumpTable", "Seillänge (m)"),
+            QCoreApplication::translate("JumpTable", "Flugzeit (s)"),
+            QCoreApplication::translate("JumpTable", "Sprunghöhe (m)")};
 }
 
 QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& locale) {
@@ -67,7 +52,8 @@ QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& local
     case Simulator:
         return SimulatorName(r.kind);
     case Start:
-        return r.joint ? QStringLiteral("gemeinsam") : QStringLiteral("einzeln");
+        return r.joint ? QCoreApplication::translate("JumpTable", "gemeinsam")
+                       : QCoreApplication::translate("JumpTable", "einzeln");
     case LaunchSpeed:
         return locale.toString(r.settings.launchSpeed, 'f', 1);
     case TimeStep:
@@ -132,7 +118,8 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
     const CsvStyle style = CsvStyleFor(locale);
     QLocale numbers = style.numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = QStringLiteral("Zeit (s)") + style.separator + QStringLiteral("Höhe (m)\n");
+    QString text = QCoreApplication::translate("JumpTable", "Zeit (s)") + style.separator +
+                   QCoreApplication::translate("JumpTable", "Höhe (m)\n");
     text.reserve(static_cast<qsizetype>(samples.size()) * 40);
     for (const run::JumpSample& s : samples)
         text +=
@@ -144,12 +131,14 @@ bool SaveAtomically(const QString& path, const QByteArray& data, QString* why) {
     QSaveFile file(path);
     QString failure;
     if (!file.open(QIODevice::WriteOnly)) {
-        failure = QStringLiteral("Die Datei lässt sich dort nicht anlegen.");
+        failure =
+            QCoreApplication::translate("JumpTable", "Die Datei lässt sich dort nicht anlegen.");
     } else if (file.write(data) != data.size()) {
-        failure = QStringLiteral("Beim Schreiben trat ein Fehler auf.");
+        failure = QCoreApplication::translate("JumpTable", "Beim Schreiben trat ein Fehler auf.");
         file.cancelWriting();
     } else if (!file.commit()) {
-        failure = QStringLiteral("Die Datei ließ sich nicht fertigstellen.");
+        failure =
+            QCoreApplication::translate("JumpTable", "Die Datei ließ sich nicht fertigstellen.");
     }
     if (failure.isEmpty())
         return true;

@@ -2,6 +2,7 @@
 // The table of runs ("Messreihe") as text: cell by cell for the table on screen, whole
 // for the clipboard (tab-separated) and CSV files, and the atomic write of such a file.
 
+#include "ColumnTable.h"
 #include "physics/Simulation.h"
 #include "run/JumpRecorder.h"
 
@@ -15,9 +16,6 @@
 class QPointF;
 
 namespace velquor::ui {
-
-// The simulators' German names, as the legend and the table show them.
-QString SimulatorName(physics::SimulatorKind kind);
 
 // The table's columns: their headings, and the text of one jump in each, with numbers in
 // the user's locale and flight time and height exactly as the fields showed them.

@@ -4,6 +4,23 @@
 
 namespace velquor::ui {
 
+QString AuthorCredit() {
+    return QCoreApplication::translate("Layout", "© 2026 Velquor-Team");
+}
+
+QString WindowCaption() {
+    return QStringLiteral("Velquor       ") + AuthorCredit();
+}
+
+QString RealTimeMissedText() {
+    return QCoreApplication::translate("Layout", "Echtzeit nicht erreicht");
+}
+
+QString RealTimeMissedAdvice() {
+    return QCoreApplication::translate(
+        "Layout", "Echtzeit nicht erreicht: Simulationsgeschwindigkeit erhöhen");
+}
+
 QFont LayoutFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(pixelSize);

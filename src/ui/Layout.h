@@ -16,13 +16,13 @@ inline const QColor HintColour{0x80, 0x80, 0x80};
 // from the light faces of buttons, boxes and scroll bars.
 inline const QColor FocusColour{0x00, 0x3C, 0xB4};
 
-inline const QString AuthorCredit = QStringLiteral("© 2026 Velquor-Team");
-inline const QString WindowCaption = QStringLiteral("Velquor       ") + AuthorCredit;
+// The credit on the title page, and the window's caption, which carries it.
+QString AuthorCredit();
+QString WindowCaption();
 
 // Under the simulation-speed slider after a run that could not be paced in real time.
-inline const QString RealTimeMissedText = QStringLiteral("Echtzeit nicht erreicht");
-inline const QString RealTimeMissedAdvice =
-    QStringLiteral("Echtzeit nicht erreicht: Simulationsgeschwindigkeit erhöhen");
+QString RealTimeMissedText();
+QString RealTimeMissedAdvice();
 
 // The layout's fonts at their pixel sizes; missing families fall back to the nearest
 // installed ones (see InstallLayoutFonts).

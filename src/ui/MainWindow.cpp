@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -68,7 +69,7 @@ MainWindow::MainWindow(run::Model& model, QWidget* parent)
     InstallAccessibleInterfaces();
     InstallLayoutFonts();
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(WindowCaption);
+    setWindowTitle(WindowCaption());
     setFont(LayoutFont(11));
     paintWindowGrey(this);
     resize(geometry::ClientSize);
@@ -150,27 +151,15 @@ void MainWindow::BuildParts() {
 
     for (SimulatorColumn* c : columns_)
         c->NameForScreenReaders();
-    slider(Slider::SpringConstant)
-        .bar()
-        ->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
-    slider(Slider::RopeLength)
-        .bar()
-        ->setAccessibleName(QStringLiteral("Seillänge, oben lang, unten kurz"));
+    slider(Slider::SpringConstant).bar()->setAccessibleName(tr("Federkonstante in N/m"));
+    slider(Slider::RopeLength).bar()->setAccessibleName(tr("Seillänge, oben lang, unten kurz"));
     // The sliders' values and their units' descriptions come from SliderUnits.
-    slider(Slider::TakeOffSpeed)
-        .bar()
-        ->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit"));
-    slider(Slider::SimulationSpeed)
-        .bar()
-        ->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
-    slider(Slider::SpringConstant)
-        .field()
-        ->setAccessibleName(QStringLiteral("Federkonstante in N/m"));
-    preStretch_->setAccessibleName(QStringLiteral("Verlängerung der Feder in m"));
-    slider(Slider::RopeLength).field()->setAccessibleName(QStringLiteral("Seillänge in Metern"));
-    slider(Slider::TakeOffSpeed)
-        .field()
-        ->setAccessibleName(QStringLiteral("Absprung-Geschwindigkeit in m/s"));
+    slider(Slider::TakeOffSpeed).bar()->setAccessibleName(tr("Absprung-Geschwindigkeit"));
+    slider(Slider::SimulationSpeed).bar()->setAccessibleName(tr("Simulationsgeschwindigkeit"));
+    slider(Slider::SpringConstant).field()->setAccessibleName(tr("Federkonstante in N/m"));
+    preStretch_->setAccessibleName(tr("Verlängerung der Feder in m"));
+    slider(Slider::RopeLength).field()->setAccessibleName(tr("Seillänge in Metern"));
+    slider(Slider::TakeOffSpeed).field()->setAccessibleName(tr("Absprung-Geschwindigkeit in m/s"));
 }
 
 // The scene's picture and, below it, each column's result fields with their units.
@@ -188,16 +177,16 @@ void MainWindow::BuildScenePanel() {
     sceneView_ =
         Named(new ScenePaintBox(scenePanel_, model_.scene.presented()), QStringLiteral("scene"));
     sceneView_->setGeometry(0, 0, scene::SceneWidth, scene::SceneHeight);
-    sceneView_->setAccessibleName(QStringLiteral("Sprungszene"));
+    sceneView_->setAccessibleName(tr("Sprungszene"));
     sceneView_->setAccessibleDescription(
-        QStringLiteral("Bild: fünf Strichfiguren, von links Erde, Mond, Schraubenfeder, "
-                       "Gegengewicht und Seil, hocken am Boden oder springen."));
+        tr("Bild: fünf Strichfiguren, von links Erde, Mond, Schraubenfeder, "
+           "Gegengewicht und Seil, hocken am Boden oder springen."));
 
     // The captions stand left of the Earth column's fields.
     const QFont captionFont = LayoutFont(13, true);
-    MakeLabel(scenePanel_, QStringLiteral("timeCaption"), {72, geometry::TimeUnitTop},
-              QStringLiteral("Zeit"), captionFont, White);
-    MakeLabel(scenePanel_, QStringLiteral("heightCaption"), {16, 586}, QStringLiteral("Sprunghöhe"),
+    MakeLabel(scenePanel_, QStringLiteral("timeCaption"), {72, geometry::TimeUnitTop}, tr("Zeit"),
+              captionFont, White);
+    MakeLabel(scenePanel_, QStringLiteral("heightCaption"), {16, 586}, tr("Sprunghöhe"),
               captionFont, White);
     // A white line between two neighbouring columns, from the scene's floor down.
     for (int i = 0; i + 1 < physics::SimulatorCount; ++i) {
@@ -242,6 +231,11 @@ void MainWindow::ConnectParts() {
         connect(c, &SimulatorColumn::closeRequested, this, [this, kind] { CloseColumn(kind); });
     }
     connect(strip_->jointStart(), &QPushButton::clicked, this, &MainWindow::StartJointRun);
+    for (SimulatorColumn* c : columns_)
+        connect(c->jointStartBox(), &QCheckBox::toggled, this, [this](bool ticked) {
+            if (ticked)
+                strip_->ShowNoJumperTicked(false);
+        });
     connect(strip_->quit(), &QPushButton::clicked, this, &MainWindow::Quit);
     connect(strip_->showTitlePage(), &QPushButton::clicked, this, &MainWindow::ShowTitlePage);
     connect(strip_->openHint(), &QPushButton::clicked, this, &MainWindow::OpenHint);
@@ -361,8 +355,27 @@ void MainWindow::SetKeyboardOrder() {
             if (inner->focusPolicy() & Qt::TabFocus)
                 chain.append(inner);
     }
+    // Reading order where the order of building differs from it: the boxes before the
+    // button that starts them, and the middle column of the speed panel ("Justieren" above
+    // "Echtzeit") before "Info" and "ENDE".
+    const auto moveAfter = [&chain](QWidget* moved, QWidget* anchor) {
+        chain.removeOne(moved);
+        chain.insert(chain.indexOf(anchor) + 1, moved);
+    };
+    moveAfter(strip_->jointStart(), columns_.back()->jointStartBox());
+    moveAfter(strip_->openHint(), slider(Slider::SimulationSpeed).bar());
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // In the chain in their place, but Tab stops only while they hold a result.
+    for (SimulatorColumn* c : columns_)
+        for (run::ResultField field : {run::ResultField::Time, run::ResultField::Height})
+            TakeTabStopWithResult(c->resultField(field));
+}
+
+// A blank result field is no place for a sighted keyboard user to stop; a screen reader
+// finds it all the same, since it reads the controls rather than the focus chain.
+void MainWindow::TakeTabStopWithResult(QLineEdit* field) {
+    field->setFocusPolicy(field->text().trimmed().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 QList<QWidget*> MainWindow::RunStartingControls() const {
@@ -537,8 +550,14 @@ void MainWindow::RunJump(SimulatorKind kind) {
     RunThenHonourClose([this, kind] { model_.runs.RunSingleJump(kind); });
 }
 
+// With no box ticked there is nothing to start: the note says so, and the results shown
+// stay as they are.
 void MainWindow::StartJointRun() {
-    RunThenHonourClose([this] { model_.runs.StartJointRun(); });
+    const bool anyTicked = std::any_of(columns_.begin(), columns_.end(),
+                                       [](const SimulatorColumn* c) { return c->IsSelected(); });
+    strip_->ShowNoJumperTicked(!anyTicked);
+    if (anyTicked)
+        RunThenHonourClose([this] { model_.runs.StartJointRun(); });
 }
 
 // ---- RunHost ---------------------------------------------------------------------------
@@ -574,7 +593,8 @@ void MainWindow::SetResultText(SimulatorKind kind, run::ResultField field, const
     QLineEdit* edit = column(kind).resultField(field);
     const bool changed = edit->text() != text;
     edit->setText(text); // Qt announces the new text itself
-    if (changed)         // the same result written again is no news
+    TakeTabStopWithResult(edit);
+    if (changed) // the same result written again is no news
         AnnounceNewValue(edit);
 }
 
@@ -583,9 +603,8 @@ void MainWindow::ShowComputerTime(std::optional<double> seconds) {
         strip_->ShowComputerTime(run::BlankResult);
         return;
     }
-    strip_->ShowComputerTime(QStringLiteral("Computerzeit für Mondsprung: ") +
-                             run::FormatResult(*seconds, DecimalSeparator()) +
-                             QStringLiteral(" s"));
+    strip_->ShowComputerTime(tr("Computerzeit für Mondsprung: %1 s")
+                                 .arg(run::FormatResult(*seconds, DecimalSeparator())));
 }
 
 void MainWindow::ShowSimulatedTime(std::optional<double> seconds) {
@@ -658,11 +677,11 @@ void MainWindow::ConnectDiagram() {
         if (diagram_ != nullptr)
             diagram_->RefreshLater();
     };
-    diagramAction_ = new QAction(QStringLiteral("Diagramm und Messreihe…"), this);
+    diagramAction_ = new QAction(tr("Diagramm und Messreihe…"), this);
     diagramAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(diagramAction_); // the shortcut works anywhere in the window
     connect(diagramAction_, &QAction::triggered, this, &MainWindow::ShowDiagram);
-    copyResultsAction_ = new QAction(QStringLiteral("Ergebnisse kopieren"), this);
+    copyResultsAction_ = new QAction(tr("Ergebnisse kopieren"), this);
     connect(copyResultsAction_, &QAction::triggered, this, &MainWindow::CopyResults);
 
     auto* menu = new QMenu(this);
@@ -695,8 +714,7 @@ void MainWindow::ShowDiagram() {
 
 void MainWindow::CopyResults() {
     TableText table;
-    table.header = {QStringLiteral("Simulator"), QStringLiteral("Flugzeit (s)"),
-                    QStringLiteral("Sprunghöhe (m)")};
+    table.header = {tr("Simulator"), tr("Flugzeit (s)"), tr("Sprunghöhe (m)")};
     for (SimulatorKind kind : physics::AllKinds) {
         const SimulatorColumn& c = column(kind);
         table.rows.push_back({SimulatorName(kind),

@@ -8,6 +8,7 @@
 #include "run/Model.h"
 #include "run/RunHost.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ class SimulatorColumn;
 class TitlePage;
 
 class MainWindow : public QWidget, public run::RunHost {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
   public:
     explicit MainWindow(run::Model& model, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -110,6 +113,7 @@ class MainWindow : public QWidget, public run::RunHost {
     void BuildInfoPanels();
     void ConnectParts();
     void SetKeyboardOrder();
+    void TakeTabStopWithResult(QLineEdit* field);
     void ConnectDiagram();
     QList<QWidget*> RunStartingControls() const;
     // True while the focus is where disabling the run-starting controls put it.

@@ -2,6 +2,7 @@
 
 #include "LayoutKit.h"
 #include "ParameterText.h"
+#include "SliderUnits.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -31,6 +32,7 @@ QScrollBar* ParameterSlider::BuildBar(QWidget* panel, const QString& name,
     if (orientation == Qt::Horizontal)
         bar_->setInvertedControls(false);
     bar_->setProperty(SliderProperty, static_cast<int>(scale_.slider));
+    bar_->setToolTip(SliderToolTip(scale_.slider, scale_.start));
     return bar_;
 }
 
@@ -58,8 +60,11 @@ void ParameterSlider::ShowValue() {
 }
 
 void ParameterSlider::ShowValueText(const QString& text) {
-    if (field_ != nullptr)
-        field_->setText(text);
+    if (field_ == nullptr)
+        return;
+    field_->setText(text);
+    if (parse_)
+        emit accepted();
 }
 
 void ParameterSlider::StartReporting() {
@@ -71,19 +76,24 @@ void ParameterSlider::StartReporting() {
             emit moved(passed);
         }
         reported_ = position;
+        bar_->setToolTip(SliderToolTip(scale_.slider, position));
         ShowValueText(SliderFieldText(scale_, position, UserDecimalSeparator()));
         emit moved(position);
     });
 }
 
-// A typed value moves the slider; anything else gives way to the slider's value, so the
-// field never shows a value the next jump would not use.
+// A typed value moves the slider. Anything else stays in the field for the user to mend,
+// and is told of: the slider, and so the next jump, keeps the value it had.
 void ParameterSlider::TypedValueFinished() {
     if (!field_->isModified())
         return;
     field_->setModified(false);
     const std::optional<int> typed = parse_(field_->text());
-    if (typed && *typed != position()) {
+    if (!typed) {
+        emit rejected(field_->text());
+        return;
+    }
+    if (*typed != position()) {
         setPosition(*typed);
         return;
     }

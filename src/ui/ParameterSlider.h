@@ -33,7 +33,8 @@ class ParameterSlider : public QObject {
     QLineEdit* BuildField(QWidget* panel, const QString& name, QRect bounds, const QFont& font,
                           bool flat, bool editable);
     // A typed value that `parse` accepts (as a position) moves the slider; any other text
-    // gives way to the slider's value.
+    // stays, the slider keeps its place and `rejected` tells of it. Whatever the field
+    // shows next, typed and accepted or the slider's value, `accepted` tells of.
     void AcceptTyped(std::function<std::optional<int>(const QString&)> parse);
 
     const physics::SliderScale& scale() const { return scale_; }
@@ -53,6 +54,8 @@ class ParameterSlider : public QObject {
 
   signals:
     void moved(int position);
+    void rejected(const QString& typed);
+    void accepted();
 
   private:
     void TypedValueFinished();

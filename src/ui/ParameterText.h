@@ -10,7 +10,8 @@
 
 namespace velquor::ui {
 
-// The decimal separator of the user's locale, "." where the locale has none.
+// The decimal separator of the program's language (the default locale, app/Language.h),
+// "." where the locale has none.
 QString UserDecimalSeparator();
 
 // A value given as a whole number of 10^-decimals, written with at most that many
@@ -29,8 +30,12 @@ QString SliderFieldText(const physics::SliderScale& scale, int position,
                         const QString& decimalSeparator);
 
 // A typed take-off speed: a speed within the take-off slider's range (0 to 3 m/s) with at
-// most one decimal, either separator. Returns the slider position (tenths of m/s), or
-// nothing for any other text.
-std::optional<int> ParseTakeOffSpeed(const QString& text);
+// most one decimal, written with `decimalSeparator` or a point. Returns the slider
+// position (tenths of m/s), or nothing for any other text.
+std::optional<int> ParseTakeOffSpeed(const QString& text, const QString& decimalSeparator);
+
+// What a typed take-off speed may be, for the user who typed another: "Erlaubt: 0 bis
+// 3 m/s, z. B. 2,4".
+QString TakeOffSpeedRule();
 
 } // namespace velquor::ui

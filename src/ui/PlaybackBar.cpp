@@ -25,10 +25,10 @@ struct Tempo {
 
 // Real time first: the tempo at start.
 constexpr std::array<Tempo, 4> Tempi{{
-    {1, "Echtzeit 1 : 1"},
-    {2, "Zeitlupe 1 : 2"},
-    {5, "Zeitlupe 1 : 5"},
-    {10, "Zeitlupe 1 : 10"},
+    {1, QT_TRANSLATE_NOOP("velquor::ui::PlaybackBar", "Echtzeit 1 : 1")},
+    {2, QT_TRANSLATE_NOOP("velquor::ui::PlaybackBar", "Zeitlupe 1 : 2")},
+    {5, QT_TRANSLATE_NOOP("velquor::ui::PlaybackBar", "Zeitlupe 1 : 5")},
+    {10, QT_TRANSLATE_NOOP("velquor::ui::PlaybackBar", "Zeitlupe 1 : 10")},
 }};
 
 const QColor BarColour{0x55, 0x55, 0x55};
@@ -53,34 +53,36 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     palette.setColor(QPalette::Window, BarColour);
     setPalette(palette);
     setFixedHeight(BarHeight);
-    setAccessibleName(QStringLiteral("Wiedergabe"));
+    setAccessibleName(tr("Wiedergabe"));
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(LeftMargin, 3, LeftMargin, 3);
     row->setSpacing(12);
 
     const auto button = [this, row](const char* name, const char* text, const char* tip) {
-        auto* b = Named(new QPushButton(QString::fromUtf8(text), this), QString::fromLatin1(name));
+        auto* b = Named(new QPushButton(tr(text), this), QString::fromLatin1(name));
         b->setFont(LayoutFont(11));
-        b->setToolTip(QString::fromUtf8(tip));
+        b->setToolTip(tr(tip));
         b->setEnabled(false);
         row->addWidget(b);
         return b;
     };
-    pause_ = button("pause", "Pause", "Den Sprung anhalten und fortsetzen (Taste P)");
-    singleStep_ =
-        button("singleStep", "Einzelschritt", "Angehalten: einen Schritt weiter (Taste E)");
-    replay_ = button("replay", "Wiederholen", "Den letzten Sprung noch einmal zeigen (Taste W)");
+    pause_ = button("pause", QT_TR_NOOP("Pause"),
+                    QT_TR_NOOP("Den Sprung anhalten und fortsetzen (Taste P)"));
+    singleStep_ = button("singleStep", QT_TR_NOOP("Einzelschritt"),
+                         QT_TR_NOOP("Angehalten: einen Schritt weiter (Taste E)"));
+    replay_ = button("replay", QT_TR_NOOP("Wiederholen"),
+                     QT_TR_NOOP("Den letzten Sprung noch einmal zeigen (Taste W)"));
 
     clock_ = Named(new QLabel(this), QStringLiteral("simulatedTime"));
     clock_->setFont(LayoutFont(12));
     SetTextColour(clock_, White);
     clock_->setMinimumWidth(clock_->fontMetrics().horizontalAdvance(ClockText(88.88, ",")) + 8);
     // No name of its own: a screen reader reads the time itself.
-    clock_->setAccessibleDescription(QStringLiteral("Simulierte Zeit des Sprungs"));
+    clock_->setAccessibleDescription(tr("Simulierte Zeit des Sprungs"));
     row->addWidget(clock_);
 
-    auto* label = Named(new QLabel(QStringLiteral("Tempo"), this), QStringLiteral("tempoCaption"));
+    auto* label = Named(new QLabel(tr("Tempo"), this), QStringLiteral("tempoCaption"));
     label->setFont(LayoutFont(11));
     SetTextColour(label, White);
     row->addWidget(label);
@@ -88,11 +90,10 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     tempo_ = Named(new QComboBox(this), QStringLiteral("tempo"));
     tempo_->setFont(LayoutFont(11));
     for (const Tempo& t : Tempi)
-        tempo_->addItem(QString::fromUtf8(t.text), t.factor);
-    tempo_->setAccessibleName(QStringLiteral("Tempo"));
-    tempo_->view()->setAccessibleName(QStringLiteral("Tempo")); // the list it drops down
-    tempo_->setAccessibleDescription(
-        QStringLiteral("Wie langsam ein Sprung mit „Echtzeit“ abläuft"));
+        tempo_->addItem(tr(t.text), t.factor);
+    tempo_->setAccessibleName(tr("Tempo"));
+    tempo_->view()->setAccessibleName(tr("Tempo")); // the list it drops down
+    tempo_->setAccessibleDescription(tr("Wie langsam ein Sprung mit „Echtzeit“ abläuft"));
     label->setBuddy(tempo_);
     connect(tempo_, &QComboBox::activated, this, [this] {
         if (SlowMotionFactor() > 1)
@@ -101,37 +102,37 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     row->addWidget(tempo_);
 
     const auto box = [this, row](const char* name, const char* text, const char* tip) {
-        auto* b = Named(new QCheckBox(QString::fromUtf8(text), this), QString::fromLatin1(name));
+        auto* b = Named(new QCheckBox(tr(text), this), QString::fromLatin1(name));
         b->setFont(LayoutFont(11));
         // The caption in white on the bar; the tick keeps its dark colour on the white box.
         QPalette colours = b->palette();
         colours.setColor(QPalette::WindowText, White);
         b->setPalette(colours);
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setAccessibleDescription(QString::fromUtf8(tip));
+        b->setToolTip(tr(tip));
+        b->setAccessibleDescription(tr(tip));
         row->addWidget(b);
         return b;
     };
-    heightScale_ = box("heightScale", "Höhenskala",
-                       "Eine Skala in Metern am linken Rand des Bildes und unter jeder Spalte "
-                       "die Bodenlinie");
-    trail_ = box("trail", "Spur",
-                 "Alle 0,1 s Simulationszeit eine blasse Marke neben jedem Springer in der "
-                 "Luft, auf seiner Höhe; gelöscht beim nächsten Start");
+    heightScale_ = box("heightScale", QT_TR_NOOP("Höhenskala"),
+                       QT_TR_NOOP("Eine Skala in Metern am linken Rand des Bildes und unter "
+                                  "jeder Spalte die Bodenlinie"));
+    trail_ = box("trail", QT_TR_NOOP("Spur"),
+                 QT_TR_NOOP("Alle 0,1 s Simulationszeit eine blasse Marke neben jedem Springer "
+                            "in der Luft, auf seiner Höhe; gelöscht beim nächsten Start"));
     row->addStretch(1);
 }
 
 void PlaybackBar::ShowPlayback(run::Playback state) {
     using run::Playback;
     const bool paused = state == Playback::Paused;
-    pause_->setText(paused ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+    pause_->setText(paused ? tr("Weiter") : tr("Pause"));
     pause_->setEnabled(state == Playback::Pausable || paused);
     singleStep_->setEnabled(paused);
     replay_->setEnabled(state == Playback::Replayable);
     // Said to a screen reader with the bar: what the jump is doing now.
     flying_ = state == Playback::Pausable || state == Playback::Running;
-    setAccessibleDescription(paused    ? QStringLiteral("Sprung angehalten")
-                             : flying_ ? QStringLiteral("Sprung läuft")
+    setAccessibleDescription(paused    ? tr("Sprung angehalten")
+                             : flying_ ? tr("Sprung läuft")
                                        : QString());
     // Paused or ended, the clock reads the run's time exactly.
     ShowClockText();

@@ -31,21 +31,20 @@ SimulationSpeedHint::SimulationSpeedHint(QWidget* window) : QObject(window) {
     colours.setColor(QPalette::WindowText, Black); // the frame
     text_->setPalette(colours);
     text_->document()->setDocumentMargin(2);
-    text_->setPlainText(
-        QStringLiteral("Um die Bewegungsabläufe in realer Geschwindigkeit ablaufen \n"
-                       "zu lassen, können Sie die Simulationsgeschwindigkeit so \n"
-                       "einstellen, dass bei einem Mondsprung die angezeigte \n"
-                       "Computerzeit für den Sprung mit der berechneten Zeit ungefähr \n"
-                       "übereinstimmt.\n"
-                       "Ist die Computerzeit länger als die Flugzeit, schieben Sie \n"
-                       "den Regler nach rechts, sonst nach links – oder kreuzen \n"
-                       "Sie „Echtzeit“ an."));
+    text_->setPlainText(tr("Um die Bewegungsabläufe in realer Geschwindigkeit ablaufen \n"
+                           "zu lassen, können Sie die Simulationsgeschwindigkeit so \n"
+                           "einstellen, dass bei einem Mondsprung die angezeigte \n"
+                           "Computerzeit für den Sprung mit der berechneten Zeit ungefähr \n"
+                           "übereinstimmt.\n"
+                           "Ist die Computerzeit länger als die Flugzeit, schieben Sie \n"
+                           "den Regler nach rechts, sonst nach links – oder kreuzen \n"
+                           "Sie „Echtzeit“ an."));
     close_ = MakeButton(panel_, QStringLiteral("closeHint"), {400, 8, 27, 25}, QStringLiteral("X"),
                         LayoutFont(19, true));
     panel_->hide();
 
-    close_->setAccessibleName(QStringLiteral("Hinweis schließen"));
-    text_->setAccessibleName(QStringLiteral("Hinweis zur Simulationsgeschwindigkeit"));
+    close_->setAccessibleName(tr("Hinweis schließen"));
+    text_->setAccessibleName(tr("Hinweis zur Simulationsgeschwindigkeit"));
 }
 
 bool SimulationSpeedHint::IsShown() const {

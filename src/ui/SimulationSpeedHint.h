@@ -2,6 +2,7 @@
 // The hint behind "Justieren": how to set the simulation speed so that the animation runs
 // in real time. It takes the focus while it is up, so that a screen reader reads it.
 
+#include <QCoreApplication>
 #include <QObject>
 
 class QPlainTextEdit;
@@ -13,6 +14,8 @@ namespace velquor::ui {
 class Panel;
 
 class SimulationSpeedHint : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(SimulationSpeedHint)
+
   public:
     // Built hidden, over the scene.
     explicit SimulationSpeedHint(QWidget* window);

@@ -27,7 +27,7 @@ void SimulatorColumn::BuildStartButton(QWidget* window) {
     const int left = geometry::ColumnCentreInWindow(kind()) + geometry::StartButtonFromCentre;
     start_ = MakeButton(window, ObjectName("Start"),
                         QRect(QPoint(left, geometry::ColumnButtonTop), geometry::StartButtonSize),
-                        QString::fromUtf8(entry_.caption), LayoutFont(13));
+                        StartCaption(kind()), LayoutFont(13));
     connect(start_, &QPushButton::clicked, this, &SimulatorColumn::startRequested);
 }
 
@@ -87,19 +87,20 @@ void SimulatorColumn::BuildJointStartBox(QWidget* jointStartPanel, bool ticked) 
 
 void SimulatorColumn::NameForScreenReaders() {
     const QString name = SimulatorName(kind());
-    time_->setAccessibleName(QStringLiteral("Flugzeit ") + name);
-    height_->setAccessibleName(QStringLiteral("Sprunghöhe ") + name);
+    time_->setAccessibleName(tr("Flugzeit %1").arg(name));
+    height_->setAccessibleName(tr("Sprunghöhe %1").arg(name));
     time_->setAccessibleDescription(
-        QStringLiteral("Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu "
-                       "angesagt"));
+        tr("Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu angesagt"));
     height_->setAccessibleDescription(
-        QStringLiteral("Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu "
-                       "angesagt"));
+        tr("Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu angesagt"));
     MarkAsLiveStatus(time_);
     MarkAsLiveStatus(height_);
-    jointStart_->setAccessibleName(name + QStringLiteral(" beim gemeinsamen Start"));
-    info_->setAccessibleName(QStringLiteral("Info ") + name);
-    const QString closeName = QStringLiteral("Info ") + name + QStringLiteral(" schließen");
+    jointStart_->setAccessibleName(tr("%1 beim gemeinsamen Start").arg(name));
+    // The boxes carry no text of their own: their place under the columns says which is
+    // which, and the tooltip says it in words.
+    jointStart_->setToolTip(tr("Beim gemeinsamen Start mitspringen: %1").arg(name));
+    info_->setAccessibleName(tr("Info %1").arg(name));
+    const QString closeName = tr("Info %1 schließen").arg(name);
     panelClose_->setAccessibleName(closeName);
     columnClose_->setAccessibleName(closeName);
 }

@@ -1,5 +1,6 @@
 #include "SliderUnits.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QScrollBar>
 
@@ -12,18 +13,25 @@ namespace {
 
 // In the order of physics::Slider.
 const std::array<SliderUnit, physics::SliderCount> Units = {{
-    {&physics::SpringConstantScale, "Wert in Newton pro Meter (N/m)"},
-    {&physics::RopeLengthScale, "Wert in Metern (m)"},
-    {&physics::TakeOffSpeedScale, "Wert in Metern pro Sekunde (m/s)"},
+    {&physics::SpringConstantScale,
+     QT_TRANSLATE_NOOP("SliderUnits", "Wert in Newton pro Meter (N/m)")},
+    {&physics::RopeLengthScale, QT_TRANSLATE_NOOP("SliderUnits", "Wert in Metern (m)")},
+    {&physics::TakeOffSpeedScale,
+     QT_TRANSLATE_NOOP("SliderUnits", "Wert in Metern pro Sekunde (m/s)")},
     {&physics::SimulationSpeedScale,
-     "Zeitschritt der Rechnung in Millisekunden (ms); ein größerer Schritt lässt die "
-     "Simulation schneller laufen"},
+     QT_TRANSLATE_NOOP("SliderUnits",
+                       "Zeitschritt der Rechnung in Millisekunden (ms); ein größerer "
+                       "Schritt lässt die Simulation schneller laufen")},
 }};
 
 } // namespace
 
 const SliderUnit& UnitOf(physics::Slider slider) {
     return Units[static_cast<std::size_t>(slider)];
+}
+
+QString DescriptionOf(const SliderUnit& unit) {
+    return QCoreApplication::translate("SliderUnits", unit.description);
 }
 
 double QuantityAt(const SliderUnit& unit, int position) {
@@ -46,6 +54,28 @@ QString QuantityText(const SliderUnit& unit, int position) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(QuantityAt(unit, position), 'g', 15) + QLatin1Char(' ') +
            QString::fromUtf8(unit.scale->unit);
+}
+
+QString SliderToolTip(physics::Slider slider, int position) {
+    const QString value = QuantityText(UnitOf(slider), position);
+    switch (slider) {
+    case physics::Slider::SpringConstant:
+        return QCoreApplication::translate("SliderUnits", "Federkonstante: %1 – oben weich, "
+                                                          "unten hart")
+            .arg(value);
+    case physics::Slider::RopeLength:
+        return QCoreApplication::translate("SliderUnits", "Seillänge: %1 – oben lang, unten kurz")
+            .arg(value);
+    case physics::Slider::TakeOffSpeed:
+        return QCoreApplication::translate("SliderUnits", "Absprung-Geschwindigkeit: %1")
+            .arg(value);
+    case physics::Slider::SimulationSpeed:
+        return QCoreApplication::translate("SliderUnits",
+                                           "Zeitschritt der Rechnung: %1 – nach rechts größer, "
+                                           "die Simulation läuft schneller")
+            .arg(value);
+    }
+    return value;
 }
 
 } // namespace velquor::ui

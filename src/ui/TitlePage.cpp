@@ -17,16 +17,16 @@ TitlePage::TitlePage(QWidget* window) : QObject(window), window_(window) {
     picture_ = Named(new PictureBox(panel_, [](QPainter& painter) { PaintTitlePicture(painter); }),
                      QStringLiteral("titlePicture"));
     picture_->setGeometry(13, 8, 966, 647);
-    MakeLabel(panel_, QStringLiteral("authorCredit"), {832, 688}, AuthorCredit, LayoutFont(13),
+    MakeLabel(panel_, QStringLiteral("authorCredit"), {832, 688}, AuthorCredit(), LayoutFont(13),
               White);
     enter_ = MakeButton(panel_, QStringLiteral("enterSimulation"), {440, 670, 139, 29},
-                        QStringLiteral("Zur Simulation"), LayoutFont(13, true));
+                        tr("Zur Simulation"), LayoutFont(13, true));
     SetTextColour(enter_, Black);
 
-    picture_->setAccessibleName(QStringLiteral("Titelbild"));
+    picture_->setAccessibleName(tr("Titelbild"));
     picture_->setAccessibleDescription(
-        QStringLiteral("Mechanische Simulatoren für das Astronautentraining: Schraubenfeder, "
-                       "Gegengewicht und Seil."));
+        tr("Mechanische Simulatoren für das Astronautentraining: Schraubenfeder, "
+           "Gegengewicht und Seil."));
     // The page's own panel: the connection ends with it.
     connect(qApp, &QApplication::focusChanged, panel_,
             [this](QWidget*, QWidget* now) { KeepFocus(now); });

@@ -3,6 +3,7 @@
 // Simulation". While it is up it lies over everything and keeps the keyboard among its
 // own controls.
 
+#include <QCoreApplication>
 #include <QObject>
 
 class QPushButton;
@@ -14,6 +15,8 @@ class Panel;
 class PictureBox;
 
 class TitlePage : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(TitlePage)
+
   public:
     // Built over everything else of `window`, shown.
     explicit TitlePage(QWidget* window);

@@ -3,6 +3,7 @@
 #include "physics/Constants.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -309,19 +310,24 @@ struct BoxContent {
 
 const std::array<BoxContent, 3>& boxContents() {
     static const std::array<BoxContent, 3> contents{{
-        {QStringLiteral("Schraubenfeder"),
-         QStringLiteral("Eine lange Schraubenfeder hängt an einem Träger und hält den "
-                        "Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines "
-                        "Gewichts trägt. Weil sie so lang ist, ändert sich ihre Kraft beim "
-                        "Sprung nur wenig.")},
-        {QStringLiteral("Gegengewicht"),
-         QStringLiteral("Ein Seil läuft über eine Rolle: an einem Ende hängt der Astronaut, am "
-                        "anderen ein Gegengewicht mit 5/6 seiner Masse. Beim Sprung muss er das "
-                        "Gegengewicht mitbewegen, deshalb ist er träger als auf dem Mond.")},
-        {QStringLiteral("Seil (Pendel)"),
-         QStringLiteral("Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein "
-                        "Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt "
-                        "(sin = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.")},
+        {QCoreApplication::translate("TitlePicture", "Schraubenfeder"),
+         QCoreApplication::translate(
+             "TitlePicture", "Eine lange Schraubenfeder hängt an einem Träger und hält den "
+                             "Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines "
+                             "Gewichts trägt. Weil sie so lang ist, ändert sich ihre Kraft beim "
+                             "Sprung nur wenig.")},
+        {QCoreApplication::translate("TitlePicture", "Gegengewicht"),
+         QCoreApplication::translate(
+             "TitlePicture",
+             "Ein Seil läuft über eine Rolle: an einem Ende hängt der Astronaut, am "
+             "anderen ein Gegengewicht mit 5/6 seiner Masse. Beim Sprung muss er das "
+             "Gegengewicht mitbewegen, deshalb ist er träger als auf dem Mond.")},
+        {QCoreApplication::translate("TitlePicture", "Seil (Pendel)"),
+         QCoreApplication::translate(
+             "TitlePicture",
+             "Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein "
+             "Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt "
+             "(sin = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.")},
     }};
     return contents;
 }
@@ -360,22 +366,26 @@ TitleLayout LayoutTitlePicture() {
 
     layout.texts.push_back(
         pageText(TitleTextKind::Heading, -1,
-                 QStringLiteral("Mechanische Simulatoren für das Astronautentraining"),
+                 QCoreApplication::translate("TitlePicture",
+                                             "Mechanische Simulatoren für das Astronautentraining"),
                  pageFont(30, true), Wrap, {Margin, HeadingTop, ContentWidth, HeadingHeight}));
     layout.texts.push_back(pageText(
         TitleTextKind::Paragraph, -1,
-        QStringLiteral("Auf dem Mond ist die Schwerkraft nur ein Sechstel so groß wie auf der "
-                       "Erde. Damit Astronauten schon auf der Erde ein Gefühl dafür bekommen, "
-                       "wie man sich auf dem Mond bewegt und vor allem, wie man dort springt, "
-                       "wurden mechanische Konstruktionen erdacht, die ihnen fünf Sechstel "
-                       "ihres Gewichts abnehmen."),
+        QCoreApplication::translate(
+            "TitlePicture", "Auf dem Mond ist die Schwerkraft nur ein Sechstel so groß wie auf der "
+                            "Erde. Damit Astronauten schon auf der Erde ein Gefühl dafür bekommen, "
+                            "wie man sich auf dem Mond bewegt und vor allem, wie man dort springt, "
+                            "wurden mechanische Konstruktionen erdacht, die ihnen fünf Sechstel "
+                            "ihres Gewichts abnehmen."),
         pageFont(16), Wrap, {Margin, FirstParagraphTop, ContentWidth, FirstParagraphHeight}));
     layout.texts.push_back(pageText(
         TitleTextKind::Paragraph, -1,
-        QStringLiteral("Dieses Programm simuliert die Bewegung bei drei solchen Vorschlägen und "
-                       "stellt einen senkrechten Sprung darin demselben Sprung auf der Erde und "
-                       "auf dem Mond gegenüber. Rechtsklick auf die Szene oder Strg+D: "
-                       "Diagramm und Messreihe."),
+        QCoreApplication::translate(
+            "TitlePicture",
+            "Dieses Programm simuliert die Bewegung bei drei solchen Vorschlägen und "
+            "stellt einen senkrechten Sprung darin demselben Sprung auf der Erde und "
+            "auf dem Mond gegenüber. Rechtsklick auf die Szene oder Strg+D: "
+            "Diagramm und Messreihe."),
         pageFont(16), Wrap, {Margin, SecondParagraphTop, ContentWidth, SecondParagraphHeight}));
 
     for (int box = 0; box < 3; ++box) {
@@ -400,7 +410,8 @@ TitleLayout LayoutTitlePicture() {
     };
     label(1, QStringLiteral("120 kg"), AstronautMassLabel, Qt::AlignRight | Qt::AlignVCenter);
     label(1, QStringLiteral("100 kg"), CounterweightMassLabel, Qt::AlignLeft | Qt::AlignVCenter);
-    label(2, QStringLiteral("φ ≈ 9,6°"), AngleLabel, Qt::AlignRight | Qt::AlignVCenter);
+    label(2, QCoreApplication::translate("TitlePicture", "φ ≈ 9,6°"), AngleLabel,
+          Qt::AlignRight | Qt::AlignVCenter);
     return layout;
 }
 

@@ -44,8 +44,11 @@ FlatLineEdit::FlatLineEdit(QWidget* parent) : QLineEdit(parent) {
     setPalette(palette);
 }
 
+// With the focus, the style's focus ring takes the border's place.
 void FlatLineEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    if (hasFocus())
+        return;
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,6 +1,7 @@
 // The command line, read before anything else: the three options, and a clear refusal of
 // everything else.
 #include "app/CommandLine.h"
+#include "app/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 using velquor::app::CommandLine;
 using velquor::app::ParseCommandLine;
+using velquor::app::RefusalText;
 using velquor::app::Request;
 
 namespace {
@@ -18,6 +20,7 @@ struct Case {
     bool fillScreen;
     const char* errorNames;          // the argument the error message must quote, or nullptr
     const char* errorSays = nullptr; // what it must call it ("Option", "Argument"), if given
+    const char* language = "";       // the language asked for, "" for the user's own
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -32,18 +35,18 @@ TEST_P(CommandLineCase, IsReadAsExpected) {
         ParseCommandLine(QStringList{QStringLiteral("velquor")} + c.arguments);
     EXPECT_EQ(command.request, c.request);
     EXPECT_EQ(command.fillScreen, c.fillScreen);
+    const QString error = RefusalText(command);
     if (c.errorNames) {
-        EXPECT_TRUE(
-            command.error.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.errorNames))))
-            << command.error.toStdString();
-        EXPECT_FALSE(command.error.contains(QLatin1Char('\n')));
+        EXPECT_TRUE(error.contains(QStringLiteral("„%1“").arg(QString::fromUtf8(c.errorNames))))
+            << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1Char('\n')));
         if (c.errorSays) {
-            EXPECT_TRUE(command.error.contains(QLatin1String(c.errorSays)))
-                << command.error.toStdString();
+            EXPECT_TRUE(error.contains(QLatin1String(c.errorSays))) << error.toStdString();
         }
     } else {
-        EXPECT_TRUE(command.error.isEmpty()) << command.error.toStdString();
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     }
+    EXPECT_EQ(command.language, QString::fromLatin1(c.language));
 }
 
 const Case Cases[] = {
@@ -78,15 +81,59 @@ const Case Cases[] = {
     {{"--version", "--", "Mond"}, Request::ShowVersion, false, nullptr},
     {{"--bogus", "--"}, Request::Reject, false, "--bogus", "Option"},
     {{"---"}, Request::Reject, false, "---", "Option"},
+    // The language, in either spelling, wherever it stands before "--"; the last one wins.
+    {{"--sprache", "en"}, Request::Run, false, nullptr, nullptr, "en"},
+    {{"--language", "de"}, Request::Run, false, nullptr, nullptr, "de"},
+    {{"--sprache=en", "--fill-screen"}, Request::Run, true, nullptr, nullptr, "en"},
+    {{"--language=en", "--sprache", "de"}, Request::Run, false, nullptr, nullptr, "de"},
+    {{"--help", "--language", "en"}, Request::ShowHelp, false, nullptr, nullptr, "en"},
+    {{"--bogus", "--sprache", "en"}, Request::Reject, false, "--bogus", "Option", "en"},
+    {{"--sprache", "en", "--", "--sprache", "de"},
+     Request::Reject,
+     false,
+     "--sprache",
+     "Argument",
+     "en"},
+    {{"--sprache", "fr"}, Request::Reject, false, "fr", "Sprache"},
+    {{"--sprache=EN"}, Request::Reject, false, "EN", "Sprache"},
+    {{"--language="}, Request::Reject, false, "", "Sprache"},
+    {{"--sprache"}, Request::Reject, false, "--sprache", "ohne Sprache"},
+    {{"--fill-screen", "--language"}, Request::Reject, true, "--language", "ohne Sprache"},
 };
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCase, ::testing::ValuesIn(Cases));
 
-TEST(HelpText, NamesEveryOptionAndFitsATerminal) {
+// The help and the refusals in each language the program speaks, German put back after.
+class InLanguage : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override { velquor::app::UseLanguage(QString::fromLatin1(GetParam())); }
+    void TearDown() override { velquor::app::UseLanguage(velquor::app::SourceLanguage); }
+};
+
+TEST_P(InLanguage, HelpNamesEveryOptionAndFitsATerminal) {
     const QString help = velquor::app::HelpText();
-    for (const char* option : {"--fill-screen", "--help", "--version"})
+    for (const char* option : {"--fill-screen", "--sprache", "--language", "--help", "--version"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     for (const QString& line : help.split(QLatin1Char('\n')))
         EXPECT_LE(line.size(), 80) << line.toStdString();
 }
+
+// German is written in the sources; every other language must have its own words, down to
+// the refusals, or a user who reads no German is left with German.
+TEST_P(InLanguage, AnswersInItsOwnWords) {
+    const bool german = velquor::app::LanguageInUse() == velquor::app::SourceLanguage;
+    const CommandLine bogus =
+        ParseCommandLine({QStringLiteral("velquor"), QStringLiteral("--bogus")});
+    const CommandLine french = ParseCommandLine(
+        {QStringLiteral("velquor"), QStringLiteral("--sprache"), QStringLiteral("fr")});
+    for (const QString& text : {velquor::app::HelpText(), RefusalText(bogus), RefusalText(french),
+                                velquor::app::MoreHelpText()}) {
+        const bool looksGerman = text.contains(QStringLiteral("unbekannte")) ||
+                                 text.contains(QStringLiteral("Aufruf")) ||
+                                 text.contains(QStringLiteral("Mehr mit"));
+        EXPECT_EQ(looksGerman, german) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("de", "en"));
 
 } // namespace

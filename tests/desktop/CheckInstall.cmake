@@ -1,6 +1,8 @@
 # Installs the build into a fresh prefix and checks what a desktop needs from it: the
 # program, the desktop entry, the icons it names and the AppStream metadata, each where the
-# freedesktop.org conventions look for it, and consistent with one another.
+# freedesktop.org conventions look for it, and consistent with one another; and the manual
+# pages, English and German, where man looks for them, compressed as Debian wants them and
+# rendered by man without a warning.
 #
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... [-DAPPSTREAMCLI=...] -P CheckInstall.cmake
 
@@ -28,7 +30,10 @@ set(desktop_entry "share/applications/${APP_ID}.desktop")
 set(svg_icon "share/icons/hicolor/scalable/apps/${APP_ID}.svg")
 set(png_icon "share/icons/hicolor/48x48/apps/${APP_ID}.png")
 set(metainfo "share/metainfo/${APP_ID}.metainfo.xml")
-foreach(path bin/velquor ${desktop_entry} ${svg_icon} ${png_icon} ${metainfo})
+set(man_page_en "share/man/man1/velquor.1.gz")
+set(man_page_de "share/man/de/man1/velquor.1.gz")
+foreach(path bin/velquor ${desktop_entry} ${svg_icon} ${png_icon} ${metainfo}
+             ${man_page_en} ${man_page_de})
   if(NOT EXISTS "${PREFIX}/${path}" OR IS_DIRECTORY "${PREFIX}/${path}")
     fail("not installed: ${path}")
   endif()
@@ -97,6 +102,50 @@ if(APPSTREAMCLI)
     fail("appstreamcli validate-tree failed:\n${output}")
   endif()
 endif()
+
+# The manual pages. gzip: the signature and the deflate method, no file name (flag 0x08)
+# and no time stamp in the header, as gzip -n leaves it (reproducible, as Debian wants).
+# man renders each page without a warning, as lintian has it render them, and each is in
+# its own language: the English page where man looks by default, the German one below de.
+find_program(MAN_PROGRAM man)
+foreach(language en de)
+  set(page "${man_page_${language}}")
+  file(READ "${PREFIX}/${page}" header LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 6 magic_and_method)
+  string(SUBSTRING "${header}" 6 2 flags_hex)
+  string(SUBSTRING "${header}" 8 8 mtime_hex)
+  math(EXPR name_flag "0x${flags_hex} & 8")
+  if(NOT magic_and_method STREQUAL "1f8b08")
+    fail("${page} is not compressed with gzip")
+  elseif(NOT name_flag EQUAL 0 OR NOT mtime_hex STREQUAL "00000000")
+    fail("${page} carries a file name or a time stamp in its gzip header (gzip -n)")
+  endif()
+
+  if(NOT MAN_PROGRAM)
+    fail("man not found: install man-db")
+    continue()
+  endif()
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=MAN_KEEP_FORMATTING
+            LC_ALL=C.UTF-8 MANWIDTH=80 MANROFFSEQ=
+            "${MAN_PROGRAM}" --warnings -l "${PREFIX}/${page}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE rendered ERROR_VARIABLE warnings)
+  if(NOT result EQUAL 0)
+    fail("man cannot render ${page} (${result}):\n${warnings}")
+  elseif(NOT warnings STREQUAL "")
+    fail("man warns about ${page}:\n${warnings}")
+  endif()
+  if(language STREQUAL "en")
+    set(headings NAME SYNOPSIS DESCRIPTION OPTIONS)
+  else()
+    set(headings BEZEICHNUNG "ÜBERSICHT" BESCHREIBUNG OPTIONEN)
+  endif()
+  foreach(heading IN LISTS headings)
+    if(NOT rendered MATCHES "(^|\n)${heading}\n")
+      fail("${page} as man renders it has no section ${heading}: not the ${language} page?")
+    endif()
+  endforeach()
+endforeach()
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} check(s) of the installation failed")

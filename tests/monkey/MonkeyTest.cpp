@@ -881,7 +881,7 @@ void Monkey::ValidateFinishedRun() {
     const bool shown = timing->isVisibleTo(form.get());
     if (moon && !shown)
         Fail(std::string("after a ") + what + " the computer-time field is hidden");
-    if (!moon && shown && timing->text() != velquor::ui::RealTimeMissedText)
+    if (!moon && shown && timing->text() != velquor::ui::RealTimeMissedText())
         Fail(std::string("after a ") + what + " the computer-time field shows \"" +
              timing->text().toStdString() + "\"");
     if (moon) {

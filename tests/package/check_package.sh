@@ -2,13 +2,14 @@
 # Makes the Debian package from the build tree, unpacks it with dpkg -x into a root of its
 # own and checks it as an administrator would meet it: the control fields, every file in
 # its place, a stripped binary that starts and opens its window, the version the same
-# everywhere, and no lintian errors (its warnings are printed).
+# everywhere, manual pages that man renders without a warning, and no lintian errors (its
+# warnings are printed).
 #
 # usage: check_package.sh CPACK BUILD-DIR VERSION X11-WINDOW-LIB WORK-DIR
 set -euo pipefail
 
 cpack=$1 build=$2 version=$3 x11_lib=$4 work=$5
-for tool in dpkg-deb dpkg-shlibdeps readelf lintian desktop-file-validate Xvfb xwininfo; do
+for tool in dpkg-deb dpkg-shlibdeps readelf lintian desktop-file-validate man Xvfb xwininfo; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (see the Makefile's PACKAGES)" >&2; exit 1; }
 done
 
@@ -45,6 +46,7 @@ expected=(
     usr/share/metainfo/$app.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/$app.svg
     usr/share/man/man1/velquor.1.gz
+    usr/share/man/de/man1/velquor.1.gz
     usr/share/doc/velquor/copyright
     usr/share/doc/velquor/changelog.gz
     usr/share/doc/velquor/OFL-LiberationSans.txt
@@ -77,6 +79,24 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.
 desktop-file-validate "$root/usr/share/applications/$app.desktop" || fail "desktop entry invalid"
 grep -q '^Exec=velquor --fill-screen$' "$root/usr/share/applications/$app.desktop" ||
     fail "the desktop entry has no projector action"
+
+# The manual pages render without a warning, as lintian has man render them (there only a
+# warning, here a failure), and each is in its language: its first section's heading.
+declare -A man_heading=(
+    [usr/share/man/man1/velquor.1.gz]=NAME
+    [usr/share/man/de/man1/velquor.1.gz]=BEZEICHNUNG
+)
+for page in "${!man_heading[@]}"; do
+    [[ -f $root/$page ]] || continue # reported above
+    if ! rendered=$(env -u MAN_KEEP_FORMATTING LC_ALL=C.UTF-8 MANWIDTH=80 MANROFFSEQ= \
+                        man --warnings -l "$root/$page" 2>"$work/man.log"); then
+        fail "man cannot render /$page: $(cat "$work/man.log")"
+    elif [[ -s $work/man.log ]]; then
+        fail "man warns about /$page: $(cat "$work/man.log")"
+    fi
+    grep -qx "${man_heading[$page]}" <<<"$rendered" ||
+        fail "/$page has no section ${man_heading[$page]}: not in its language"
+done
 
 # The installed program opens its window.
 # shellcheck source=SCRIPTDIR/../../scripts/lib/x11-window.sh

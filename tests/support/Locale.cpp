@@ -1,5 +1,7 @@
 #include "Locale.h"
 
+#include "app/Language.h"
+
 namespace velquor::testing {
 
 const char* NameOf(Lang lang) {
@@ -22,22 +24,26 @@ QString InLocale(const char* commaText, Lang lang) {
     return text;
 }
 
-ScopedLocale::ScopedLocale(Lang lang) {
-    QLocale::setDefault(LocaleOf(lang));
+QString CodeOf(Lang lang) {
+    return lang == Lang::German ? QStringLiteral("de") : QStringLiteral("en");
 }
 
-ScopedLocale::~ScopedLocale() {
-    QLocale::setDefault(saved_);
+ScopedLanguage::ScopedLanguage(Lang lang) : saved_(app::LanguageInUse()) {
+    app::UseLanguage(CodeOf(lang));
+}
+
+ScopedLanguage::~ScopedLanguage() {
+    app::UseLanguage(saved_);
 }
 
 void LocalisedWindow::StartUnder(Lang lang) {
-    locale_.emplace(lang);
+    language_.emplace(lang);
     WindowFixture::SetUp();
 }
 
 void LocalisedWindow::TearDown() {
     WindowFixture::TearDown();
-    locale_.reset();
+    language_.reset();
 }
 
 } // namespace velquor::testing

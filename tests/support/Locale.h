@@ -1,6 +1,6 @@
 #pragma once
-// The two number formats the window tests run under: German, the test runner's default,
-// and English, where the decimal separator is a point.
+// The two languages the window tests run under: German, the test runner's default, and
+// English, whose texts come from the translation and whose decimal separator is a point.
 
 #include "WindowFixture.h"
 
@@ -21,20 +21,23 @@ void PrintTo(Lang lang, std::ostream* os);
 // Expected texts are written with a comma; under English the window shows a point.
 QString InLocale(const char* commaText, Lang lang);
 
-// Makes the language's locale the default for as long as it lives, then puts the one
-// before it back.
-class ScopedLocale {
+// The language's code for app::UseLanguage: "de", "en".
+QString CodeOf(Lang lang);
+
+// Makes the program speak the language for as long as it lives (texts and number format),
+// then puts the one before it back.
+class ScopedLanguage {
   public:
-    explicit ScopedLocale(Lang lang);
-    ~ScopedLocale();
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
+    explicit ScopedLanguage(Lang lang);
+    ~ScopedLanguage();
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 
   private:
-    QLocale saved_;
+    QString saved_;
 };
 
-// A window created and used under one locale. Every other test relies on the runner's
+// A window created and used in one language. Every other test relies on the runner's
 // German default, so it is put back when the test ends.
 class LocalisedWindow : public WindowFixture {
   protected:
@@ -43,10 +46,10 @@ class LocalisedWindow : public WindowFixture {
     void TearDown() override;
 
   private:
-    std::optional<ScopedLocale> locale_;
+    std::optional<ScopedLanguage> language_;
 };
 
-// A window under English number formats.
+// A window in English.
 class EnglishWindow : public LocalisedWindow {
   protected:
     void SetUp() override { StartUnder(Lang::English); }

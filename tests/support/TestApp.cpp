@@ -2,6 +2,8 @@
 
 #include "Locale.h"
 
+#include "app/Language.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSaveFile>
@@ -44,7 +46,7 @@ int RunAllTests(int argc, char** argv, const ScreenSetup& setup) {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
-    QLocale::setDefault(LocaleOf(Lang::German));
+    app::UseLanguage(CodeOf(Lang::German));
     return RUN_ALL_TESTS();
 }
 

@@ -35,26 +35,42 @@ TEST_F(KeyboardAccess, TheTitleScreensButtonHasTheFocusAtStart) {
     EXPECT_FALSE(Control("titlePage")->isVisible());
 }
 
-TEST_F(KeyboardAccess, TabFollowsTheLayoutsKeyboardOrder) {
+// Start buttons, info buttons, then the panels, each in reading order; a blank result
+// field is no stop.
+TEST_F(KeyboardAccess, TabFollowsTheReadingOrder) {
     EnterSimulation();
     Control("earthStart")->setFocus();
-    const QStringList walk = TabWalk(40);
-    // Start buttons, then info buttons, then the visible panels in their order.
-    const QStringList expectedStart = {
-        "moonStart", "springStart", "counterweightStart", "ropeStart", "earthInfo",
-        "moonInfo",  "springInfo",  "counterweightInfo",  "ropeInfo",  "earthTime"};
-    EXPECT_EQ(walk.mid(0, expectedStart.size()), expectedStart);
-    auto before = [&](const char* a, const char* b) {
-        return walk.indexOf(QString::fromLatin1(a)) < walk.indexOf(QString::fromLatin1(b));
-    };
-    EXPECT_TRUE(before("ropeHeight", "takeOffSpeed")); // scenePanel before takeOffSpeedPanel
-    EXPECT_TRUE(
-        before("takeOffSpeedField", "jointStart")); // takeOffSpeedPanel before jointStartPanel
-    EXPECT_TRUE(before("ropeJointStartBox",
-                       "simulationSpeed")); // jointStartPanel before simulationSpeedPanel
-    for (const char* name : {"jointStart", "showTitlePage", "quit", "openHint", "takeOffSpeed",
-                             "simulationSpeed", "earthJointStartBox", "ropeJointStartBox"})
-        EXPECT_TRUE(walk.contains(QString::fromLatin1(name))) << name << " is not reachable";
+    const QStringList expected = {"moonStart",
+                                  "springStart",
+                                  "counterweightStart",
+                                  "ropeStart",
+                                  "earthInfo",
+                                  "moonInfo",
+                                  "springInfo",
+                                  "counterweightInfo",
+                                  "ropeInfo",
+                                  "takeOffSpeed",
+                                  "takeOffSpeedField",
+                                  "earthJointStartBox",
+                                  "moonJointStartBox",
+                                  "springJointStartBox",
+                                  "counterweightJointStartBox",
+                                  "ropeJointStartBox",
+                                  "jointStart",
+                                  "simulationSpeed",
+                                  "openHint",
+                                  "realTime",
+                                  "showTitlePage",
+                                  "quit"};
+    EXPECT_EQ(TabWalk(int(expected.size())), expected);
+}
+
+// A result field is a stop once it holds a result, in its column's place.
+TEST_F(KeyboardAccess, ResultFieldsAreStopsOnceTheyHoldAResult) {
+    EnterSimulation();
+    Click("moonStart");
+    Control("ropeInfo")->setFocus();
+    EXPECT_EQ(TabWalk(3), (QStringList{"moonTime", "moonHeight", "takeOffSpeed"}));
 }
 
 TEST_F(KeyboardAccess, SpacePressesTheFocusedButton) {

@@ -445,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, DefaultSingleRun,
                                     std::get<1>(info.param).column->start;
                          });
 
-TEST_F(EnglishWindow, JointRunAndMoonComputerTimeUseAPoint) {
+TEST_F(EnglishWindow, JointRunAndMoonComputerTimeUseAPointInEnglishWords) {
     EnterSimulation();
     Click("jointStart");
     EXPECT_EQ(Text("moonTime"), QStringLiteral("2.93"));
@@ -453,7 +453,7 @@ TEST_F(EnglishWindow, JointRunAndMoonComputerTimeUseAPoint) {
 
     form->setTickSource(twoReadings(1000, 2940));
     Click("moonStart");
-    EXPECT_EQ(Text("computerTime"), QStringLiteral("Computerzeit für Mondsprung: 2.94 s"));
+    EXPECT_EQ(Text("computerTime"), QStringLiteral("Computer time for the Moon jump: 2.94 s"));
 }
 
 } // namespace
@@ -592,13 +592,41 @@ TEST(RealTimeAtStart, IsTickedAtRealTime) {
     EXPECT_EQ(window.SlowMotionFactor(), 1);
 }
 
+// With no box ticked "gemeinsamer Start" has nothing to start: it says what is missing
+// and leaves the results shown before as they are.
+TEST_F(JumpWindow, JointStartWithNoBoxTickedKeepsTheResultsAndSaysWhy) {
+    EnterSimulation();
+    Click("earthStart");
+    ASSERT_EQ(Text("earthTime"), QStringLiteral("0,49"));
+    for (const char* box : {"earthJointStartBox", "moonJointStartBox", "springJointStartBox",
+                            "counterweightJointStartBox", "ropeJointStartBox"})
+        Control<QCheckBox>(box)->setChecked(false);
+    Click("jointStart");
+    EXPECT_EQ(Text("earthTime"), QStringLiteral("0,49"));
+    EXPECT_EQ(Text("earthHeight"), QStringLiteral("0,29"));
+    auto* note = Control<QLabel>("jointStartNote");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Mindestens ein Kästchen ankreuzen"));
+    EXPECT_EQ(Control("jointStart")->accessibleDescription(), note->text());
+    Control<QCheckBox>("moonJointStartBox")->setChecked(true);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(Control("jointStart")->accessibleDescription(), QString());
+    Click("jointStart");
+    // Now there is a run: it blanks the columns it leaves out, as joint runs do.
+    EXPECT_TRUE(Text("earthTime").trimmed().isEmpty());
+    EXPECT_FALSE(Text("moonTime").trimmed().isEmpty());
+}
+
 TEST_F(JumpWindow, EchtzeitFollowsTheSimulationSpeedOnTheKeyboard) {
     EnterSimulation();
     auto* realTime = Control<QCheckBox>("realTime");
     EXPECT_EQ(realTime->text(), QStringLiteral("Echtzeit"));
     ASSERT_FALSE(realTime->isChecked()) << "unticked by the fixture";
     EXPECT_FALSE(form->RealTimeRequested());
+    // In reading order: the slider, then the column beside it, "Justieren" over "Echtzeit".
     Control("simulationSpeed")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control("openHint"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), realTime);
     QTest::keyClick(realTime, Qt::Key_Space);

@@ -6,7 +6,6 @@
 
 #include "ui/FocusStyle.h"
 #include "ui/Layout.h"
-#include "ui/Translations.h"
 #include "ui/Widgets.h"
 
 #include <QAccessible>
@@ -388,9 +387,9 @@ TEST_F(Keyboard, ResultFieldsAreReadOnlyStatusWithTheirResultAsValue) {
 
 // ---- Qt's own texts -----------------------------------------------------------------------
 
+// The program speaking German (as the test runner makes it) loads Qt's German texts too
+// (qtbase_de, Debian: qt6-translations-l10n).
 TEST_F(Keyboard, QtsOwnMenusSpeakGerman) {
-    ASSERT_TRUE(velquor::ui::InstallQtTranslations())
-        << "qtbase_de not found (qt6-translations-l10n)";
     std::unique_ptr<QMenu> menu(
         velquor::testing::Find<QLineEdit>(*form, "takeOffSpeedField")->createStandardContextMenu());
     QStringList texts;

@@ -947,15 +947,15 @@ TEST_F(Layout, FieldsStartWithTheirTextsAndEditability) {
     }
 }
 
-TEST_F(Layout, TakeOffSpeedStartsWithACommaWhateverTheLocale) {
-    // The start text belongs to the layout, not to the number format of the user.
-    const velquor::testing::ScopedLocale english(velquor::testing::Lang::English);
+TEST_F(Layout, TakeOffSpeedStartsInTheNumberFormatOfTheLanguage) {
+    // One separator in the whole window: English writes the start speed with its point.
+    const velquor::testing::ScopedLanguage english(velquor::testing::Lang::English);
     velquor::run::Model model(qApp->devicePixelRatio());
     ui::MainWindow window(model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(velquor::testing::Find<QLineEdit>(window, "takeOffSpeedField")->text(),
-              QStringLiteral("2,4"));
+              QStringLiteral("2.4"));
 }
 
 TEST_F(Layout, SlidersHaveTheirRangesPositionsAndSteps) {

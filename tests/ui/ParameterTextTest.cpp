@@ -93,7 +93,17 @@ class ParseTakeOffSpeedTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTakeOffSpeedTest, ReadsZeroToThreeWithOneDecimal) {
     const ParseCase& c = GetParam();
-    EXPECT_EQ(ParseTakeOffSpeed(QString::fromUtf8(c.text)), c.position);
+    EXPECT_EQ(ParseTakeOffSpeed(QString::fromUtf8(c.text), QStringLiteral(",")), c.position);
+}
+
+// Where the point is the decimal separator, a comma is no separator: "1,5" could as well
+// mean fifteen.
+TEST(ParseTakeOffSpeedWithPoint, TakesThePointAlone) {
+    const QString point = QStringLiteral(".");
+    EXPECT_EQ(ParseTakeOffSpeed(QStringLiteral("1.5"), point), 15);
+    EXPECT_EQ(ParseTakeOffSpeed(QStringLiteral("3"), point), 30);
+    EXPECT_EQ(ParseTakeOffSpeed(QStringLiteral("1,5"), point), std::nullopt);
+    EXPECT_EQ(ParseTakeOffSpeed(QStringLiteral("2,4"), point), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

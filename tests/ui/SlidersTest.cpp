@@ -8,6 +8,7 @@
 #include "physics/SliderScales.h"
 #include "scene/Scene.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -297,15 +298,14 @@ class TakeOffSpeedField : public LocalisedWindow, public ::testing::WithParamInt
     void SetUp() override { StartUnder(GetParam()); }
 };
 
-// The layout's text stands until the slider first moves, whatever the separator.
-TEST_P(TakeOffSpeedField, ShowsTheLayoutTextAtStart) {
-    EXPECT_EQ(Text("takeOffSpeedField"), QStringLiteral("2,4"));
+// The start speed in the language's number format, like every other number.
+TEST_P(TakeOffSpeedField, ShowsTheStartSpeedInTheLanguagesFormat) {
+    EXPECT_EQ(Text("takeOffSpeedField"), InLocale("2,4", GetParam()));
     EnterSimulation();
-    EXPECT_EQ(Text("takeOffSpeedField"), QStringLiteral("2,4"));
+    EXPECT_EQ(Text("takeOffSpeedField"), InLocale("2,4", GetParam()));
 }
 
-// Entering and leaving the field without typing neither applies nor rewrites its text:
-// the layout's comma stays under a point locale, and so does the slider's own text.
+// Entering and leaving the field without typing neither applies nor rewrites its text.
 TEST_P(TakeOffSpeedField, FocusWithoutTypingChangesNothing) {
     EnterSimulation();
     auto* field = Control<QLineEdit>("takeOffSpeedField");
@@ -318,7 +318,7 @@ TEST_P(TakeOffSpeedField, FocusWithoutTypingChangesNothing) {
     };
 
     focusInAndOut();
-    EXPECT_EQ(field->text(), QStringLiteral("2,4"));
+    EXPECT_EQ(field->text(), InLocale("2,4", GetParam()));
     EXPECT_EQ(bar->value(), TakeOffSpeedScale.start);
 
     DragTo(bar, 15);
@@ -342,33 +342,40 @@ void PrintTo(Commit commit, std::ostream* os) {
 struct TypedCase {
     const char* name;
     const char* typed;
-    int position;      // of takeOffSpeed afterwards; 24 is where it starts
-    const char* shown; // with a comma
+    // Of takeOffSpeed afterwards, in German and in English (where a comma is no decimal
+    // separator); 24 is where it starts. A rejected text leaves it there.
+    int german;
+    int english;
+    const char* shown; // when taken, with a comma
 };
 
 void PrintTo(const TypedCase& c, std::ostream* os) {
     *os << '"' << c.typed << '"';
 }
 
+constexpr int Rejected = -1;
+
 const TypedCase kTypedCases[] = {
-    {"Point", "1.5", 15, "1,5"},
-    {"Comma", "1,5", 15, "1,5"},
-    {"Three", "3", 30, "3"},
-    {"Zero", "0", 0, "0"},
-    {"ZeroPointFive", "0.5", 5, "0,5"},
-    {"TheCurrentSpeed", "2,4", 24, "2,4"},
-    {"TheCurrentSpeedWithPoint", "2.4", 24, "2,4"},
-    {"Empty", "", 24, "2,4"},
-    {"Letters", "abc", 24, "2,4"},
-    {"AboveThree", "3,1", 24, "2,4"},
-    {"Negative", "-1", 24, "2,4"},
-    {"TwoDecimals", "1,25", 24, "2,4"},
-    {"Four", "4", 24, "2,4"},
+    {"Point", "1.5", 15, 15, "1,5"},
+    {"Comma", "1,5", 15, Rejected, "1,5"},
+    {"Three", "3", 30, 30, "3"},
+    {"Zero", "0", 0, 0, "0"},
+    {"ZeroPointFive", "0.5", 5, 5, "0,5"},
+    {"TheCurrentSpeed", "2,4", 24, Rejected, "2,4"},
+    {"TheCurrentSpeedWithPoint", "2.4", 24, 24, "2,4"},
+    {"Empty", "", Rejected, Rejected, ""},
+    {"Letters", "abc", Rejected, Rejected, ""},
+    {"AboveThree", "3,1", Rejected, Rejected, ""},
+    {"Negative", "-1", Rejected, Rejected, ""},
+    {"TwoDecimals", "1,25", Rejected, Rejected, ""},
+    {"Four", "4", Rejected, Rejected, ""},
 };
 
 class TypedTakeOffSpeed : public LocalisedSimulation<std::tuple<Lang, Commit, TypedCase>> {};
 
-TEST_P(TypedTakeOffSpeed, MovesTheSliderOrFallsBackToItsValue) {
+// A speed the field takes moves the slider; any other text stays, marked, with the rule
+// under the slider, and the slider keeps its place.
+TEST_P(TypedTakeOffSpeed, MovesTheSliderOrSaysWhatIsAllowed) {
     const auto& [lang, commit, c] = GetParam();
     auto* field = Control<QLineEdit>("takeOffSpeedField");
     auto* bar = Control<QScrollBar>("takeOffSpeed");
@@ -386,10 +393,25 @@ TEST_P(TypedTakeOffSpeed, MovesTheSliderOrFallsBackToItsValue) {
         ASSERT_FALSE(field->hasFocus());
     }
 
-    EXPECT_EQ(bar->value(), c.position);
-    EXPECT_EQ(field->text(), InLocale(c.shown, lang));
-    if (c.position != TakeOffSpeedScale.start) { // the slider moved: its handler stored the speed
-        EXPECT_EQ(form->simulation().LaunchSpeed, c.position / 10.0);
+    const int position = lang == Lang::German ? c.german : c.english;
+    auto* note = Control<QLabel>("takeOffSpeedNote");
+    if (position == Rejected) {
+        EXPECT_EQ(bar->value(), TakeOffSpeedScale.start);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), lang == Lang::German
+                                    ? QStringLiteral("Erlaubt: 0 bis 3 m/s, z. B. 2,4")
+                                    : QStringLiteral("Allowed: 0 to 3 m/s, e.g. 2.4"));
+        EXPECT_EQ(field->accessibleDescription(), note->text()); // for a screen reader
+        EXPECT_NE(field->palette().color(QPalette::Base), QColor(Qt::white));
+    } else {
+        EXPECT_EQ(bar->value(), position);
+        EXPECT_EQ(field->text(), InLocale(c.shown, lang));
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
+        if (position != TakeOffSpeedScale.start) { // its handler stored the speed
+            EXPECT_EQ(form->simulation().LaunchSpeed, position / 10.0);
+        }
     }
 }
 
@@ -402,5 +424,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedTakeOffSpeed,
                                     NameOf(std::get<1>(info.param)) + "_" +
                                     std::get<2>(info.param).name;
                          });
+
+class TakeOffSpeedMark : public WindowFixture {};
+
+// The mark goes with the next speed the field shows: typed and taken, or the slider's.
+TEST_F(TakeOffSpeedMark, GoesWithTheNextValidSpeed) {
+    EnterSimulation();
+    auto* field = Control<QLineEdit>("takeOffSpeedField");
+    auto* note = Control<QLabel>("takeOffSpeedNote");
+    const auto type = [&](const char* text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    type("5");
+    ASSERT_TRUE(note->isVisible());
+    type("1,5");
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(field->accessibleDescription(), QString());
+    EXPECT_EQ(Control<QScrollBar>("takeOffSpeed")->value(), 15);
+
+    type("abc");
+    ASSERT_TRUE(note->isVisible());
+    QTest::keyClick(Control<QScrollBar>("takeOffSpeed"), Qt::Key_Right);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(field->text(), QStringLiteral("1,6"));
+}
 
 } // namespace

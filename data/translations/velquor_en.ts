@@ -1,0 +1,792 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Columns</name>
+    <message>
+        <source>ERDE</source>
+        <translation>EARTH</translation>
+    </message>
+    <message>
+        <source>Erde</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>MOND</source>
+        <translation>MOON</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Schraubenfeder</source>
+        <translation>Coil spring</translation>
+    </message>
+    <message>
+        <source>Gegengewicht</source>
+        <translation>Counterweight</translation>
+    </message>
+    <message>
+        <source>Seil   (Pendel)</source>
+        <translation>Rope   (pendulum)</translation>
+    </message>
+    <message>
+        <source>Seil</source>
+        <translation>Rope</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>Option „%1“ ohne Sprache (möglich: %2)</source>
+        <translation>option “%1” without a language (possible: %2)</translation>
+    </message>
+    <message>
+        <source>unbekannte Sprache „%1“ (möglich: %2)</source>
+        <translation>unknown language “%1” (possible: %2)</translation>
+    </message>
+    <message>
+        <source>Mehr mit: velquor --help</source>
+        <translation>More: velquor --help</translation>
+    </message>
+    <message>
+        <source>Aufruf: velquor [--fill-screen] [--sprache de|en]
+
+Velquor vergleicht einen senkrechten Sprung auf der Erde, auf dem Mond und an
+drei mechanischen Simulatoren der Mondschwerkraft.
+
+Optionen:
+  --fill-screen    das Fenster auf den ganzen Bildschirm vergrößern (für Beamer)
+  --sprache SPRACHE, --language SPRACHE
+                   de (Deutsch) oder en (Englisch); sonst die Sprache der
+                   Arbeitsumgebung (LANGUAGE, LANG): Englisch, wenn sie Englisch
+                   ist, sonst Deutsch
+  -h, --help       diese Hilfe zeigen
+  --version        die Versionsnummer zeigen
+
+Ist der Bildschirm zu klein für das Fenster, öffnet es sich bildschirmfüllend.
+Die Umgebungsvariable QT_SCALE_FACTOR legt den Maßstab selbst fest und hat
+Vorrang vor --fill-screen: ab 1 bis zu dem Maßstab, bei dem das Fenster gerade
+noch auf den Bildschirm passt. Andere Werte weist Velquor zurück (Maßstab 1).
+</source>
+        <translation>Usage: velquor [--fill-screen] [--language de|en]
+
+Velquor compares one vertical jump on the Earth, on the Moon and on
+three mechanical simulators of the Moon&apos;s gravity.
+
+Options:
+  --fill-screen    enlarge the window to the whole screen (for projectors)
+  --language LANGUAGE, --sprache LANGUAGE
+                   de (German) or en (English); otherwise the language of the
+                   desktop (LANGUAGE, LANG): English where it is English,
+                   German otherwise
+  -h, --help       show this help
+  --version        show the version number
+
+If the screen is too small for the window, the window fills the screen.
+The environment variable QT_SCALE_FACTOR sets the scale itself and takes
+precedence over --fill-screen: from 1 up to the scale at which the window
+still fits on the screen. Velquor refuses other values (scale 1).
+</translation>
+    </message>
+</context>
+<context>
+    <name>ControlStrip</name>
+    <message>
+        <source>Absprung-Geschwindigkeit (m/s)</source>
+        <translation>Take-off speed (m/s)</translation>
+    </message>
+    <message>
+        <source>gemeinsamer Start</source>
+        <translation>Joint start</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Echtzeit</source>
+        <translation>Real time</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>ENDE</source>
+        <translation>QUIT</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Jeder Sprung dauert auf dem Bildschirm so lange wie seine berechnete Flugzeit.</source>
+        <translation>Every jump takes as long on the screen as its computed flight time.</translation>
+    </message>
+    <message>
+        <source>Computerzeit für Mondsprung</source>
+        <translation>Computer time for the Moon jump</translation>
+    </message>
+    <message>
+        <source>Mindestens ein Kästchen ankreuzen</source>
+        <translation>Tick at least one box</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).</source>
+        <translation>Older jumps were discarded (at most %1 rows).</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Zeit in s</source>
+        <translation>Time in s</translation>
+    </message>
+    <message>
+        <source>Höhe in m</source>
+        <translation>Height in m</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Table of runs</translation>
+    </message>
+    <message>
+        <source>Exakte Lösung (gestrichelt):</source>
+        <translation>Exact solution (dashed):</translation>
+    </message>
+    <message>
+        <source>Exakte Lösung %1</source>
+        <translation>Exact solution %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tabelle kopieren</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Tabelle als CSV…</source>
+        <translation>Table as CSV…</translation>
+    </message>
+    <message>
+        <source>Messreihe als CSV speichern</source>
+        <translation>Save the table of runs as CSV</translation>
+    </message>
+    <message>
+        <source>Messreihe.csv</source>
+        <translation>Runs.csv</translation>
+    </message>
+    <message>
+        <source>Sprung als CSV…</source>
+        <translation>Jump as CSV…</translation>
+    </message>
+    <message>
+        <source>Messwerte des Sprungs speichern</source>
+        <translation>Save the samples of the jump</translation>
+    </message>
+    <message>
+        <source>Sprung_%1_%2.csv</source>
+        <translation>Jump_%1_%2.csv</translation>
+    </message>
+    <message>
+        <source>Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs</source>
+        <translation>Time and height after every step of the jump selected in the table of runs</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG…</source>
+        <translation>Diagram as PNG…</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG speichern</source>
+        <translation>Save the diagram as PNG</translation>
+    </message>
+    <message>
+        <source>Diagramm.png</source>
+        <translation>Diagram.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Diagramm als SVG…</source>
+        <translation>Diagram as SVG…</translation>
+    </message>
+    <message>
+        <source>Diagramm als SVG speichern</source>
+        <translation>Save the diagram as SVG</translation>
+    </message>
+    <message>
+        <source>Diagramm.svg</source>
+        <translation>Diagram.svg</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>%1 (Nr. %2)</source>
+        <translation>%1 (no. %2)</translation>
+    </message>
+    <message>
+        <source>Die Messwerte von Sprung Nr. %1 sind nicht mehr gespeichert, nur seine Ergebnisse.</source>
+        <translation>The samples of jump no. %1 are no longer kept, only its results.</translation>
+    </message>
+    <message>
+        <source>%1, exakt</source>
+        <translation>%1, exact</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht gespeichert.
+%2</source>
+        <translation>“%1” was not saved.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanels</name>
+    <message>
+        <source>Seil-Aufbau</source>
+        <translation>Rope set-up</translation>
+    </message>
+    <message>
+        <source>Bild: Seitenansicht von Wand, Astronaut und Seil.</source>
+        <translation>Picture: side view of wall, astronaut and rope.</translation>
+    </message>
+    <message>
+        <source>Erdbeschleunigung: </source>
+        <translation>Earth&apos;s gravity:</translation>
+    </message>
+    <message>
+        <source>g = 9,81 m/s^2</source>
+        <translation>g = 9.81 m/s²</translation>
+    </message>
+    <message>
+        <source>Mondbeschleunigung:</source>
+        <translation>Moon&apos;s gravity:</translation>
+    </message>
+    <message>
+        <source>1/6 g = 1,635 m/s^2</source>
+        <translation>g/6 = 1.635 m/s²</translation>
+    </message>
+    <message>
+        <source>Masse = 120 kg</source>
+        <translation>Mass = 120 kg</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Federkonstante</source>
+        <translation>Spring constant</translation>
+    </message>
+    <message>
+        <source>in N/m</source>
+        <translation>in N/m</translation>
+    </message>
+    <message>
+        <source>Verlängerung</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>der Feder in m</source>
+        <translation>in m</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>stiff</translation>
+    </message>
+    <message>
+        <source>Masse des Astronauten:  M</source>
+        <translation>Astronaut&apos;s mass:  M</translation>
+    </message>
+    <message>
+        <source>Masse des </source>
+        <translation>Mass of the</translation>
+    </message>
+    <message>
+        <source>Gegengewichts: 5/6*M</source>
+        <translation>counterweight: 5/6 · M</translation>
+    </message>
+    <message>
+        <source>Beschleunigung der</source>
+        <translation>Acceleration of the</translation>
+    </message>
+    <message>
+        <source>Gesamtmasse:  1/11*g</source>
+        <translation>total mass:  g/11</translation>
+    </message>
+    <message>
+        <source>Seillänge </source>
+        <translation>Rope length</translation>
+    </message>
+    <message>
+        <source>(in Metern)</source>
+        <translation>(in metres)</translation>
+    </message>
+</context>
+<context>
+    <name>JumpTable</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Simulator</source>
+        <translation>Simulator</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Absprung (m/s)</source>
+        <translation>Take-off speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Zeitschritt (s)</source>
+        <translation>Time step (s)</translation>
+    </message>
+    <message>
+        <source>Federkonstante (N/m)</source>
+        <translation>Spring constant (N/m)</translation>
+    </message>
+    <message>
+        <source>Seillänge (m)</source>
+        <translation>Rope length (m)</translation>
+    </message>
+    <message>
+        <source>Flugzeit (s)</source>
+        <translation>Flight time (s)</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (m)</source>
+        <translation>Jump height (m)</translation>
+    </message>
+    <message>
+        <source>gemeinsam</source>
+        <translation>joint</translation>
+    </message>
+    <message>
+        <source>einzeln</source>
+        <translation>single</translation>
+    </message>
+    <message>
+        <source>Zeit (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Höhe (m)
+</source>
+        <translation>Height (m)
+</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich dort nicht anlegen.</source>
+        <translation>The file cannot be created there.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben trat ein Fehler auf.</source>
+        <translation>An error occurred while writing.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht fertigstellen.</source>
+        <translation>The file could not be completed.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>© 2026 Velquor-Team</source>
+        <translation>© 2026 Velquor team</translation>
+    </message>
+    <message>
+        <source>Echtzeit nicht erreicht</source>
+        <translation>Real time not reached</translation>
+    </message>
+    <message>
+        <source>Echtzeit nicht erreicht: Simulationsgeschwindigkeit erhöhen</source>
+        <translation>Real time not reached: raise the simulation speed</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Federkonstante in N/m</source>
+        <translation>Spring constant in N/m</translation>
+    </message>
+    <message>
+        <source>Seillänge, oben lang, unten kurz</source>
+        <translation>Rope length, long at the top, short at the bottom</translation>
+    </message>
+    <message>
+        <source>Absprung-Geschwindigkeit</source>
+        <translation>Take-off speed</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Verlängerung der Feder in m</source>
+        <translation>Extension of the spring in m</translation>
+    </message>
+    <message>
+        <source>Seillänge in Metern</source>
+        <translation>Rope length in metres</translation>
+    </message>
+    <message>
+        <source>Absprung-Geschwindigkeit in m/s</source>
+        <translation>Take-off speed in m/s</translation>
+    </message>
+    <message>
+        <source>Sprungszene</source>
+        <translation>Jump scene</translation>
+    </message>
+    <message>
+        <source>Bild: fünf Strichfiguren, von links Erde, Mond, Schraubenfeder, Gegengewicht und Seil, hocken am Boden oder springen.</source>
+        <translation>Picture: five stick figures, from the left Earth, Moon, coil spring, counterweight and rope, crouching on the floor or jumping.</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe</source>
+        <translation>Jump height</translation>
+    </message>
+    <message>
+        <source>Computerzeit für Mondsprung: %1 s</source>
+        <translation>Computer time for the Moon jump: %1 s</translation>
+    </message>
+    <message>
+        <source>Diagramm und Messreihe…</source>
+        <translation>Diagram and table of runs…</translation>
+    </message>
+    <message>
+        <source>Ergebnisse kopieren</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Simulator</source>
+        <translation>Simulator</translation>
+    </message>
+    <message>
+        <source>Flugzeit (s)</source>
+        <translation>Flight time (s)</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (m)</source>
+        <translation>Jump height (m)</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterText</name>
+    <message>
+        <source>Erlaubt: %1 bis %2 m/s, z. B. %3</source>
+        <translation>Allowed: %1 to %2 m/s, e.g. %3</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenFit</name>
+    <message>
+        <source>velquor: QT_SCALE_FACTOR=%1 %2; Velquor verwendet den Maßstab 1.</source>
+        <translation>velquor: QT_SCALE_FACTOR=%1 %2; Velquor uses scale 1.</translation>
+    </message>
+    <message>
+        <source>ist keine Zahl</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>ist keine endliche Zahl</source>
+        <translation>is not a finite number</translation>
+    </message>
+    <message>
+        <source>ist zu klein: der kleinste mögliche Maßstab ist hier %1</source>
+        <translation>is too small: the smallest possible scale here is %1</translation>
+    </message>
+    <message>
+        <source>ist zu groß: über Maßstab %1 passt das Fenster nicht auf den Bildschirm</source>
+        <translation>is too large: above scale %1 the window does not fit on the screen</translation>
+    </message>
+    <message>
+        <source>ist zu groß: das Fenster passt schon bei Maßstab 1 nicht ganz auf den Bildschirm</source>
+        <translation>is too large: even at scale 1 the window does not quite fit on the screen</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationSpeedHint</name>
+    <message>
+        <source>Um die Bewegungsabläufe in realer Geschwindigkeit ablaufen 
+zu lassen, können Sie die Simulationsgeschwindigkeit so 
+einstellen, dass bei einem Mondsprung die angezeigte 
+Computerzeit für den Sprung mit der berechneten Zeit ungefähr 
+übereinstimmt.
+Ist die Computerzeit länger als die Flugzeit, schieben Sie 
+den Regler nach rechts, sonst nach links – oder kreuzen 
+Sie „Echtzeit“ an.</source>
+        <translation>To let the motion run at its real speed, 
+set the simulation speed so that for a Moon jump 
+the computer time shown for the jump roughly 
+matches the computed time.
+If the computer time is longer than the flight time, 
+move the slider to the right, otherwise to the left – 
+or tick “Real time”.</translation>
+    </message>
+    <message>
+        <source>Hinweis schließen</source>
+        <translation>Close the hint</translation>
+    </message>
+    <message>
+        <source>Hinweis zur Simulationsgeschwindigkeit</source>
+        <translation>Hint on the simulation speed</translation>
+    </message>
+</context>
+<context>
+    <name>SliderUnits</name>
+    <message>
+        <source>Wert in Newton pro Meter (N/m)</source>
+        <translation>Value in newtons per metre (N/m)</translation>
+    </message>
+    <message>
+        <source>Wert in Metern (m)</source>
+        <translation>Value in metres (m)</translation>
+    </message>
+    <message>
+        <source>Wert in Metern pro Sekunde (m/s)</source>
+        <translation>Value in metres per second (m/s)</translation>
+    </message>
+    <message>
+        <source>Zeitschritt der Rechnung in Millisekunden (ms); ein größerer Schritt lässt die Simulation schneller laufen</source>
+        <translation>Time step of the computation in milliseconds (ms); a larger step makes the simulation run faster</translation>
+    </message>
+    <message>
+        <source>Federkonstante: %1 – oben weich, unten hart</source>
+        <translation>Spring constant: %1 – soft at the top, stiff at the bottom</translation>
+    </message>
+    <message>
+        <source>Seillänge: %1 – oben lang, unten kurz</source>
+        <translation>Rope length: %1 – long at the top, short at the bottom</translation>
+    </message>
+    <message>
+        <source>Absprung-Geschwindigkeit: %1</source>
+        <translation>Take-off speed: %1</translation>
+    </message>
+    <message>
+        <source>Zeitschritt der Rechnung: %1 – nach rechts größer, die Simulation läuft schneller</source>
+        <translation>Time step of the computation: %1 – larger to the right, the simulation runs faster</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>velquor: Keine grafische Anzeige erreichbar – Velquor braucht eine Desktop-Sitzung (X11 oder Wayland).</source>
+        <translation>velquor: No graphical display reachable – Velquor needs a desktop session (X11 or Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>TitlePage</name>
+    <message>
+        <source>Zur Simulation</source>
+        <translation>To the simulation</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Title picture</translation>
+    </message>
+    <message>
+        <source>Mechanische Simulatoren für das Astronautentraining: Schraubenfeder, Gegengewicht und Seil.</source>
+        <translation>Mechanical simulators for astronaut training: coil spring, counterweight and rope.</translation>
+    </message>
+</context>
+<context>
+    <name>TitlePicture</name>
+    <message>
+        <source>Schraubenfeder</source>
+        <translation>Coil spring</translation>
+    </message>
+    <message>
+        <source>Eine lange Schraubenfeder hängt an einem Träger und hält den Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines Gewichts trägt. Weil sie so lang ist, ändert sich ihre Kraft beim Sprung nur wenig.</source>
+        <translation>A long coil spring hangs from a beam and holds the astronaut. It is stretched in advance so far that it carries 5/6 of his weight. Because it is so long, its force changes only a little during the jump.</translation>
+    </message>
+    <message>
+        <source>Gegengewicht</source>
+        <translation>Counterweight</translation>
+    </message>
+    <message>
+        <source>Ein Seil läuft über eine Rolle: an einem Ende hängt der Astronaut, am anderen ein Gegengewicht mit 5/6 seiner Masse. Beim Sprung muss er das Gegengewicht mitbewegen, deshalb ist er träger als auf dem Mond.</source>
+        <translation>A rope runs over a pulley: the astronaut hangs on one end, a counterweight of 5/6 of his mass on the other. When he jumps he must move the counterweight too, which makes him more sluggish than on the Moon.</translation>
+    </message>
+    <message>
+        <source>Seil (Pendel)</source>
+        <translation>Rope (pendulum)</translation>
+    </message>
+    <message>
+        <source>Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt (sin = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.</source>
+        <translation>The astronaut hangs sideways on a long rope, and a wall is his floor. The rope is tilted by about 9.6° from the vertical (sin φ = 1/6), so he presses against the wall with about 1/6 of his weight.</translation>
+    </message>
+    <message>
+        <source>Mechanische Simulatoren für das Astronautentraining</source>
+        <translation>Mechanical simulators for astronaut training</translation>
+    </message>
+    <message>
+        <source>Auf dem Mond ist die Schwerkraft nur ein Sechstel so groß wie auf der Erde. Damit Astronauten schon auf der Erde ein Gefühl dafür bekommen, wie man sich auf dem Mond bewegt und vor allem, wie man dort springt, wurden mechanische Konstruktionen erdacht, die ihnen fünf Sechstel ihres Gewichts abnehmen.</source>
+        <translation>On the Moon, gravity is only one sixth as strong as on the Earth. So that astronauts can get a feeling on the Earth for how one moves on the Moon, and above all how one jumps there, mechanical constructions were devised that take five sixths of their weight off them.</translation>
+    </message>
+    <message>
+        <source>Dieses Programm simuliert die Bewegung bei drei solchen Vorschlägen und stellt einen senkrechten Sprung darin demselben Sprung auf der Erde und auf dem Mond gegenüber. Rechtsklick auf die Szene oder Strg+D: Diagramm und Messreihe.</source>
+        <translation>This program simulates the motion in three such designs and compares a vertical jump in them with the same jump on the Earth and on the Moon. Right-click on the scene or Ctrl+D: diagram and table of runs.</translation>
+    </message>
+    <message>
+        <source>φ ≈ 9,6°</source>
+        <translation>φ ≈ 9.6°</translation>
+    </message>
+</context>
+<context>
+    <name>velquor::ui::PlaybackBar</name>
+    <message>
+        <source>Echtzeit 1 : 1</source>
+        <translation>Real time 1 : 1</translation>
+    </message>
+    <message>
+        <source>Zeitlupe 1 : 2</source>
+        <translation>Slow motion 1 : 2</translation>
+    </message>
+    <message>
+        <source>Zeitlupe 1 : 5</source>
+        <translation>Slow motion 1 : 5</translation>
+    </message>
+    <message>
+        <source>Zeitlupe 1 : 10</source>
+        <translation>Slow motion 1 : 10</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Den Sprung anhalten und fortsetzen (Taste P)</source>
+        <translation>Pause and resume the jump (key P)</translation>
+    </message>
+    <message>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <source>Angehalten: einen Schritt weiter (Taste E)</source>
+        <translation>While paused: one step on (key E)</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Den letzten Sprung noch einmal zeigen (Taste W)</source>
+        <translation>Show the last jump once more (key W)</translation>
+    </message>
+    <message>
+        <source>Simulierte Zeit des Sprungs</source>
+        <translation>Simulated time of the jump</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>Wie langsam ein Sprung mit „Echtzeit“ abläuft</source>
+        <translation>How slowly a jump runs with “Real time”</translation>
+    </message>
+    <message>
+        <source>Höhenskala</source>
+        <translation>Height scale</translation>
+    </message>
+    <message>
+        <source>Eine Skala in Metern am linken Rand des Bildes und unter jeder Spalte die Bodenlinie</source>
+        <translation>A scale in metres at the left edge of the picture, and the floor line under each column</translation>
+    </message>
+    <message>
+        <source>Spur</source>
+        <translation>Trail</translation>
+    </message>
+    <message>
+        <source>Alle 0,1 s Simulationszeit eine blasse Marke neben jedem Springer in der Luft, auf seiner Höhe; gelöscht beim nächsten Start</source>
+        <translation>Every 0.1 s of simulated time a faint mark beside each jumper in the air, at his height; cleared at the next start</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Sprung angehalten</source>
+        <translation>Jump paused</translation>
+    </message>
+    <message>
+        <source>Sprung läuft</source>
+        <translation>Jump running</translation>
+    </message>
+</context>
+<context>
+    <name>velquor::ui::SimulatorColumn</name>
+    <message>
+        <source>Flugzeit %1</source>
+        <translation>Flight time %1</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe %1</source>
+        <translation>Jump height %1</translation>
+    </message>
+    <message>
+        <source>Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu angesagt</source>
+        <translation>Result in seconds (s), read-only; announced anew after every landing</translation>
+    </message>
+    <message>
+        <source>Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu angesagt</source>
+        <translation>Result in metres (m), read-only; announced anew after every landing</translation>
+    </message>
+    <message>
+        <source>%1 beim gemeinsamen Start</source>
+        <translation>%1 in the joint start</translation>
+    </message>
+    <message>
+        <source>Beim gemeinsamen Start mitspringen: %1</source>
+        <translation>Jumps in the joint start: %1</translation>
+    </message>
+    <message>
+        <source>Info %1</source>
+        <translation>Info %1</translation>
+    </message>
+    <message>
+        <source>Info %1 schließen</source>
+        <translation>Close info %1</translation>
+    </message>
+</context>
+</TS>
