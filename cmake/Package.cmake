@@ -35,13 +35,13 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 shows one vertical jump side by side and animated: on the Earth, on the Moon,
 and on three mechanical simulators that each leave a 120 kg astronaut one
 sixth of his weight: a pre-stretched coil spring, a counterweight over a
-pulley, and a long rope against a wall. The program speaks German.")
+pulley, and a long rope against a wall. The program speaks German and English.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${VELQUOR_RUNTIME_PACKAGES}")
-# Qt's own texts (context menus, file dialogs) in German; the program runs without them.
+# Qt's own texts (context menus, file dialogs) in the program's language; it runs without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # Directories 0755 and files 0644 whatever the builder's umask.

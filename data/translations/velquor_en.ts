@@ -361,10 +361,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>Start</translation>
     </message>
     <message>
-        <source>Absprung (m/s)</source>
-        <translation>Take-off speed (m/s)</translation>
-    </message>
-    <message>
         <source>Zeitschritt (s)</source>
         <translation>Time step (s)</translation>
     </message>
@@ -413,6 +409,10 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Die Datei ließ sich nicht fertigstellen.</source>
         <translation>The file could not be completed.</translation>
+    </message>
+    <message>
+        <source>Absprung-Geschwindigkeit (m/s)</source>
+        <translation>Take-off speed (m/s)</translation>
     </message>
 </context>
 <context>
@@ -647,10 +647,6 @@ or tick “Real time”.</translation>
         <translation>Rope (pendulum)</translation>
     </message>
     <message>
-        <source>Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt (sin = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.</source>
-        <translation>The astronaut hangs sideways on a long rope, and a wall is his floor. The rope is tilted by about 9.6° from the vertical (sin φ = 1/6), so he presses against the wall with about 1/6 of his weight.</translation>
-    </message>
-    <message>
         <source>Mechanische Simulatoren für das Astronautentraining</source>
         <translation>Mechanical simulators for astronaut training</translation>
     </message>
@@ -665,6 +661,10 @@ or tick “Real time”.</translation>
     <message>
         <source>φ ≈ 9,6°</source>
         <translation>φ ≈ 9.6°</translation>
+    </message>
+    <message>
+        <source>Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt (sin&#xa0;φ = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.</source>
+        <translation>The astronaut hangs sideways on a long rope, and a wall is his floor. The rope is tilted by about 9.6° from the vertical (sin&#xa0;φ = 1/6), so he presses against the wall with about 1/6 of his weight.</translation>
     </message>
 </context>
 <context>
@@ -694,24 +694,12 @@ or tick “Real time”.</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Den Sprung anhalten und fortsetzen (Taste P)</source>
-        <translation>Pause and resume the jump (key P)</translation>
-    </message>
-    <message>
         <source>Einzelschritt</source>
         <translation>Single step</translation>
     </message>
     <message>
-        <source>Angehalten: einen Schritt weiter (Taste E)</source>
-        <translation>While paused: one step on (key E)</translation>
-    </message>
-    <message>
         <source>Wiederholen</source>
         <translation>Replay</translation>
-    </message>
-    <message>
-        <source>Den letzten Sprung noch einmal zeigen (Taste W)</source>
-        <translation>Show the last jump once more (key W)</translation>
     </message>
     <message>
         <source>Simulierte Zeit des Sprungs</source>
@@ -752,6 +740,30 @@ or tick “Real time”.</translation>
     <message>
         <source>Sprung läuft</source>
         <translation>Jump running</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Den Sprung anhalten und fortsetzen (Taste %1)</source>
+        <translation>Pause and resume the jump (key %1)</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Angehalten: einen Schritt weiter (Taste %1)</source>
+        <translation>While paused: one step on (key %1)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Den letzten Sprung noch einmal zeigen (Taste %1)</source>
+        <translation>Show the last jump once more (key %1)</translation>
     </message>
 </context>
 <context>

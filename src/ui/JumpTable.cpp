@@ -37,7 +37,7 @@ QStringList JumpTableHeader() {
     return {QCoreApplication::translate("JumpTable", "Nr."),
             QCoreApplication::translate("JumpTable", "Simulator"),
             QCoreApplication::translate("JumpTable", "Start"),
-            QCoreApplication::translate("JumpTable", "Absprung (m/s)"),
+            QCoreApplication::translate("JumpTable", "Absprung-Geschwindigkeit (m/s)"),
             QCoreApplication::translate("JumpTable", "Zeitschritt (s)"),
             QCoreApplication::translate("JumpTable", "Federkonstante (N/m)"),
             QCoreApplication::translate("JumpTable", "Seillänge (m)"),

@@ -283,16 +283,16 @@ void MainWindow::ConnectPlayback() {
     connect(playback_->singleStepButton(), &QPushButton::clicked, this, singleStep);
     connect(playback_->replayButton(), &QPushButton::clicked, this, replay);
     // Keys that act only where their button could be pressed: not on the title page.
-    const auto key = [this](Qt::Key k, QPushButton* button, auto action) {
-        auto* shortcut = new QShortcut(QKeySequence(k), this);
+    const auto key = [this](QPushButton* button, auto action) {
+        auto* shortcut = new QShortcut(PlaybackBar::KeyOf(button), this);
         connect(shortcut, &QShortcut::activated, this, [button, action] {
             if (button->isVisible() && button->isEnabled())
                 action();
         });
     };
-    key(Qt::Key_P, playback_->pauseButton(), togglePause);
-    key(Qt::Key_E, playback_->singleStepButton(), singleStep);
-    key(Qt::Key_W, playback_->replayButton(), replay);
+    key(playback_->pauseButton(), togglePause);
+    key(playback_->singleStepButton(), singleStep);
+    key(playback_->replayButton(), replay);
 }
 
 // "Höhenskala" and "Spur" as the user left them when the program last ran. The scene is

@@ -31,6 +31,8 @@ constexpr std::array<Tempo, 4> Tempi{{
     {10, QT_TRANSLATE_NOOP("velquor::ui::PlaybackBar", "Zeitlupe 1 : 10")},
 }};
 
+const char* const KeyProperty = "velquorKey";
+
 const QColor BarColour{0x55, 0x55, 0x55};
 // Low enough that the layout (729 px high) and the bar fit a full screen of 768.
 constexpr int BarHeight = 29;
@@ -59,20 +61,22 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(LeftMargin, 3, LeftMargin, 3);
     row->setSpacing(12);
 
-    const auto button = [this, row](const char* name, const char* text, const char* tip) {
+    const auto button = [this, row](const char* name, const char* text, const char* key,
+                                    const char* tip) {
         auto* b = Named(new QPushButton(tr(text), this), QString::fromLatin1(name));
         b->setFont(LayoutFont(11));
-        b->setToolTip(tr(tip));
+        b->setProperty(KeyProperty, tr(key));
+        b->setToolTip(tr(tip).arg(tr(key)));
         b->setEnabled(false);
         row->addWidget(b);
         return b;
     };
-    pause_ = button("pause", QT_TR_NOOP("Pause"),
-                    QT_TR_NOOP("Den Sprung anhalten und fortsetzen (Taste P)"));
-    singleStep_ = button("singleStep", QT_TR_NOOP("Einzelschritt"),
-                         QT_TR_NOOP("Angehalten: einen Schritt weiter (Taste E)"));
-    replay_ = button("replay", QT_TR_NOOP("Wiederholen"),
-                     QT_TR_NOOP("Den letzten Sprung noch einmal zeigen (Taste W)"));
+    pause_ = button("pause", QT_TR_NOOP("Pause"), QT_TR_NOOP("P"),
+                    QT_TR_NOOP("Den Sprung anhalten und fortsetzen (Taste %1)"));
+    singleStep_ = button("singleStep", QT_TR_NOOP("Einzelschritt"), QT_TR_NOOP("E"),
+                         QT_TR_NOOP("Angehalten: einen Schritt weiter (Taste %1)"));
+    replay_ = button("replay", QT_TR_NOOP("Wiederholen"), QT_TR_NOOP("W"),
+                     QT_TR_NOOP("Den letzten Sprung noch einmal zeigen (Taste %1)"));
 
     clock_ = Named(new QLabel(this), QStringLiteral("simulatedTime"));
     clock_->setFont(LayoutFont(12));
@@ -136,6 +140,10 @@ void PlaybackBar::ShowPlayback(run::Playback state) {
                                        : QString());
     // Paused or ended, the clock reads the run's time exactly.
     ShowClockText();
+}
+
+QKeySequence PlaybackBar::KeyOf(const QPushButton* button) {
+    return QKeySequence(button->property(KeyProperty).toString());
 }
 
 int PlaybackBar::SlowMotionFactor() const {

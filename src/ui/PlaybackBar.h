@@ -8,6 +8,7 @@
 #include "run/RunHost.h"
 
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +39,9 @@ class PlaybackBar : public QWidget {
     QPushButton* pauseButton() const { return pause_; }
     QPushButton* singleStepButton() const { return singleStep_; }
     QPushButton* replayButton() const { return replay_; }
+    // The one key that presses a button of the bar, in the program's language ("P", "E",
+    // "W" in German after "Pause", "Einzelschritt", "Wiederholen"); its tooltip names it.
+    static QKeySequence KeyOf(const QPushButton* button);
     QLabel* clock() const { return clock_; }
     QComboBox* tempo() const { return tempo_; }
     QCheckBox* heightScale() const { return heightScale_; }

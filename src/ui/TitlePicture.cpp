@@ -308,6 +308,7 @@ struct BoxContent {
     QString explanation;
 };
 
+// "sin φ" is joined by a no-break space, so that a line never ends between the two.
 const std::array<BoxContent, 3>& boxContents() {
     static const std::array<BoxContent, 3> contents{{
         {QCoreApplication::translate("TitlePicture", "Schraubenfeder"),
@@ -327,7 +328,7 @@ const std::array<BoxContent, 3>& boxContents() {
              "TitlePicture",
              "Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein "
              "Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt "
-             "(sin = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.")},
+             "(sin φ = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.")},
     }};
     return contents;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using velquor::app::ChooseLanguage;
@@ -14,6 +16,10 @@ struct Choice {
     const char* uiLanguages; // as QLocale::uiLanguages() lists them, most wanted first
     const char* chosen;
 };
+
+void PrintTo(const Choice& c, std::ostream* os) {
+    *os << '"' << c.uiLanguages << "\" -> " << c.chosen;
+}
 
 class LanguageChoice : public ::testing::TestWithParam<Choice> {};
 

@@ -6,9 +6,12 @@
 - The window is a frame named after the program.
 - The rope slider reports its quantity, 60 (m) at start, and its unit; setting the
   take-off speed slider's value over the bus moves it and runs its handler.
+- A typed take-off speed the field does not take is told: the field's description becomes
+  the allowed range, with an event a screen reader hears; the next valid speed takes it back.
 - A result written by a run arrives as one text-changed event with its text per field.
 Prints what it found and exits non-zero on the first thing that is wrong.
 """
+import subprocess
 import sys
 import time
 
@@ -87,6 +90,43 @@ def check_sliders(frame):
     print("take-off speed set over the bus: field shows 1,5")
 
 
+def type_keys(*keys):
+    """Keys as the user types them, on the program's X server."""
+    subprocess.run(["xdotool", "key", "--delay", "30", *keys], check=True)
+
+
+def check_bad_input(frame):
+    field = find(frame, lambda n: n.name == "Absprung-Geschwindigkeit in m/s")
+    rule = "Erlaubt: 0 bis 3 m/s, z. B. 2,4"
+    heard = []
+
+    def on_description(event):
+        if event.source.name == field.name:
+            heard.append(event.source.description)
+
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
+
+    def type_five():
+        field.queryComponent().grabFocus()
+        type_keys("ctrl+a", "5", "Return")
+        return False
+
+    GLib.timeout_add(200, type_five)
+    GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_description,
+                                             "object:property-change:accessible-description")
+    if field.description != rule:
+        fail(f"after typing 5 the field's description is {field.description!r}")
+    if rule not in heard:
+        fail(f"no description change heard with the rule (heard {heard!r})")
+    type_keys("ctrl+a", "2", "comma", "4", "Return")
+    if not wait_for(lambda: field.description == "", 5):
+        fail(f"after typing 2,4 the field's description is still {field.description!r}")
+    print(f"typed 5: heard {rule!r}; typed 2,4: description gone")
+
+
 def check_results(frame):
     heard = {name: [] for name in RESULTS}
 
@@ -124,6 +164,7 @@ def main():
     if not wait_for(lambda: find(frame, lambda n: n.name == "ERDE" and showing(n)), 10):
         fail("no showing 'ERDE' after leaving the title page")
     check_sliders(frame)
+    check_bad_input(frame)
     check_results(frame)
     print("all as expected")
 
