@@ -17,12 +17,15 @@ namespace {
 
 class KeyboardAccess : public WindowFixture {
   protected:
-    // The focus chain of the window from the focused control on, as Tab walks it.
+    // The focus chain of the window from the focused control on, as Tab walks it; the
+    // focus lands on a visible control after every key.
     QStringList TabWalk(int steps) {
         QStringList names;
         for (int i = 0; i < steps; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            names << QApplication::focusWidget()->objectName();
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+            names << focus->objectName();
         }
         return names;
     }

@@ -250,7 +250,8 @@ TEST_F(Keyboard, OpeningMovesTheFocusIntoThePanelAndClosingBackToItsOpener) {
 
 struct RingCase {
     const char* control;
-    const char* opener; // "i" of the panel the control lies on, or nullptr
+    const char* opener;          // "i" of the panel the control lies on, or nullptr
+    const char* start = nullptr; // the run that gives a result field its value
 };
 
 class FocusRing : public Keyboard, public ::testing::WithParamInterface<RingCase> {
@@ -272,6 +273,8 @@ TEST_P(FocusRing, ShowsOnlyOnTheFocusedControlOnAllFourSides) {
     EnterSimulation();
     if (c.opener != nullptr)
         Click(c.opener);
+    if (c.start != nullptr)
+        Click(c.start);
     QWidget* control = Control(c.control);
     velquor::testing::Find<QPushButton>(*form, "quit")->setFocus(Qt::TabFocusReason);
     const QImage unfocused = Picture(control);
@@ -300,7 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RingCase{"earthStart", nullptr}, RingCase{"closeHint", nullptr},
                       RingCase{"springJointStartBox", nullptr}, RingCase{"takeOffSpeed", nullptr},
                       RingCase{"simulationSpeed", nullptr},
-                      RingCase{"springConstant", "springInfo"}, RingCase{"ropeLength", "ropeInfo"}),
+                      RingCase{"springConstant", "springInfo"}, RingCase{"ropeLength", "ropeInfo"},
+                      RingCase{"takeOffSpeedField", nullptr},
+                      RingCase{"springConstantField", "springInfo"},
+                      RingCase{"moonTime", nullptr, "moonStart"}),
     [](const ::testing::TestParamInfo<RingCase>& info) { return std::string(info.param.control); });
 
 // ---- The sliders' quantities ---------------------------------------------------------------
