@@ -10,7 +10,8 @@
 // record: whole Counterweight runs at the default settings (4305 steps, nearly all of
 // them moving) on the real window, in alternating blocks with the recorder set and unset;
 // the figure is the time per step. The recording calls alone (a height readout and one
-// stored sample per step) are also timed in a loop of their own.
+// stored sample of time, height, velocity and acceleration per step) are also timed in a
+// loop of their own.
 // open: the five columns' longest jumps are recorded (3 m/s, the smallest step, the
 // softest spring, the longest rope: about 171,000 samples), then a new diagram window is
 // opened until it is painted, and resized back and forth between three sizes.
@@ -114,10 +115,12 @@ int RunRecord(int runsPerBlock, int blocks) {
         alone.TakeOff(SimulatorKind::Rope, false, {});
         const auto t0 = Clock::now();
         constexpr int N = 67278;
-        for (int i = 0; i < N; ++i)
+        for (int i = 0; i < N; ++i) {
+            const velquor::physics::JumperState& state = sim.jumper(SimulatorKind::Rope);
             alone.Step(SimulatorKind::Rope, i * 1e-4,
-                       sim.HeightAboveFloor(SimulatorKind::Rope,
-                                            sim.jumper(SimulatorKind::Rope).Position));
+                       sim.HeightAboveFloor(SimulatorKind::Rope, state.Position), state.Velocity,
+                       state.Acceleration);
+        }
         calls.push_back(Milliseconds(Clock::now() - t0) * 1e6 / N);
     }
     const auto callStats = StatsOf(calls);
@@ -125,7 +128,7 @@ int RunRecord(int runsPerBlock, int blocks) {
                 Platform().c_str(), offStats.median, onStats.median, callStats.median);
     PrintRow("moving step with recording (Counterweight run, " + Platform() + ")", "us", onStats,
              "without recording", offStats);
-    PrintRow("recording calls of one step (height readout, one sample)", "ns", callStats,
+    PrintRow("recording calls of one step (height readout, one 32-byte sample)", "ns", callStats,
              "moving step without recording (ns)",
              {offStats.min * 1000, offStats.median * 1000, offStats.max * 1000, true});
     // On a busy machine whole runs vary by far more than recording can cost; the minima
@@ -193,7 +196,7 @@ void LandEarthJump(velquor::run::JumpRecorder& recorder) {
     recorder.TakeOff(SimulatorKind::Earth, false, {2.4, 0.00125, 327, 60});
     for (int i = 1; i <= 391; ++i) {
         const double t = i * 0.00125;
-        recorder.Step(SimulatorKind::Earth, t, 2.4 * t - 9.81 / 2 * t * t);
+        recorder.Step(SimulatorKind::Earth, t, 2.4 * t - 9.81 / 2 * t * t, 2.4 - 9.81 * t, -9.81);
     }
     recorder.Land(SimulatorKind::Earth, 0.48875, 0.2935, QStringLiteral("0,49"),
                   QStringLiteral("0,29"));

@@ -262,6 +262,22 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>“%1” was not saved.
 %2</translation>
     </message>
+    <message>
+        <source>Lösen</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Andocken</source>
+        <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Das Diagramm in einem eigenen Fenster zeigen</source>
+        <translation>Show the diagram in a window of its own</translation>
+    </message>
+    <message>
+        <source>Das Diagramm rechts neben der Simulation zeigen</source>
+        <translation>Show the diagram right of the simulation</translation>
+    </message>
 </context>
 <context>
     <name>InfoPanels</name>
@@ -393,12 +409,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>Time (s)</translation>
     </message>
     <message>
-        <source>Höhe (m)
-</source>
-        <translation>Height (m)
-</translation>
-    </message>
-    <message>
         <source>Die Datei lässt sich dort nicht anlegen.</source>
         <translation>The file cannot be created there.</translation>
     </message>
@@ -413,6 +423,18 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Absprung-Geschwindigkeit (m/s)</source>
         <translation>Take-off speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Höhe (m)</source>
+        <translation>Height (m)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit (m/s)</source>
+        <translation>Velocity (m/s)</translation>
+    </message>
+    <message>
+        <source>Beschleunigung (m/s²)</source>
+        <translation>Acceleration (m/s²)</translation>
     </message>
 </context>
 <context>

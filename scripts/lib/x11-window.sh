@@ -35,6 +35,16 @@ x11_start_server() {
     DISPLAY=":$(head -n 1 "$number_file")"
     export DISPLAY
     rm -f "$number_file"
+    # The number comes when the server listens; on a loaded machine its first answer can
+    # still take a while. A program started before that would find no display.
+    until xdpyinfo >/dev/null 2>&1; do
+        if ! kill -0 "$XVFB_PID" 2>/dev/null || ((SECONDS >= deadline + 20)); then
+            echo "Xvfb on $DISPLAY does not answer:" >&2
+            cat "$log" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
 }
 
 # Ends the X server that x11_start_server started, if it still runs.

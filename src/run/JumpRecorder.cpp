@@ -21,12 +21,18 @@ void JumpRecorder::TakeOff(SimulatorKind kind, bool joint, const JumpSettings& s
     Flight& flight = flights_[indexOf(kind)].emplace();
     flight.joint = joint;
     flight.settings = settings;
+    // Every model starts on its floor at the launch speed (Simulation::SetStartState).
+    flight.samples.push_back({0, 0, settings.launchSpeed, 0});
 }
 
-void JumpRecorder::Step(SimulatorKind kind, double time, double height) {
+void JumpRecorder::Step(SimulatorKind kind, double time, double height, double velocity,
+                        double acceleration) {
     std::optional<Flight>& flight = flights_[indexOf(kind)];
-    if (flight)
-        flight->samples.push_back({time, height});
+    if (!flight)
+        return;
+    if (flight->samples.size() == 1) // the first step: its acceleration is the take-off's
+        flight->samples.front().acceleration = acceleration;
+    flight->samples.push_back({time, height, velocity, acceleration});
 }
 
 void JumpRecorder::Land(SimulatorKind kind, double flightTime, double height,
@@ -43,6 +49,8 @@ void JumpRecorder::Land(SimulatorKind kind, double flightTime, double height,
     record.height = height;
     record.timeText = timeText;
     record.heightText = heightText;
+    while (flight->samples.size() > 1 && flight->samples.back().time > flightTime)
+        flight->samples.pop_back();
     flight->samples.shrink_to_fit();
     keptSamples_ += flight->samples.size();
     record.samples = std::make_shared<const JumpSamples>(std::move(flight->samples));

@@ -1,16 +1,16 @@
 #pragma once
 // What the runs leave behind for the diagram and the table of runs: every finished jump
-// with its settings, the result texts as the fields show them, and the height above the
-// floor after every step. The runs hand over values they compute anyway; nothing here
-// simulates.
+// with its settings, the result texts as the fields show them, and the height, velocity
+// and acceleration after every step. The runs hand over values they compute anyway;
+// nothing here simulates.
 //
 // Memory: a jump in flight and the last jump of each column always keep their samples
-// (the longest jump, Counterweight at 3 m/s and the smallest step, has 67,278 samples of
-// 16 bytes, about 1.1 MB). Older jumps keep theirs while all kept samples together stay
-// within the sample budget (by default 2^20 samples, 16 MiB); beyond it the oldest rows
-// lose their curve but keep settings and results, about 200 bytes a row. The table keeps
-// the last MaxRecords jumps; older rows are dropped whole, but for a column's last jump,
-// which is kept aside for the diagram.
+// (the longest jump, Counterweight at 3 m/s and the smallest step, has 67,279 samples of
+// 32 bytes, about 2.2 MB). Older jumps keep theirs while all kept samples together stay
+// within the sample budget, which is set in bytes and counted in samples: by default
+// 16 MiB, 2^19 samples; beyond it the oldest rows lose their curve but keep settings and
+// results, about 200 bytes a row. The table keeps the last MaxRecords jumps; older rows
+// are dropped whole, but for a column's last jump, which is kept aside for the diagram.
 //
 // Time: a landing costs the same however many rows there are; nothing here walks the rows.
 
@@ -30,11 +30,24 @@ namespace velquor::run {
 
 using physics::SimulatorKind;
 
-// Simulated time since the take-off and height above the floor, after one step.
+// One moment of a jump: simulated time since the take-off, and the jumper's height above
+// the floor with its rate of change and the rate of that, as the step computed them. All
+// three are along the same coordinate, counted upwards from the floor: the height for
+// Earth, Moon, counterweight and spring, the distance along the rope's swing for the rope
+// (Simulation::HeightAboveFloor). The acceleration is the one the step moved with, which
+// the step rule evaluates where the step began.
+//
+// The first sample is the take-off at time 0: height 0, the take-off speed, and the first
+// step's acceleration, which is the model's acceleration at the take-off position. (Before
+// the first step the simulation holds no acceleration of this jump; the first step is the
+// one that evaluates it there, so it is taken from there rather than computed again.)
 struct JumpSample {
-    double time = 0;   // s
-    double height = 0; // m
+    double time = 0;         // s
+    double height = 0;       // m
+    double velocity = 0;     // m/s, upwards positive
+    double acceleration = 0; // m/s², upwards positive
 };
+static_assert(sizeof(JumpSample) == 32, "the memory figures above count 32 bytes a sample");
 
 using JumpSamples = std::vector<JumpSample>;
 
@@ -64,7 +77,8 @@ using JumpRecords = std::deque<JumpRecord>;
 
 class JumpRecorder {
   public:
-    static constexpr std::size_t DefaultSampleBudget = std::size_t{1} << 20;
+    // 16 MiB of samples.
+    static constexpr std::size_t DefaultSampleBudget = (std::size_t{16} << 20) / sizeof(JumpSample);
     // The most rows the table of runs keeps: the newest jumps.
     static constexpr std::size_t MaxRecords = 10'000;
 
@@ -72,13 +86,20 @@ class JumpRecorder {
         : sampleBudget_(sampleBudget) {}
 
     // ---- Called by the runs ----
-    // A new jump of `kind` takes off; an unfinished one of the same kind is dropped.
+    // A new jump of `kind` takes off at settings.launchSpeed; an unfinished one of the same
+    // kind is dropped. Records the take-off sample at time 0; the first Step gives it its
+    // acceleration.
     void TakeOff(SimulatorKind kind, bool joint, const JumpSettings& settings);
-    // After a step of a jump in flight; ignored for a kind that is not in flight (a joint
-    // run keeps stepping jumpers that have landed).
-    void Step(SimulatorKind kind, double time, double height);
+    // After a step of a jump in flight, with the time after it and the jumper's state it
+    // left (see JumpSample); ignored for a kind that is not in flight (a joint run keeps
+    // stepping jumpers that have landed). A caller that only draws a height curve may
+    // leave out velocity and acceleration.
+    void Step(SimulatorKind kind, double time, double height, double velocity = 0,
+              double acceleration = 0);
     // The landing, with the values and the texts written into the result fields. Ignored
-    // for a kind that is not in flight.
+    // for a kind that is not in flight. The recorded flight ends at `flightTime`: samples
+    // after it go. (The joint run does not count the step that finds its jumper on the
+    // floor into the flight time, so that step's sample lies one step beyond it.)
     void Land(SimulatorKind kind, double flightTime, double height, const QString& timeText,
               const QString& heightText);
     // A joint run starts. If the previous one never ended (it was restarted), its jumps,

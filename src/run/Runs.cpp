@@ -314,6 +314,9 @@ Runs::Outcome Runs::RunJointJumps() {
             const double previous = sim_.StepJumper(kind, jointTimeStep_, sliders_);
             if (sim_.jumper(kind).Position != previous)
                 MoveFigure(kind);
+            // The time after this step. The flight time counts only the steps that left
+            // the jumper in the air, so the landing step's sample lies one step beyond it;
+            // the recorder ends the flight at the flight time (JumpRecorder::Land).
             RecordStep(kind, accumulate(elapsed[i], jointTimeStep_));
             if (sim_.HasLanded(kind)) {
                 running_[i] = 0;
@@ -495,9 +498,15 @@ void Runs::RecordJointTakeOff() {
             RecordTakeOff(kind, true, jointTimeStep_);
 }
 
+// The state the step left. Velocity and acceleration are the rates of the model's own
+// coordinate, which HeightAboveFloor only shifts by the floor: upwards positive in m/s and
+// m/s² for every model (for the rope, along its swing).
 void Runs::RecordStep(SimulatorKind kind, double time) {
-    if (recorder_ != nullptr)
-        recorder_->Step(kind, time, sim_.HeightAboveFloor(kind, sim_.jumper(kind).Position));
+    if (recorder_ == nullptr)
+        return;
+    const physics::JumperState& state = sim_.jumper(kind);
+    recorder_->Step(kind, time, sim_.HeightAboveFloor(kind, state.Position), state.Velocity,
+                    state.Acceleration);
 }
 
 Runs::Landing Runs::LandingOf(SimulatorKind kind, double flightTime) const {

@@ -3,6 +3,7 @@
 #include "Downsample.h"
 #include "JumpTable.h"
 #include "JumpTableModel.h"
+#include "ViewSettings.h"
 #include "physics/ExactJump.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -94,6 +96,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(BuildControls());
+    KeepControlsWhole(0);
     resize(960, 720);
 }
 
@@ -204,8 +207,55 @@ QWidget* DiagramWindow::BuildControls() {
     saveButton(
         tr("Diagramm als SVG…"), tr("Diagramm als SVG speichern"),
         [] { return tr("Diagramm.svg"); }, tr("SVG-Grafiken (*.svg)"), &DiagramWindow::SaveSvg);
+    dockButton_ = button(QString(), [this] {
+        if (toggleDock_)
+            toggleDock_();
+    });
+    dockButton_->setObjectName(QStringLiteral("diagramDock"));
+    ShowDocked(false, false);
     rows->addLayout(buttons);
     return controls;
+}
+
+void DiagramWindow::SetDockToggle(std::function<void()> toggle) {
+    toggleDock_ = std::move(toggle);
+}
+
+void DiagramWindow::ShowDocked(bool docked, bool canDock) {
+    dockButton_->setText(docked ? tr("Lösen") : tr("Andocken"));
+    dockButton_->setToolTip(docked ? tr("Das Diagramm in einem eigenen Fenster zeigen")
+                                   : tr("Das Diagramm rechts neben der Simulation zeigen"));
+    dockButton_->setVisible(docked || canDock);
+}
+
+void DiagramWindow::KeepControlsWhole(int leastWidth) {
+    const QSize needed = minimumSizeHint();
+    setMinimumSize(std::max(needed.width(), leastWidth), needed.height());
+}
+
+// Escape closes the diagram where it has a window of its own, as it closes a dialog.
+void DiagramWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DiagramWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    KeepPlace();
+}
+
+void DiagramWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepPlace();
+}
+
+// Where its own window stands is the user's choice, kept for the next time it floats.
+void DiagramWindow::KeepPlace() {
+    if (isWindow() && isVisible())
+        SaveDiagramGeometry(saveGeometry());
 }
 
 void DiagramWindow::showEvent(QShowEvent* event) {

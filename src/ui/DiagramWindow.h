@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,14 @@ class DiagramWindow : public QWidget {
     bool SaveSvg(const QString& path);
     void CopyTable();
 
+    // The button that floats a docked diagram or docks a floating one: shown while docked,
+    // or floating where the main window has room for it beside the layout.
+    void SetDockToggle(std::function<void()> toggle);
+    void ShowDocked(bool docked, bool canDock);
+    // Never narrower than `leastWidth`, nor smaller than its controls need: no button is
+    // ever cut off.
+    void KeepControlsWhole(int leastWidth);
+
     QChart* chart() const { return chart_; }
     QChartView* chartView() const { return view_; }
     QTableView* table() const { return table_; }
@@ -66,9 +75,13 @@ class DiagramWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QWidget* BuildControls();
+    void KeepPlace();
     QWidget* BuildTable();
     void TakeNewRows();
     void RebuildChart();
@@ -89,6 +102,8 @@ class DiagramWindow : public QWidget {
     QLabel* droppedNote_;
     QLabel* note_;
     QPushButton* jumpCsvButton_ = nullptr;
+    QPushButton* dockButton_ = nullptr;
+    std::function<void()> toggleDock_;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
     std::vector<Curve> curves_;
     int sampledColumns_ = 0;

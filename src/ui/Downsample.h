@@ -1,5 +1,5 @@
 #pragma once
-// What of a recorded curve is worth drawing: a jump has up to 67,278 samples, the plot a
+// What of a recorded curve is worth drawing: a jump has up to 67,279 samples, the plot a
 // few hundred pixel columns. Each pixel column keeps the lowest and the highest sample
 // that falls into it, in the order they were recorded, so no peak and no landing is lost
 // and a line through the points covers exactly the pixels the full curve would.

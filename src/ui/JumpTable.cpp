@@ -14,6 +14,26 @@ QString exactNumber(double value, const QLocale& locale) {
     return locale.toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
+// The same, always in fixed notation: a file is read by programs that may not take an
+// exponent, and the table's values need none.
+QString exactFixed(double value, const QLocale& locale) {
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// Rounded to `decimals` in fixed notation. A value that rounds to zero is written without
+// a sign: "-0,0000" would read as a jumper below the floor.
+QString rounded(double value, int decimals, const QLocale& locale) {
+    const QString text = locale.toString(value, 'f', decimals);
+    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text) == 0)
+        return locale.toString(0.0, 'f', decimals);
+    return text;
+}
+
+// A sample's time to the microsecond; height, velocity and acceleration to a tenth of a
+// millimetre (per second, per second squared): far finer than the step rule's own error.
+constexpr int TimeDecimals = 6;
+constexpr int ValueDecimals = 4;
+
 QString csvField(const QString& text, QChar separator) {
     if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n'))
         return text;
@@ -103,14 +123,26 @@ CsvStyle CsvStyleFor(const QLocale& locale) {
     return {u',', QLocale::c()};
 }
 
+// Oldest first, as the jumps were made, and every setting in every row: a spreadsheet sorts
+// and filters the rows without gaps. The screen table leaves a setting blank where the
+// simulator does not use it; the file gives the value its slider had at the take-off.
 QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
     const CsvStyle style = CsvStyleFor(locale);
     QLocale numbers = style.numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    const TableText table = JumpTableText(records, numbers);
-    QString text = joined(table.header, style.separator, true);
-    for (const QStringList& row : table.rows)
+    QString text = joined(JumpTableHeader(), style.separator, true);
+    for (const run::JumpRecord& r : records) {
+        const QStringList row{JumpTableCell(r, Number, numbers),
+                              JumpTableCell(r, Simulator, numbers),
+                              JumpTableCell(r, Start, numbers),
+                              JumpTableCell(r, LaunchSpeed, numbers),
+                              exactFixed(r.settings.timeStep, numbers),
+                              QString::number(r.settings.springConstant),
+                              numbers.toString(r.settings.ropeLength, 'f', 0),
+                              JumpTableCell(r, Time, numbers),
+                              JumpTableCell(r, Height, numbers)};
         text += joined(row, style.separator, true);
+    }
     return text;
 }
 
@@ -118,12 +150,22 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
     const CsvStyle style = CsvStyleFor(locale);
     QLocale numbers = style.numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = QCoreApplication::translate("JumpTable", "Zeit (s)") + style.separator +
-                   QCoreApplication::translate("JumpTable", "Höhe (m)\n");
-    text.reserve(static_cast<qsizetype>(samples.size()) * 40);
-    for (const run::JumpSample& s : samples)
-        text +=
-            exactNumber(s.time, numbers) + style.separator + exactNumber(s.height, numbers) + u'\n';
+    const QStringList header{QCoreApplication::translate("JumpTable", "Zeit (s)"),
+                             QCoreApplication::translate("JumpTable", "Höhe (m)"),
+                             QCoreApplication::translate("JumpTable", "Geschwindigkeit (m/s)"),
+                             QCoreApplication::translate("JumpTable", "Beschleunigung (m/s²)")};
+    QString text = joined(header, style.separator, true);
+    text.reserve(static_cast<qsizetype>(samples.size()) * 40 + text.size());
+    for (const run::JumpSample& s : samples) {
+        text += rounded(s.time, TimeDecimals, numbers);
+        text += style.separator;
+        text += rounded(s.height, ValueDecimals, numbers);
+        text += style.separator;
+        text += rounded(s.velocity, ValueDecimals, numbers);
+        text += style.separator;
+        text += rounded(s.acceleration, ValueDecimals, numbers);
+        text += u'\n';
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The table of runs ("Messreihe") as text: cell by cell for the table on screen, whole
-// for the clipboard (tab-separated) and CSV files, and the atomic write of such a file.
+// for the clipboard (tab-separated, as on screen) and CSV files, and the atomic write of
+// such a file.
 
 #include "ColumnTable.h"
 #include "physics/Simulation.h"
@@ -42,8 +43,13 @@ struct CsvStyle {
 };
 CsvStyle CsvStyleFor(const QLocale& locale);
 
+// The table as a file: oldest jump first, every setting in every row (also the spring
+// constant and rope length of the simulators that do not use them), numbers in fixed
+// notation, flight time and height as the fields showed them.
 QString TableCsv(const run::JumpRecords& records, const QLocale& locale);
-// Every sample of one jump, with as many digits as it takes to read back the same double.
+// Every sample of one jump, the take-off at time 0 first: time, height, velocity and
+// acceleration. Times to the microsecond (6 decimals), the others to a tenth of a
+// millimetre (4 decimals), in fixed notation and never as "-0".
 QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale);
 
 // Writes to a temporary file beside `path` and renames it into place, so a failed save

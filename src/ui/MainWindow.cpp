@@ -18,6 +18,7 @@
 #include "SimulatorColumn.h"
 #include "TitlePage.h"
 #include "ViewSettings.h"
+#include "WindowBounds.h"
 #include "run/ResultText.h"
 #include "scene/RopeSetup.h"
 
@@ -30,9 +31,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -113,7 +116,11 @@ void MainWindow::BuildParts() {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(scroll_);
+    // The layout, and right of it the diagram where the window has room for it.
+    body_ = Named(new QSplitter(Qt::Horizontal, this), QStringLiteral("windowBody"));
+    body_->setChildrenCollapsible(false);
+    body_->addWidget(scroll_);
+    layout->addWidget(body_);
     // Under the scroller: in view on any screen, and shown with the simulation.
     playback_ = new PlaybackBar(this);
     playback_->hide();
@@ -481,6 +488,12 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::EscapePressed() {
+    // The window's shortcuts reach into the diagram's window too: there Escape closes it.
+    if (diagram_ != nullptr && diagram_->isWindow() && diagram_->isVisible() &&
+        diagram_->isAncestorOf(QApplication::focusWidget())) {
+        diagram_->close();
+        return;
+    }
     // The title page lies over everything: what it covers stays as it is.
     if (title_->IsShown())
         return;
@@ -694,9 +707,21 @@ void MainWindow::ConnectDiagram() {
             [this, menu](const QPoint& at) { menu->popup(sceneView_->mapToGlobal(at)); });
 }
 
+// "Diagramm und Messreihe…" and Ctrl+D show the diagram, or close it where it is shown.
 void MainWindow::ShowDiagram() {
+    if (diagram_ != nullptr && diagram_->isVisible()) {
+        diagram_->close();
+        return;
+    }
     if (diagram_ == nullptr) {
         diagram_ = new DiagramWindow(model_.recorder, this);
+        diagram_->SetDockToggle([this] {
+            if (diagram_->isWindow())
+                DockDiagram();
+            else
+                FloatDiagram();
+            diagram_->show();
+        });
         // Its window destroyed from outside, the diagram is made anew at the next request;
         // if it had the keyboard, the main window takes it, so that Ctrl+D reaches it.
         OnDestroyedFromOutside(*diagram_, [this, lost = diagram_] {
@@ -707,9 +732,54 @@ void MainWindow::ShowDiagram() {
             lost->deleteLater();
         });
     }
+    if (HasRoomForDiagram())
+        DockDiagram();
+    else
+        FloatDiagram();
     diagram_->show();
-    diagram_->raise();
-    diagram_->activateWindow();
+    if (diagram_->isWindow()) {
+        diagram_->raise();
+        diagram_->activateWindow();
+    }
+}
+
+bool MainWindow::HasRoomForDiagram() const {
+    return width() - geometry::LayoutArea.width() >= DockedDiagramWidth;
+}
+
+// Right of the layout, in the width that is otherwise empty grey.
+void MainWindow::DockDiagram() {
+    if (!diagram_->isWindow())
+        return;
+    body_->addWidget(diagram_); // a child now, no longer a window
+    diagram_->KeepControlsWhole(DockedDiagramWidth);
+    const int layoutWidth = geometry::LayoutArea.width() + scroll_->frameWidth() * 2;
+    body_->setSizes({layoutWidth, std::max(DockedDiagramWidth, width() - layoutWidth)});
+    body_->setStretchFactor(0, 0);
+    body_->setStretchFactor(1, 1);
+    diagram_->ShowDocked(true, true);
+}
+
+// A window of its own that stays over the main window: where the user last left it, else
+// where it covers the scene least.
+void MainWindow::FloatDiagram() {
+    const bool wasWindow = diagram_->isWindow();
+    if (diagram_->windowType() != Qt::Tool) {
+        diagram_->hide();
+        diagram_->setParent(this, Qt::Tool);
+        diagram_->KeepControlsWhole(0);
+    }
+    const QByteArray kept = LoadDiagramGeometry();
+    if (!wasWindow || !diagram_->isVisible()) {
+        if (kept.isEmpty() || !diagram_->restoreGeometry(kept)) {
+            const QScreen* shown = screen();
+            const QRect available =
+                shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+            const QRect scene(scenePanel_->mapToGlobal(QPoint(0, 0)), scenePanel_->size());
+            diagram_->setGeometry(LeastCoveringPlace(diagram_->size(), available, scene));
+        }
+    }
+    diagram_->ShowDocked(false, HasRoomForDiagram());
 }
 
 void MainWindow::CopyResults() {

@@ -19,6 +19,7 @@
 class QAction;
 class QLineEdit;
 class QScrollArea;
+class QSplitter;
 
 namespace velquor::ui {
 
@@ -88,11 +89,15 @@ class MainWindow : public QWidget, public run::RunHost {
     void StartJointRun();
     void OpenColumn(physics::SimulatorKind kind);
     void CloseColumn(physics::SimulatorKind kind);
-    // Escape: closes the hint, else the info panel opened last; never the window.
+    // Escape: closes the floating diagram where it has the focus, else the hint, else the
+    // info panel opened last; never the window.
     void EscapePressed();
-    // The diagram and table of runs, in a window of its own made at the first call; the
-    // scene's context menu, Ctrl+D.
+    // The diagram and table of runs, made at the first call (the scene's context menu,
+    // Ctrl+D): docked right of the layout where the window has room for it, else in a
+    // window of its own over the main window. Called while it is shown, it closes it.
     void ShowDiagram();
+    // Where the window is this much wider than the layout, the diagram docks beside it.
+    static constexpr int DockedDiagramWidth = 480;
     // The five columns' result fields as they stand, tab-separated, to the clipboard.
     void CopyResults();
     DiagramWindow* diagram() const { return diagram_; }
@@ -108,6 +113,9 @@ class MainWindow : public QWidget, public run::RunHost {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    bool HasRoomForDiagram() const;
+    void DockDiagram();
+    void FloatDiagram();
     void BuildParts();
     void BuildScenePanel();
     void BuildInfoPanels();
@@ -144,6 +152,7 @@ class MainWindow : public QWidget, public run::RunHost {
     run::Model& model_;
     // The layout scrolls where the window is smaller than it.
     QScrollArea* scroll_ = nullptr;
+    QSplitter* body_ = nullptr;
     QWidget* content_ = nullptr;
     std::array<SimulatorColumn*, physics::SimulatorCount> columns_{};
     std::array<ParameterSlider*, physics::SliderCount> sliders_{};

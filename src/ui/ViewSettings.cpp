@@ -8,6 +8,7 @@ namespace {
 
 const QString HeightScaleKey = QStringLiteral("view/heightScale");
 const QString TrailKey = QStringLiteral("view/trail");
+const QString DiagramGeometryKey = QStringLiteral("diagram/geometry");
 
 QSettings UserSettings() {
     return QSettings(QStringLiteral("Velquor"), QStringLiteral("velquor"));
@@ -27,6 +28,14 @@ void SaveViewOptions(const ViewOptions& options) {
     QSettings settings = UserSettings();
     settings.setValue(HeightScaleKey, options.heightScale);
     settings.setValue(TrailKey, options.trail);
+}
+
+QByteArray LoadDiagramGeometry() {
+    return UserSettings().value(DiagramGeometryKey).toByteArray();
+}
+
+void SaveDiagramGeometry(const QByteArray& geometry) {
+    UserSettings().setValue(DiagramGeometryKey, geometry);
 }
 
 } // namespace velquor::ui

@@ -2,6 +2,8 @@
 // What the user chose to see beside the jumpers, kept from one start of the program to
 // the next in the user's settings (Qt's QSettings: ~/.config/Velquor/velquor.conf).
 
+#include <QByteArray>
+
 namespace velquor::ui {
 
 struct ViewOptions {
@@ -12,5 +14,10 @@ struct ViewOptions {
 // Off, as at the first start, where nothing was saved yet.
 ViewOptions LoadViewOptions();
 void SaveViewOptions(const ViewOptions& options);
+
+// Where the diagram's own window stood and how large it was (QWidget::saveGeometry),
+// empty until it first floated.
+QByteArray LoadDiagramGeometry();
+void SaveDiagramGeometry(const QByteArray& geometry);
 
 } // namespace velquor::ui

@@ -61,6 +61,26 @@ QRect RestoredClientWithin(const QRect& available) {
     return RestoredFrameWithin(available).marginsRemoved(FrameAllowance);
 }
 
+QRect LeastCoveringPlace(QSize size, const QRect& available, const QRect& covered) {
+    const QSize fitting = size.boundedTo(available.size());
+    QRect best;
+    qint64 leastCovered = -1;
+    for (const QPoint corner :
+         {available.bottomRight() - QPoint(fitting.width(), fitting.height()) + QPoint(1, 1),
+          QPoint(available.right() + 1 - fitting.width(), available.top()),
+          QPoint(available.left(), available.bottom() + 1 - fitting.height()),
+          available.topLeft()}) {
+        const QRect place(corner, fitting);
+        const QRect overlap = place.intersected(covered);
+        const qint64 area = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = place;
+        }
+    }
+    return best;
+}
+
 void ShowMaximised(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {

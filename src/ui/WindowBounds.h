@@ -28,6 +28,11 @@ inline constexpr QMargins FrameAllowance{8, 40, 8, 8};
 // so that the window with its frame stays inside the available area.
 QRect RestoredClientWithin(const QRect& available);
 
+// Where a window of `size` covers `covered` least: one of the corners of `available`,
+// the lower right on a tie (the scene lies in the upper left of the layout). The size is
+// cut to the available area.
+QRect LeastCoveringPlace(QSize size, const QRect& available, const QRect& covered);
+
 // Gives the window its normal bounds and shows it maximised. Without a window manager
 // nobody acts on the maximised state: the window then takes the available area itself.
 void ShowMaximised(QWidget& window);

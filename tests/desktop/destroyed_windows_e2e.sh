@@ -52,10 +52,10 @@ xdotool mousemove --sync $((16 + 440 + 69)) $((8 + 670 + 14)) click 1
 sleep 0.5
 xdotool mousemove --sync 805 703 click 1
 xdotool mousemove --sync 297 536 click 1
-# Ctrl+D with the pointer where the diagram, opening at the screen's top left, leaves the
-# main window uncovered.
+# Ctrl+D with the pointer where the diagram, opening where it covers the scene least (the
+# screen's lower right), leaves the main window uncovered.
 open_diagram() {
-    xdotool mousemove 1100 300 key ctrl+d
+    xdotool mousemove 1100 100 key ctrl+d
     x11_wait_for_window Diagramm 30 "$pid"
 }
 diagram=$(open_diagram)

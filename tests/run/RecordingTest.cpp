@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 
 #include "physics/ExactJump.h"
+#include "physics/SliderScales.h"
 #include "run/JumpRecorder.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace velquor::testing;
@@ -74,11 +77,19 @@ TEST_P(RecordedSingleRun, HoldsTheShownValuesAndOneSampleAfterEveryStep) {
     EXPECT_TRUE(SameBits(HighestSample(r), r.height));
     EXPECT_EQ(FormatResult(HighestSample(r), QStringLiteral(",")), r.heightText);
 
-    ASSERT_EQ(r.samples->size(), c.steps);
-    EXPECT_TRUE(SameBits(r.samples->front().time, bench.sim.TimeStep));
+    // The take-off, then one sample after every step.
+    ASSERT_EQ(r.samples->size(), c.steps + 1);
+    const JumpSample& takeOff = r.samples->front();
+    EXPECT_EQ(takeOff.time, 0.0);
+    EXPECT_EQ(takeOff.height, 0.0);
+    EXPECT_EQ(takeOff.velocity, 2.4);
+    EXPECT_TRUE(SameBits((*r.samples)[1].time, bench.sim.TimeStep));
     EXPECT_TRUE(SameBits(r.samples->back().time, bench.sim.TotalTime));
     EXPECT_TRUE(SameBits(r.flightTime, bench.sim.TotalTime));
     EXPECT_LT(r.samples->back().height, 0.0001); // back on the floor, within the margin
+    // The landing step's state is the one the simulation holds now.
+    EXPECT_TRUE(SameBits(r.samples->back().velocity, bench.sim.jumper(c.kind).Velocity));
+    EXPECT_TRUE(SameBits(r.samples->back().acceleration, bench.sim.jumper(c.kind).Acceleration));
     EXPECT_EQ(r.settings.launchSpeed, 2.4);
     EXPECT_EQ(r.settings.timeStep, 0.00125);
     EXPECT_EQ(r.settings.springConstant, 327);
@@ -93,9 +104,169 @@ INSTANTIATE_TEST_SUITE_P(Defaults, RecordedSingleRun,
                                            SingleCase{SimulatorKind::Rope, 2122}),
                          [](const auto& info) { return std::string(NameOf(info.param.kind)); });
 
+// ---- Velocity and acceleration ------------------------------------------------------------
+
+// The spring and rope parameters of the default sliders, as a run's step reads them.
+class DefaultParameters : public velquor::physics::LiveParameters {
+  public:
+    double springConstant() const override {
+        return velquor::physics::springConstantFor(velquor::physics::SpringConstantScale.start);
+    }
+    double ropeLength() const override {
+        return velquor::physics::ropeLengthFor(velquor::physics::RopeLengthScale.start);
+    }
+};
+
+// Each model's acceleration at a height above its floor, from the physics and the default
+// settings (327 N/m, a 60 m rope), written out here rather than taken from the models:
+// the astronaut of 120 kg, g = 9.81 m/s², the spring carrying five sixths of his weight at
+// its floor, the rope's floor at arcsin(1/6) along its swing.
+constexpr double G = 9.81;
+double SpringAt(double height) {
+    const double k = 327, mass = 120, preStretch = 5.0 / 6 * mass * G / k;
+    return -k / mass * (height - preStretch) - G;
+}
+double RopeAt(double height) {
+    const double length = 60;
+    return -G * std::sin(height / length + std::asin(1.0 / 6));
+}
+
+struct MotionCase {
+    SimulatorKind kind;
+    bool joint; // a joint run of all five, or the simulator alone
+    double (*accelerationAt)(double height);
+    bool uniform; // a constant acceleration: the velocity is v0 + a·t
+};
+
+void PrintTo(const MotionCase& c, std::ostream* os) {
+    *os << NameOf(c.kind) << (c.joint ? " joint" : " single");
+}
+
+class RecordedMotion : public ::testing::TestWithParam<MotionCase> {
+  protected:
+    // Runs the case's jump at the defaults and returns its record.
+    const JumpRecord* Jump() {
+        const MotionCase& c = GetParam();
+        if (c.joint) {
+            bench.host.SelectOnly(std::vector<SimulatorKind>(velquor::physics::AllKinds.begin(),
+                                                             velquor::physics::AllKinds.end()));
+            bench.runs.StartJointRun();
+        } else {
+            bench.runs.RunSingleJump(c.kind);
+        }
+        return bench.recorder.Latest(c.kind);
+    }
+    RecordingBench bench;
+};
+
+// The same steps computed again on a simulation of the test's own: after every step the
+// sample holds the time, the height above the floor and the velocity and acceleration of
+// the state the step left, bit for bit. A joint jump's samples end at its flight time, in
+// the air: the step after the last one lands.
+TEST_P(RecordedMotion, SamplesHoldTheStateEachStepLeft) {
+    const MotionCase& c = GetParam();
+    const JumpRecord* jump = Jump();
+    ASSERT_NE(jump, nullptr);
+    const JumpRecord& r = *jump;
+    const auto& samples = *r.samples;
+    ASSERT_GE(samples.size(), 2u);
+
+    velquor::physics::Simulation again;
+    const velquor::physics::Settings settings =
+        velquor::physics::SettingsAt(velquor::physics::StartPositions);
+    if (c.joint)
+        again.StartJointRun(settings);
+    else
+        again.StartSingleRun(c.kind, settings);
+    // The take-off: the start state's velocity, and the acceleration the first step found
+    // there.
+    EXPECT_TRUE(SameBits(samples[0].velocity, again.jumper(c.kind).Velocity));
+    EXPECT_TRUE(SameBits(samples[0].acceleration, samples[1].acceleration));
+    const DefaultParameters parameters;
+    const double step = r.settings.timeStep;
+    double time = 0;
+    for (std::size_t n = 1; n < samples.size(); ++n) {
+        if (n > 1) { // on the floor only at the take-off
+            ASSERT_FALSE(again.HasLanded(c.kind)) << "step " << n;
+        }
+        again.StepJumper(c.kind, step, parameters);
+        time = PlusOneStep(time, step);
+        const velquor::physics::JumperState& state = again.jumper(c.kind);
+        ASSERT_TRUE(SameBits(samples[n].time, time)) << "step " << n;
+        ASSERT_TRUE(SameBits(samples[n].height, again.HeightAboveFloor(c.kind, state.Position)))
+            << "step " << n;
+        ASSERT_TRUE(SameBits(samples[n].velocity, state.Velocity)) << "step " << n;
+        ASSERT_TRUE(SameBits(samples[n].acceleration, state.Acceleration)) << "step " << n;
+    }
+    EXPECT_TRUE(SameBits(samples.back().time, r.flightTime));
+    if (c.joint) {
+        EXPECT_FALSE(again.HasLanded(c.kind));
+        again.StepJumper(c.kind, step, parameters);
+        EXPECT_TRUE(again.HasLanded(c.kind)) << "the joint run's landing step comes next";
+    } else {
+        EXPECT_TRUE(again.HasLanded(c.kind));
+    }
+}
+
+// Independent of the models' code: the velocity is the rate of the height and the
+// acceleration that of the velocity, both upwards and in m/s and m/s², and the acceleration
+// follows the physics at the height where its step began (the step rule evaluates it
+// there). The take-off row holds the physics at height 0.
+TEST_P(RecordedMotion, VelocityAndAccelerationAreTheRatesOfTheHeight) {
+    const MotionCase& c = GetParam();
+    const JumpRecord* jump = Jump();
+    ASSERT_NE(jump, nullptr);
+    const JumpRecord& r = *jump;
+    const auto& samples = *r.samples;
+    ASSERT_GE(samples.size(), 2u);
+    const double step = r.settings.timeStep;
+    const double v0 = r.settings.launchSpeed;
+
+    EXPECT_EQ(samples[0].time, 0.0);
+    EXPECT_EQ(samples[0].height, 0.0);
+    EXPECT_EQ(samples[0].velocity, v0);
+    EXPECT_NEAR(samples[0].acceleration, c.accelerationAt(0), 1e-9);
+    for (std::size_t n = 1; n < samples.size(); ++n) {
+        const JumpSample& before = samples[n - 1];
+        const JumpSample& after = samples[n];
+        ASSERT_NEAR(after.time - before.time, step, 1e-12) << "step " << n;
+        ASSERT_NEAR(after.acceleration, c.accelerationAt(before.height), 1e-9) << "step " << n;
+        ASSERT_NEAR(after.velocity - before.velocity, after.acceleration * step, 1e-12)
+            << "step " << n;
+        // The landing step of a single run may have put the jumper back onto the floor.
+        if (c.joint || n + 1 < samples.size()) {
+            ASSERT_NEAR(after.height - before.height, after.velocity * step, 1e-12) << "step " << n;
+        }
+        if (c.uniform) {
+            ASSERT_NEAR(after.velocity, v0 + c.accelerationAt(0) * after.time, 1e-9)
+                << "step " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, RecordedMotion, ::testing::ValuesIn([] {
+        std::vector<MotionCase> cases;
+        for (const bool joint : {false, true}) {
+            cases.push_back({SimulatorKind::Earth, joint, [](double) { return -G; }, true});
+            cases.push_back({SimulatorKind::Moon, joint, [](double) { return -G / 6; }, true});
+            cases.push_back({SimulatorKind::Spring, joint, SpringAt, false});
+            cases.push_back(
+                {SimulatorKind::Counterweight, joint, [](double) { return -G / 11; }, true});
+            cases.push_back({SimulatorKind::Rope, joint, RopeAt, false});
+        }
+        return cases;
+    }()),
+    [](const auto& info) {
+        return std::string(NameOf(info.param.kind)) + (info.param.joint ? "Joint" : "Single");
+    });
+
 // ---- The joint run -------------------------------------------------------------------------
 
-TEST(RecordedJointRun, EachJumpEndsOneJointStepAfterItsShownFlightTime) {
+// The joint run counts into a jump's flight time the steps that left the jumper in the air,
+// not the one that finds him on the floor: the recorded flight ends at the flight time the
+// table shows, one joint step within the floor.
+TEST(RecordedJointRun, EachJumpEndsAtItsShownFlightTime) {
     RecordingBench bench;
     bench.host.SelectOnly({SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Spring,
                            SimulatorKind::Counterweight, SimulatorKind::Rope});
@@ -123,9 +294,13 @@ TEST(RecordedJointRun, EachJumpEndsOneJointStepAfterItsShownFlightTime) {
         EXPECT_EQ(r.heightText, bench.host.Text(kind, ResultField::Height));
         EXPECT_EQ(FormatResult(r.flightTime, QStringLiteral(",")), r.timeText);
         EXPECT_TRUE(SameBits(HighestSample(r), r.height));
-        // Passes after the landing step the jumper again; they record nothing.
+        // The take-off and the passes before the landing pass; the passes after it step
+        // the jumper again and record nothing.
         ASSERT_EQ(r.samples->size(), passes);
-        EXPECT_TRUE(SameBits(r.samples->back().time, PlusOneStep(r.flightTime, step)));
+        EXPECT_TRUE(SameBits((*r.samples)[1].time, step));
+        EXPECT_TRUE(SameBits(r.samples->back().time, r.flightTime));
+        EXPECT_GT(r.samples->back().height, 0.0);
+        EXPECT_LT(r.samples->back().height, 3 * step) << "one step's fall at most";
     }
 }
 
@@ -160,16 +335,19 @@ TEST(RecordedJointRun, RestartKeepsOnlyTheRunThatFinished) {
     EXPECT_EQ(records[2].kind, SimulatorKind::Moon);
     EXPECT_EQ(records[1].number, 2);
     EXPECT_EQ(records[2].number, 3);
-    EXPECT_EQ(records[1].samples->size(), 195u);
+    EXPECT_EQ(records[1].samples->size(), 195u); // the take-off and 194 passes in the air
     EXPECT_EQ(records[2].samples->size(), 1174u);
-    EXPECT_TRUE(SameBits(records[2].samples->front().time, bench.runs.JointTimeStep()));
+    EXPECT_EQ(records[2].samples->front().time, 0.0);
+    EXPECT_TRUE(SameBits((*records[2].samples)[1].time, bench.runs.JointTimeStep()));
 }
 
 // ---- Memory ----------------------------------------------------------------------------
 
 TEST(RecorderBudget, DropsTheOldestCurvesButNeverAColumnsLastJump) {
     RecordingBench bench;
-    JumpRecorder small(5000); // two default Moon jumps (2348 samples each) fit, three do not
+    // Two default Moon jumps (2349 samples each: the take-off and 2348 steps) fit, three do
+    // not.
+    JumpRecorder small(5000);
     bench.runs.SetRecorder(&small);
     bench.runs.RunMoonJump();
     bench.runs.RunMoonJump();
@@ -179,10 +357,10 @@ TEST(RecorderBudget, DropsTheOldestCurvesButNeverAColumnsLastJump) {
     const auto& records = small.Records();
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].samples, nullptr);
-    EXPECT_EQ(records[1].samples, nullptr); // with the Earth's 391 the Moon's second is too much
+    EXPECT_EQ(records[1].samples, nullptr); // with the Earth's 392 the Moon's second is too much
     ASSERT_NE(records[2].samples, nullptr);
     ASSERT_NE(records[3].samples, nullptr);
-    EXPECT_EQ(small.KeptSamples(), 2348u + 391u);
+    EXPECT_EQ(small.KeptSamples(), 2349u + 392u);
     EXPECT_EQ(records[0].heightText, QStringLiteral("1,76")); // results stay
     EXPECT_EQ(small.Latest(SimulatorKind::Moon), &records[2]);
 
@@ -193,7 +371,7 @@ TEST(RecorderBudget, DropsTheOldestCurvesButNeverAColumnsLastJump) {
     bench.runs.RunCounterweightJump();
     EXPECT_EQ(tiny.Records()[0].samples, nullptr);
     ASSERT_NE(tiny.Latest(SimulatorKind::Counterweight)->samples, nullptr);
-    EXPECT_EQ(tiny.Latest(SimulatorKind::Counterweight)->samples->size(), 4305u);
+    EXPECT_EQ(tiny.Latest(SimulatorKind::Counterweight)->samples->size(), 4306u);
 }
 
 // Samples of the columns' last jumps whose rows have left the table.
@@ -207,15 +385,76 @@ std::size_t LastJumpsOutsideTheTable(const JumpRecorder& recorder) {
     return held;
 }
 
-// Jumps handed straight to the recorder, three samples each, as a run hands them over.
+// Jumps handed straight to the recorder as a run hands them over: four samples each, the
+// take-off and three steps.
 void LandJumps(JumpRecorder& recorder, SimulatorKind kind, std::size_t count, bool joint = false) {
     for (std::size_t i = 0; i < count; ++i) {
         recorder.TakeOff(kind, joint, {2.4, 0.00125, 327, 60});
         for (int step = 1; step <= 3; ++step)
-            recorder.Step(kind, step * 0.00125, 0.003);
-        recorder.Land(kind, 0.00375, 0.003, QStringLiteral("0,00"), QStringLiteral("0,00"));
+            recorder.Step(kind, step * 0.00125, 0.003, 2.4, -9.81);
+        recorder.Land(kind, 3 * 0.00125, 0.003, QStringLiteral("0,00"), QStringLiteral("0,00"));
     }
 }
+
+// ---- One flight, handed straight to the recorder -------------------------------------------
+
+struct FlightCase {
+    const char* name;
+    int steps;         // made at 0.01 s, 0.02 s, ...
+    double flightTime; // s
+    std::size_t kept;  // samples the finished jump keeps
+};
+
+void PrintTo(const FlightCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecordedFlight : public ::testing::TestWithParam<FlightCase> {};
+
+// The take-off comes first, at time 0 with the launch speed and the first step's
+// acceleration; the flight ends at the flight time the landing gives.
+TEST_P(RecordedFlight, StartsAtTheTakeOffAndEndsAtTheFlightTime) {
+    const FlightCase& c = GetParam();
+    JumpRecorder recorder;
+    recorder.TakeOff(SimulatorKind::Spring, false, {1.7, 0.01, 327, 60});
+    const auto time = [](int step) { return step * 0.01; };
+    for (int step = 1; step <= c.steps; ++step)
+        recorder.Step(SimulatorKind::Spring, time(step), 0.1 * step, 1.7 - step, -1.0 - step);
+    recorder.Land(SimulatorKind::Spring, c.flightTime, 0.3, QStringLiteral("0,03"),
+                  QStringLiteral("0,30"));
+
+    const JumpRecord* r = recorder.Latest(SimulatorKind::Spring);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->samples->size(), c.kept);
+    EXPECT_EQ(recorder.KeptSamples(), c.kept);
+    const JumpSample& takeOff = r->samples->front();
+    EXPECT_EQ(takeOff.time, 0.0);
+    EXPECT_EQ(takeOff.height, 0.0);
+    EXPECT_EQ(takeOff.velocity, 1.7);
+    EXPECT_EQ(takeOff.acceleration, -2.0) << "the first step's";
+    for (std::size_t n = 1; n < c.kept; ++n) {
+        const int step = static_cast<int>(n);
+        const JumpSample& s = (*r->samples)[n];
+        EXPECT_EQ(s.time, time(step));
+        EXPECT_EQ(s.height, 0.1 * step);
+        EXPECT_EQ(s.velocity, 1.7 - step);
+        EXPECT_EQ(s.acceleration, -1.0 - step);
+    }
+    EXPECT_EQ(r->samples->back().time, c.flightTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, RecordedFlight,
+    ::testing::Values(
+        // A single run counts the landing step into the flight time.
+        FlightCase{"LastStepAtTheFlightTime", 3, 3 * 0.01, 4},
+        // A joint run does not: that step's sample goes.
+        FlightCase{"LandingStepBeyondTheFlightTime", 3, 2 * 0.01, 3},
+        // A joint jump at take-off speed 0 lands at its first step, after no time at all.
+        FlightCase{"LandedAtTheFirstStep", 1, 0.0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Rows ------------------------------------------------------------------------------
 
 constexpr std::size_t MaxRows = JumpRecorder::MaxRecords;
 
@@ -237,11 +476,11 @@ TEST(RecorderRows, KeepTheNewestJumpsAndEachColumnsLast) {
     ASSERT_NE(rope, nullptr);
     EXPECT_EQ(rope->number, 1);
     ASSERT_NE(rope->samples, nullptr);
-    EXPECT_EQ(rope->samples->size(), 3u);
+    EXPECT_EQ(rope->samples->size(), 4u);
     std::size_t inTable = 0;
     for (const JumpRecord& r : records)
         inTable += r.samples ? r.samples->size() : 0;
-    EXPECT_EQ(recorder.KeptSamples(), inTable + 3);
+    EXPECT_EQ(recorder.KeptSamples(), inTable + 4);
 
     // The rope jumps again: its old jump goes for good.
     LandJumps(recorder, SimulatorKind::Rope, 1);
@@ -294,8 +533,8 @@ TEST(RecorderBudget, CountsItsSamplesThroughLandingsAndRestarts) {
         for (int i = 1; i <= steps; ++i)
             recorder.Step(kind, i * 0.01, 0.1);
     };
-    const auto land = [&](SimulatorKind kind) {
-        recorder.Land(kind, 0.5, 0.1, QStringLiteral("0,50"), QStringLiteral("0,10"));
+    const auto land = [&](SimulatorKind kind) { // after the last step of any flight
+        recorder.Land(kind, 1.0, 0.1, QStringLiteral("1,00"), QStringLiteral("0,10"));
     };
     // Enough for the table to fill up and drop its oldest rows.
     for (int operation = 0; operation < 14000; ++operation) {

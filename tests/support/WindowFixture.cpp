@@ -12,7 +12,9 @@
 namespace velquor::testing {
 
 void WindowFixture::SetUp() {
-    ui::SaveViewOptions({}); // what one test chose to see, the next does not inherit
+    // What one test chose to see, and where it left the diagram, the next does not inherit.
+    ui::SaveViewOptions({});
+    ui::SaveDiagramGeometry({});
     model = std::make_unique<run::Model>(qApp->devicePixelRatio());
     Show(std::make_unique<ui::MainWindow>(*model));
 }

@@ -146,64 +146,117 @@ void PrintTo(const CsvCase& c, std::ostream* os) {
 
 class Csv : public ::testing::TestWithParam<CsvCase> {};
 
-// Doubles whose shortest text needs many digits, or an exponent, or none.
-const JumpSamples awkward{
-    {0.00125, 0.1 + 0.2},        {2.935, 1.7599682046000001},     {1.0 / 3, 2.0 / 3},
-    {6.7278, 5.045721600000001}, {1e-7, -2.5546874999999995e-06}, {1234.5, 0}};
+// A text written with ';' between fields and a decimal comma, in the case's format.
+QString InFormat(const char* germanText, const CsvCase& c) {
+    QString text = QString::fromUtf8(germanText);
+    for (QChar& ch : text) {
+        if (ch == u',')
+            ch = c.decimal;
+        else if (ch == u';')
+            ch = c.separator;
+    }
+    return text;
+}
 
-TEST_P(Csv, SamplesReadBackToTheSameNumbers) {
+// Samples and their rows: times to the microsecond, the rest to a tenth of a millimetre,
+// rounded, in fixed notation even where the shortest text would take an exponent, and
+// without a sign where the value rounds to zero.
+const struct {
+    JumpSample sample;
+    const char* row; // German
+} sampleRows[] = {
+    {{0, 0, 2.4, -1.635}, "0,000000;0,0000;2,4000;-1,6350"},
+    {{0.00125, 0.1 + 0.2, -2.5546874999999995e-06, 1e-7}, "0,001250;0,3000;0,0000;0,0000"},
+    {{2.935, 1.7599682046000001, -2.4000000000000004, -9.81 / 11},
+     "2,935000;1,7600;-2,4000;-0,8918"},
+    {{1.0 / 3, 2.0 / 3, -0.0, -1e-300}, "0,333333;0,6667;0,0000;0,0000"},
+    {{1.5e-5, 5.045721600000001e-5, 12345.678949, -0.00006}, "0,000015;0,0001;12345,6789;-0,0001"},
+    {{4.9e-7, -0.000049, -0.00004999, 1e21}, "0,000000;0,0000;0,0000;1000000000000000000000,0000"},
+};
+
+TEST_P(Csv, SamplesAreRoundedInFixedNotation) {
     const CsvCase& c = GetParam();
-    const QString text = ui::SamplesCsv(awkward, c.locale);
-    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), static_cast<qsizetype>(awkward.size()) + 1);
-    EXPECT_EQ(lines.takeFirst(),
-              QStringLiteral("Zeit (s)") + c.separator + QStringLiteral("Höhe (m)"));
-    EXPECT_TRUE(lines[0].contains(c.decimal)) << lines[0].toStdString();
-    for (std::size_t i = 0; i < awkward.size(); ++i) {
-        const QStringList fields = lines[static_cast<qsizetype>(i)].split(c.separator);
-        ASSERT_EQ(fields.size(), 2) << lines[static_cast<qsizetype>(i)].toStdString();
-        bool timeOk = false, heightOk = false;
-        const double time = c.locale.toDouble(fields[0], &timeOk);
-        const double height = c.locale.toDouble(fields[1], &heightOk);
-        ASSERT_TRUE(timeOk && heightOk) << lines[static_cast<qsizetype>(i)].toStdString();
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(time),
-                  std::bit_cast<std::uint64_t>(awkward[i].time));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(height),
-                  std::bit_cast<std::uint64_t>(awkward[i].height));
+    JumpSamples samples;
+    for (const auto& row : sampleRows)
+        samples.push_back(row.sample);
+    QStringList lines = ui::SamplesCsv(samples, c.locale).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), std::ssize(sampleRows) + 1);
+    EXPECT_EQ(lines.takeFirst(), QStringList({"Zeit (s)", "Höhe (m)", "Geschwindigkeit (m/s)",
+                                              "Beschleunigung (m/s²)"})
+                                     .join(c.separator));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], InFormat(sampleRows[i].row, c));
+}
+
+// Every number reads back as the value its text stands for: written again with as many
+// decimals, it gives the same text, and it lies within half a last digit of the sample.
+TEST_P(Csv, SamplesReadBackToTheRoundedNumbers) {
+    const CsvCase& c = GetParam();
+    JumpSamples samples;
+    for (const auto& row : sampleRows)
+        samples.push_back(row.sample);
+    QStringList lines = ui::SamplesCsv(samples, c.locale).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), std::ssize(sampleRows) + 1);
+    lines.removeFirst();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].toStdString());
+        const QStringList fields = lines[i].split(c.separator);
+        ASSERT_EQ(fields.size(), 4);
+        const JumpSample& s = sampleRows[i].sample;
+        const double values[] = {s.time, s.height, s.velocity, s.acceleration};
+        for (int f = 0; f < 4; ++f) {
+            const int decimals = f == 0 ? 6 : 4;
+            bool ok = false;
+            const double read = c.locale.toDouble(fields[f], &ok);
+            ASSERT_TRUE(ok) << fields[f].toStdString();
+            QLocale plain = c.locale;
+            plain.setNumberOptions(QLocale::OmitGroupSeparator);
+            EXPECT_EQ(plain.toString(read, 'f', decimals), fields[f]);
+            EXPECT_LE(std::abs(read - values[f]),
+                      0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::abs(values[f]) * 1e-15);
+        }
     }
 }
 
-TEST_P(Csv, TableHasOneRowPerJumpNewestFirst) {
+// The file lists the jumps as they were made, oldest first, with every setting filled in
+// and each number in fixed notation; the table on screen and the copied table keep the
+// newest first and leave a setting blank where the simulator does not use it.
+TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithEverySetting) {
     const CsvCase& c = GetParam();
-    velquor::run::JumpRecords records(2);
-    records[0] = {1,
-                  SimulatorKind::Spring,
-                  false,
-                  {2.4, 0.00125, 327, 60},
-                  1.42875,
-                  0.97,
-                  QStringLiteral("1") + c.decimal + QStringLiteral("43"),
-                  QStringLiteral("0") + c.decimal + QStringLiteral("97"),
-                  nullptr};
-    records[1] = {2,
-                  SimulatorKind::Rope,
-                  true,
-                  {0.5, 0.0025, 30, 8},
-                  0.2,
-                  0.01,
-                  QStringLiteral("0") + c.decimal + QStringLiteral("20"),
-                  QStringLiteral("0") + c.decimal + QStringLiteral("01"),
-                  nullptr};
+    const auto record = [&](int number, SimulatorKind kind, bool joint,
+                            velquor::run::JumpSettings settings, const char* time,
+                            const char* height) {
+        return JumpRecord{
+            number, kind, joint, settings, 0, 0, InFormat(time, c), InFormat(height, c), nullptr};
+    };
+    velquor::run::JumpRecords records;
+    records.push_back(
+        record(1, SimulatorKind::Spring, false, {2.4, 0.00125, 327, 60}, "1,43", "0,97"));
+    records.push_back(record(2, SimulatorKind::Rope, true,
+                             {0.5, static_cast<double>(3.0L * 0.00125), 30, 8}, "0,20", "0,01"));
+    // A step finer than the slider gives, whose shortest text would take an exponent.
+    records.push_back(
+        record(3, SimulatorKind::Earth, false, {3.0, 0.00001, 500, 12}, "0,61", "0,46"));
+
     const QStringList lines = ui::TableCsv(records, c.locale).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 3);
-    const QString s = c.separator;
-    const QString d = c.decimal;
-    EXPECT_EQ(lines[1], QStringList({"2", "Seil", "gemeinsam", "0" + d + "5", "0" + d + "0025", "",
-                                     "8", "0" + d + "20", "0" + d + "01"})
-                            .join(s));
-    EXPECT_EQ(lines[2], QStringList({"1", "Schraubenfeder", "einzeln", "2" + d + "4",
-                                     "0" + d + "00125", "327", "", "1" + d + "43", "0" + d + "97"})
-                            .join(s));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], ui::JumpTableHeader().join(c.separator));
+    EXPECT_EQ(lines[1], InFormat("1;Schraubenfeder;einzeln;2,4;0,00125;327;60;1,43;0,97", c));
+    EXPECT_EQ(lines[2], InFormat("2;Seil;gemeinsam;0,5;0,00375;30;8;0,20;0,01", c));
+    EXPECT_EQ(lines[3], InFormat("3;Erde;einzeln;3,0;0,00001;500;12;0,61;0,46", c));
+
+    const ui::TableText screen = ui::JumpTableText(records, c.locale);
+    ASSERT_EQ(screen.rows.size(), 3u);
+    EXPECT_EQ(screen.rows[0][0], QStringLiteral("3"));
+    EXPECT_EQ(screen.rows[0][5], QString()) << "the Earth uses no spring";
+    EXPECT_EQ(screen.rows[0][6], QString()) << "nor a rope";
+    EXPECT_EQ(screen.rows[1][5], QString()) << "the rope uses no spring";
+    EXPECT_EQ(screen.rows[1][6], QStringLiteral("8"));
+    EXPECT_EQ(screen.rows[2][0], QStringLiteral("1"));
+    EXPECT_EQ(screen.rows[2][5], QStringLiteral("327"));
+    EXPECT_EQ(screen.rows[2][6], QString()) << "the spring uses no rope";
+    EXPECT_EQ(ui::TabSeparated(screen).split(u'\n', Qt::SkipEmptyParts)[1],
+              screen.rows[0].join(u'\t'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, Csv,
@@ -254,8 +307,10 @@ class DiagramWindowTest : public WindowFixture {
         WindowFixture::SetUp();
         EnterSimulation();
     }
+    // Ctrl+D, unless the diagram is shown already (then Ctrl+D would close it).
     ui::DiagramWindow* Open() {
-        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        if (form->diagram() == nullptr || !form->diagram()->isVisible())
+            QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
         ui::DiagramWindow* diagram = form->diagram();
         EXPECT_NE(diagram, nullptr);
         if (diagram != nullptr) {
@@ -384,6 +439,7 @@ TEST_F(TableWithRows, LandingCostsTheRowsInSightNotTheWholeTable) {
         Click("earthStart");
         QApplication::processEvents();
         cellsPerLanding.push_back(counting->cells);
+        d->close(); // opened afresh for the next table, as for this one
     }
     EXPECT_GT(cellsPerLanding[0], 0) << "the new row was painted";
     EXPECT_EQ(cellsPerLanding[1], cellsPerLanding[0]);
@@ -585,7 +641,7 @@ TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {
     QFile jump(dir.filePath("jump.csv"));
     ASSERT_TRUE(jump.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(jump.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 2348 + 1); // every sample, not what is drawn
+    EXPECT_EQ(lines.size(), 1 + 1 + 2348); // the heading, the take-off and every step
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("2,93"))) << lines.last().toStdString();
 
     const QImage png(dir.filePath("d.png"));

@@ -1,0 +1,137 @@
+// Where the diagram opens: docked right of the layout where the window has room beside it
+// (a maximised window on 1920 × 1080), else in a window of its own over the main window,
+// where it covers the scene least and, once moved, where the user left it.
+#include "WindowFixture.h"
+
+#include "TestApp.h"
+#include "ui/DiagramWindow.h"
+#include "ui/WindowBounds.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+using velquor::ui::LeastCoveringPlace;
+
+struct PlaceCase {
+    const char* name;
+    QSize size;
+    QRect available;
+    QRect covered;
+    QRect expected;
+};
+
+class LeastCovering : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(LeastCovering, TakesTheCornerThatCoversLeast) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(LeastCoveringPlace(c.size, c.available, c.covered), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, LeastCovering,
+    ::testing::Values(
+        // The scene in the upper left of 1280 × 1024: the lower right covers least.
+        PlaceCase{
+            "LowerRight", {960, 720}, {0, 0, 1280, 1024}, {16, 8, 950, 625}, {320, 304, 960, 720}},
+        // Nothing to cover: the lower right, on the tie.
+        PlaceCase{"TieGoesLowerRight", {400, 300}, {0, 0, 1280, 1024}, {}, {880, 724, 400, 300}},
+        // The scene on the right: the left corners cover less.
+        PlaceCase{"UpperLeftFree",
+                  {400, 300},
+                  {0, 0, 1280, 1024},
+                  {600, 0, 680, 1024},
+                  {0, 724, 400, 300}},
+        // Larger than the screen (1366 × 768 with a panel): cut to the available area.
+        PlaceCase{"CutToTheScreen",
+                  {960, 900},
+                  {0, 32, 1366, 736},
+                  {16, 40, 950, 625},
+                  {406, 32, 960, 736}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DiagramPlace : public velquor::testing::WindowFixture {
+  protected:
+    velquor::ui::DiagramWindow* OpenWithWidth(int width) {
+        form->setGeometry(0, 0, width, 1000);
+        EnterSimulation();
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        velquor::ui::DiagramWindow* diagram = form->diagram();
+        EXPECT_NE(diagram, nullptr);
+        QApplication::processEvents();
+        return diagram;
+    }
+    QRect GlobalRect(const QWidget* w) const { return {w->mapToGlobal(QPoint(0, 0)), w->size()}; }
+};
+
+TEST_F(DiagramPlace, DocksBesideTheSceneWhereTheWindowHasRoom) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->isWindow());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(GlobalRect(d).intersects(GlobalRect(Control("scenePanel"))));
+    EXPECT_GE(d->width(), velquor::ui::MainWindow::DockedDiagramWidth);
+    // A click in the scene, or a jump, leaves it where it is.
+    Click("moonStart");
+    ClickAt(Control("scenePanel")->geometry().center());
+    EXPECT_TRUE(d->isVisible());
+    // Its button floats it, and docks it again; Ctrl+D closes it.
+    auto* dock = velquor::testing::Find<QPushButton>(*d, "diagramDock");
+    QTest::mouseClick(dock, Qt::LeftButton);
+    EXPECT_TRUE(d->isWindow());
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(dock, Qt::LeftButton);
+    EXPECT_FALSE(d->isWindow());
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_FALSE(d->isVisible());
+}
+
+TEST_F(DiagramPlace, FloatsOverTheWindowWhereItHasNoRoomAndKeepsItsPlace) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    EXPECT_TRUE(d->isWindow());
+    EXPECT_EQ(d->windowFlags() & Qt::WindowType_Mask, Qt::Tool) << "stays over the main window";
+    EXPECT_EQ(d->parentWidget(), form.get());
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_EQ(d->geometry(),
+              LeastCoveringPlace(d->size(), available, GlobalRect(Control("scenePanel"))));
+    EXPECT_FALSE(velquor::testing::Find<QPushButton>(*d, "diagramDock")->isVisible())
+        << "no room to dock it";
+    // Moved by the user, it opens there next time; Escape closes it.
+    d->move(100, 120);
+    QApplication::setActiveWindow(d);
+    d->table()->setFocus();
+    QTest::keyClick(d->table(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    QApplication::setActiveWindow(form.get()); // as the window manager does
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->pos(), QPoint(100, 120));
+}
+
+// Its controls never get cut off: it does not shrink below what they need.
+TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
+    ASSERT_NE(d, nullptr);
+    d->resize(200, 150);
+    QApplication::processEvents();
+    EXPECT_GE(d->width(), d->minimumSizeHint().width());
+    EXPECT_GE(d->height(), d->minimumSizeHint().height());
+    for (QPushButton* button : d->findChildren<QPushButton*>()) {
+        if (!button->isVisible())
+            continue;
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_GE(button->width(), button->minimumSizeHint().width());
+        EXPECT_TRUE(d->rect().contains(QRect(button->mapTo(d, QPoint(0, 0)), button->size())));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return velquor::testing::RunAllTests(argc, argv, {1920, 1080, 1.0});
+}
