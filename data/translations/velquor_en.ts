@@ -562,6 +562,61 @@ still fits on the screen. Velquor refuses other values (scale 1).
     </message>
 </context>
 <context>
+    <name>SeriesFile</name>
+    <message>
+        <source>Die Datei ist beschädigt oder unvollständig.</source>
+        <translation>The file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Messreihe von Velquor.</source>
+        <translation>The file is not a table of runs from Velquor.</translation>
+    </message>
+    <message>
+        <source>Die Datei stammt von einer neueren Version von Velquor (Format %1).</source>
+        <translation>The file comes from a newer version of Velquor (format %1).</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei hat einen ungültigen Wert bei „%2“.</source>
+        <translation>Jump %1 in the file has an invalid value for “%2”.</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei nennt einen unbekannten Simulator („%2“).</source>
+        <translation>Jump %1 in the file names an unknown simulator (“%2”).</translation>
+    </message>
+    <message>
+        <source>Bei Sprung %1 der Datei passt die Zahl der Messpunkte (%2) nicht zu den Messwerten.</source>
+        <translation>For jump %1 in the file, the number of samples (%2) does not match the values.</translation>
+    </message>
+    <message>
+        <source>Die Sprünge der Datei sind nicht lückenlos nummeriert (Sprung %1 hat die Nummer %2).</source>
+        <translation>The jumps in the file are not numbered without gaps (jump %1 has the number %2).</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei ist der letzte seines Simulators, hat aber keine Messwerte.</source>
+        <translation>Jump %1 in the file is the last one of its simulator but has no samples.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich dort nicht anlegen.</source>
+        <translation>The file cannot be created there.</translation>
+    </message>
+    <message>
+        <source>Beim Schreiben trat ein Fehler auf.</source>
+        <translation>An error occurred while writing.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht fertigstellen.</source>
+        <translation>The file could not be completed.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen.</source>
+        <translation>The file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Beim Lesen trat ein Fehler auf.</source>
+        <translation>An error occurred while reading.</translation>
+    </message>
+</context>
+<context>
     <name>SimulationSpeedHint</name>
     <message>
         <source>Um die Bewegungsabläufe in realer Geschwindigkeit ablaufen 

@@ -92,6 +92,37 @@ void JumpRecorder::EndJointRun() {
     ReleaseKeptAside();
 }
 
+void JumpRecorder::Restore(JumpRecords records) {
+    for (std::optional<Flight>& flight : flights_)
+        flight.reset();
+    for (std::optional<JumpRecord>& aside : keptAside_)
+        aside.reset();
+    records_.clear();
+    latest_.fill(0);
+    keptSamples_ = 0;
+    passedOver_.clear();
+    jointOpen_ = false;
+    latestBeforeJoint_.fill(0);
+    const int first = records.empty() ? 1 : std::max(records.front().number, 1);
+    dropped_ = static_cast<std::size_t>(first - 1);
+    oldestWithCurve_ = first;
+    jointFirstNumber_ = first;
+    nextNumber_ = first;
+    // Row by row as the landings would have handed them over, so that the rules of the
+    // table and the budget come out the same.
+    for (JumpRecord& record : records) {
+        record.number = nextNumber_++;
+        if (record.samples)
+            keptSamples_ += record.samples->size();
+        latest_[indexOf(record.kind)] = record.number;
+        records_.push_back(std::move(record));
+        DropOldestRows();
+        ReleaseKeptAside();
+        KeepWithinBudget();
+    }
+    Notify();
+}
+
 JumpRecord* JumpRecorder::At(int number) {
     return RowOf(records_, number);
 }
@@ -183,6 +214,11 @@ void JumpRecorder::KeepWithinBudget() {
 void JumpRecorder::Notify() {
     if (onChanged)
         onChanged();
+}
+
+const JumpSamples* JumpRecorder::InFlight(SimulatorKind kind) const {
+    const std::optional<Flight>& flight = flights_[physics::indexOf(kind)];
+    return flight ? &flight->samples : nullptr;
 }
 
 } // namespace velquor::run

@@ -107,6 +107,21 @@ class JumpRecorder {
     void BeginJointRun();
     void EndJointRun();
 
+    // ---- Called when a saved series is loaded (LoadSeries) ----
+    // Replaces everything the recorder holds with `records`, oldest first as Records()
+    // gives them: the rows shown before go, and a jump in flight or a joint run that has
+    // not ended is forgotten (its later steps and landings are ignored). Call it between
+    // runs.
+    // The rows keep their numbers when these follow each other without a gap, as in a
+    // file LoadSeries accepts; otherwise they are numbered on from the first row's number
+    // (at least 1). The next landing gets the number after the last row, and the jumps
+    // before the first row count as dropped. The rows are then taken as if they had just
+    // landed in this order: beyond MaxRecords the oldest go (a column's last jump is kept
+    // aside, as after landings), and beyond the sample budget the oldest curves go. The
+    // last row of each simulator must come with its samples, as in Records(). Calls
+    // onChanged once.
+    void Restore(JumpRecords records);
+
     // ---- Read by the diagram ----
     // The last MaxRecords finished jumps, oldest first.
     const JumpRecords& Records() const { return records_; }
@@ -116,6 +131,8 @@ class JumpRecorder {
     const JumpRecord* Find(int number) const;
     // The last finished jump of a column, or nothing; kept even when its row was dropped.
     const JumpRecord* Latest(SimulatorKind kind) const;
+    // The samples so far of a jump in flight, or nothing: what a live diagram draws.
+    const JumpSamples* InFlight(SimulatorKind kind) const;
     // Samples held by all finished jumps together.
     std::size_t KeptSamples() const { return keptSamples_; }
 

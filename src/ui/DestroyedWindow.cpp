@@ -11,6 +11,8 @@ namespace velquor::ui {
 
 namespace {
 
+const char* const DestroyedProperty = "velquorDestroyedFromOutside";
+
 // Watches the X server's events for the destruction of one window, for as long as the
 // widget lives (it owns the watch).
 class DestructionWatch : public QObject, public QAbstractNativeEventFilter {
@@ -32,8 +34,10 @@ class DestructionWatch : public QObject, public QAbstractNativeEventFilter {
         // Qt destroys a window only with its widget, or to make it anew: then the widget
         // has another id, or no watch any more.
         const WId id = window_.internalWinId();
-        if (id != 0 && destroyed->window == id)
+        if (id != 0 && destroyed->window == id) {
+            window_.setProperty(DestroyedProperty, true);
             QMetaObject::invokeMethod(this, then_, Qt::QueuedConnection);
+        }
 #else
         Q_UNUSED(eventType);
         Q_UNUSED(message);
@@ -50,6 +54,10 @@ class DestructionWatch : public QObject, public QAbstractNativeEventFilter {
 
 void OnDestroyedFromOutside(QWidget& window, std::function<void()> then) {
     new DestructionWatch(window, std::move(then));
+}
+
+bool WasDestroyedFromOutside(const QWidget& window) {
+    return window.property(DestroyedProperty).toBool();
 }
 
 } // namespace velquor::ui

@@ -14,4 +14,9 @@ namespace velquor::ui {
 // `window`'s native window, if anyone but Qt did. Nothing happens on other platforms.
 void OnDestroyedFromOutside(QWidget& window, std::function<void()> then);
 
+// Whether the window system has destroyed `window`'s native window from outside: true from
+// the moment the news arrives, before `then` runs, so that input that came with it (a key
+// pressed right after) does not take the widget for shown.
+bool WasDestroyedFromOutside(const QWidget& window);
+
 } // namespace velquor::ui

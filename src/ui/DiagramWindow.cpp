@@ -31,6 +31,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velquor::ui {
 
@@ -55,6 +56,16 @@ QString droppedRowsText() {
     const auto rows = static_cast<qulonglong>(run::JumpRecorder::MaxRecords);
     return DiagramWindow::tr("Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).")
         .arg(QLocale().toString(rows));
+}
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `value` (> 0): an
+// axis end that reads well while a live curve grows past the old one.
+double niceCeiling(double value) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double mantissa : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (mantissa * power >= value)
+            return mantissa * power;
+    return 10 * power;
 }
 
 void hideFromLegend(QChart* chart, QAbstractSeries* series) {
@@ -295,9 +306,59 @@ const run::JumpRecord* DiagramWindow::SelectedRecord() const {
     return selected.isEmpty() ? nullptr : rows_->RecordAt(selected.first().row());
 }
 
+void DiagramWindow::TakeRowsDuringRun() {
+    TakeNewRows();
+    chartStale_ = true;
+}
+
+void DiagramWindow::GrowLiveCurves() {
+    if (!isVisible())
+        return;
+    const double plotWidth = std::max(1.0, chart_->plotArea().width());
+    for (SimulatorKind kind : physics::AllKinds) {
+        const run::JumpSamples* samples = recorder_.InFlight(kind);
+        if (samples == nullptr || samples->empty())
+            continue;
+        LiveCurve& live = live_[physics::indexOf(kind)];
+        if (live.series == nullptr || samples->size() < live.taken) {
+            if (live.series == nullptr) {
+                live.series = new QLineSeries;
+                live.series->setName(SimulatorName(kind));
+                live.series->setPen(QPen(curveColour(kind), 2));
+                chart_->addSeries(live.series);
+                live.series->attachAxis(timeAxis_);
+                live.series->attachAxis(heightAxis_);
+            } else {
+                live.series->clear(); // a new jump of the same column took off
+            }
+            live.taken = 0;
+            live.lastTime = -1;
+        }
+        const double spacing = (timeAxis_->max() - timeAxis_->min()) / plotWidth;
+        QList<QPointF> points;
+        double highest = heightAxis_->max() / HeadroomFactor;
+        for (std::size_t k = live.taken; k < samples->size(); ++k) {
+            const run::JumpSample& s = (*samples)[k];
+            highest = std::max(highest, s.height);
+            if (s.time - live.lastTime >= spacing || k + 1 == samples->size()) {
+                points.append(QPointF(s.time, s.height));
+                live.lastTime = s.time;
+            }
+        }
+        live.taken = samples->size();
+        live.series->append(points);
+        // Room for the curve as it grows, with headroom so that the axes change seldom.
+        if (live.lastTime > timeAxis_->max())
+            timeAxis_->setRange(0, niceCeiling(live.lastTime * 1.2));
+        if (highest * HeadroomFactor > heightAxis_->max())
+            heightAxis_->setRange(0, niceCeiling(highest * HeadroomFactor));
+    }
+}
+
 void DiagramWindow::RebuildChart() {
     chart_->removeAllSeries();
     curves_.clear();
+    live_ = {};
     const run::JumpRecord* selected = SelectedRecord();
     double lastTime = 0, highest = 0;
     const auto extend = [&](const run::JumpRecord& r) {

@@ -43,6 +43,15 @@ class DiagramWindow : public QWidget {
     // landing inside a run costs the run one row; several changes before then are drawn
     // once.
     void RefreshLater();
+    // During a run: the new rows at once, the curves only when the run is over (Refresh);
+    // nothing of the chart is rebuilt inside a run's step.
+    void TakeRowsDuringRun();
+    bool IsChartStale() const { return chartStale_; }
+    // While jumpers fly: appends to each one's curve what the recording holds since the
+    // last call, at most one point per pixel column; the caller calls it at most
+    // LiveIntervalMs apart.
+    void GrowLiveCurves();
+    static constexpr int LiveIntervalMs = 33; // 30 times a second
 
     // The export targets, without the file dialog; a failure is reported in a message box
     // and leaves no file. True when the file was written.
@@ -106,6 +115,13 @@ class DiagramWindow : public QWidget {
     std::function<void()> toggleDock_;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
     std::vector<Curve> curves_;
+    // The growing curve of each jumper in flight, and how much of his recording it took.
+    struct LiveCurve {
+        QLineSeries* series = nullptr;
+        std::size_t taken = 0;
+        double lastTime = 0;
+    };
+    std::array<LiveCurve, physics::SimulatorCount> live_{};
     int sampledColumns_ = 0;
     bool chartStale_ = true;
     bool refreshQueued_ = false;

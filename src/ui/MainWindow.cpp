@@ -507,6 +507,9 @@ void MainWindow::EscapePressed() {
 
 template <typename Run> void MainWindow::RunThenHonourClose(Run run) {
     run();
+    // The run is over: the chart takes its landings, which it only showed growing.
+    if (diagram_ != nullptr && diagram_->IsChartStale() && !model_.runs.IsRunning())
+        diagram_->RefreshLater();
     if (closeRequested_ && !model_.runs.IsRunning()) {
         closeRequested_ = false;
         close();
@@ -622,6 +625,11 @@ void MainWindow::ShowComputerTime(std::optional<double> seconds) {
 
 void MainWindow::ShowSimulatedTime(std::optional<double> seconds) {
     playback_->ShowSimulatedTime(seconds, DecimalSeparator());
+    if (diagram_ != nullptr && diagram_->isVisible() &&
+        (!liveDiagramAt_.isValid() || liveDiagramAt_.elapsed() >= DiagramWindow::LiveIntervalMs)) {
+        liveDiagramAt_.start();
+        diagram_->GrowLiveCurves();
+    }
 }
 
 void MainWindow::SetTimingVisible(bool visible) {
@@ -686,8 +694,14 @@ void MainWindow::ShowRealTimeMissed() {
 // ---- Diagram and table of runs ---------------------------------------------------------
 
 void MainWindow::ConnectDiagram() {
+    // A landing in a run gives the table its row at once; the chart, whose jumpers grew
+    // live during the run, is drawn anew when the run is over.
     model_.recorder.onChanged = [this] {
-        if (diagram_ != nullptr)
+        if (diagram_ == nullptr)
+            return;
+        if (model_.runs.IsRunning())
+            diagram_->TakeRowsDuringRun();
+        else
             diagram_->RefreshLater();
     };
     diagramAction_ = new QAction(tr("Diagramm und Messreihe…"), this);
@@ -709,6 +723,8 @@ void MainWindow::ConnectDiagram() {
 
 // "Diagramm und Messreihe…" and Ctrl+D show the diagram, or close it where it is shown.
 void MainWindow::ShowDiagram() {
+    if (diagram_ != nullptr && WasDestroyedFromOutside(*diagram_))
+        diagram_ = nullptr; // its watch deletes it; a new one takes its place
     if (diagram_ != nullptr && diagram_->isVisible()) {
         diagram_->close();
         return;

@@ -175,6 +175,7 @@ class MainWindow : public QWidget, public run::RunHost {
     QWidget* focusBeforeRun_ = nullptr;
     std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
     DiagramWindow* diagram_ = nullptr;
+    QElapsedTimer liveDiagramAt_; // when the diagram's live curves last grew
 };
 
 } // namespace velquor::ui

@@ -8,9 +8,13 @@
 #include "ui/WindowBounds.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -128,6 +132,46 @@ TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
         EXPECT_GE(button->width(), button->minimumSizeHint().width());
         EXPECT_TRUE(d->rect().contains(QRect(button->mapTo(d, QPoint(0, 0)), button->size())));
     }
+}
+
+// While the jumpers fly, their curves grow in the diagram; a landing in the middle of a
+// joint run gives the table its row and rebuilds nothing: the Moon's growing curve stays
+// the same series, only longer.
+TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    Control<QCheckBox>("realTime")->setChecked(true); // 2.94 s on the wall clock
+    struct Seen {
+        QLineSeries* moon = nullptr;
+        qsizetype points = 0;
+        int rows = 0;
+        bool seenEarly = false; // the series marked 0.3 s into the run
+    };
+    const auto look = [d] {
+        Seen seen;
+        for (QAbstractSeries* s : d->chart()->series())
+            if (auto* line = qobject_cast<QLineSeries*>(s); line && line->name() == "Mond")
+                seen = {line, line->count(), 0, line->property("seenEarly").toBool()};
+        seen.rows = d->table()->model()->rowCount();
+        return seen;
+    };
+    Seen early, late;
+    QTimer::singleShot(300, form.get(), [&] { // Earth still flying
+        early = look();
+        if (early.moon != nullptr) // marks this very series: a new one at its address lacks it
+            early.moon->setProperty("seenEarly", true);
+    });
+    QTimer::singleShot(1200, form.get(), [&] { late = look(); }); // Earth landed at 0.49 s
+    Click("jointStart");
+    ASSERT_NE(early.moon, nullptr) << "no growing Moon curve 0.3 s into the run";
+    EXPECT_GT(early.points, 1);
+    EXPECT_EQ(early.rows, 0);
+    // (The series themselves are gone by now: the chart is drawn anew after the run.)
+    ASSERT_NE(late.moon, nullptr);
+    EXPECT_TRUE(late.seenEarly) << "the chart was rebuilt in the run";
+    EXPECT_GT(late.points, early.points);
+    EXPECT_EQ(late.rows, 1) << "the Earth's landing is in the table at once";
 }
 
 } // namespace
