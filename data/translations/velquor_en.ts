@@ -278,6 +278,40 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Das Diagramm rechts neben der Simulation zeigen</source>
         <translation>Show the diagram right of the simulation</translation>
     </message>
+    <message>
+        <source>Messreihen (*.json)</source>
+        <translation>Tables of runs (*.json)</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern…</source>
+        <translation>Save table of runs…</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern</source>
+        <translation>Save the table of runs</translation>
+    </message>
+    <message>
+        <source>Messreihe.json</source>
+        <translation>Runs.json</translation>
+    </message>
+    <message>
+        <source>Messreihe öffnen…</source>
+        <translation>Open table of runs…</translation>
+    </message>
+    <message>
+        <source>Messreihe öffnen</source>
+        <translation>Open a table of runs</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen</source>
+        <translation>Opening failed</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht geöffnet.
+%2</source>
+        <translation>“%1” was not opened.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>InfoPanels</name>
@@ -521,6 +555,14 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Sprunghöhe (m)</source>
         <translation>Jump height (m)</translation>
+    </message>
+    <message>
+        <source>Messreihe öffnen</source>
+        <translation>Open a table of runs</translation>
+    </message>
+    <message>
+        <source>Eine Messreihe lässt sich erst nach dem Sprung öffnen.</source>
+        <translation>A table of runs can be opened once the jump is over.</translation>
     </message>
 </context>
 <context>

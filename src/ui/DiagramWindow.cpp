@@ -5,6 +5,7 @@
 #include "JumpTableModel.h"
 #include "ViewSettings.h"
 #include "physics/ExactJump.h"
+#include "run/SeriesFile.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -211,6 +212,16 @@ QWidget* DiagramWindow::BuildControls() {
         csv, &DiagramWindow::SaveSelectedJumpCsv);
     jumpCsvButton_->setToolTip(
         tr("Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs"));
+    const QString series = tr("Messreihen (*.json)");
+    saveButton(
+        tr("Messreihe speichern…"), tr("Messreihe speichern"), [] { return tr("Messreihe.json"); },
+        series, &DiagramWindow::SaveSeriesFile);
+    button(tr("Messreihe öffnen…"), [this, series] {
+        const QString path =
+            QFileDialog::getOpenFileName(this, tr("Messreihe öffnen"), QString(), series);
+        if (!path.isEmpty())
+            OpenSeriesFile(path);
+    });
     buttons->addStretch(1);
     saveButton(
         tr("Diagramm als PNG…"), tr("Diagramm als PNG speichern"),
@@ -492,6 +503,29 @@ bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
     QMessageBox::warning(this, tr("Speichern fehlgeschlagen"),
                          tr("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
     return false;
+}
+
+bool DiagramWindow::SaveSeriesFile(const QString& path) {
+    QString why;
+    if (run::SaveSeries(path, recorder_.Records(), &why))
+        return true;
+    QMessageBox::warning(this, tr("Speichern fehlgeschlagen"),
+                         tr("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
+    return false;
+}
+
+bool DiagramWindow::OpenSeriesFile(const QString& path) {
+    run::SeriesLoad loaded = run::ReadSeries(path);
+    if (!loaded.Loaded()) {
+        QMessageBox::warning(this, tr("Öffnen fehlgeschlagen"),
+                             tr("„%1“ wurde nicht geöffnet.\n%2").arg(path, loaded.error));
+        return false;
+    }
+    return openSeries_ && openSeries_(std::move(loaded.records));
+}
+
+void DiagramWindow::SetSeriesOpener(std::function<bool(run::JumpRecords)> open) {
+    openSeries_ = std::move(open);
 }
 
 void DiagramWindow::CopyTable() {

@@ -60,6 +60,13 @@ class DiagramWindow : public QWidget {
     bool SavePng(const QString& path);
     bool SaveSvg(const QString& path);
     void CopyTable();
+    // The whole table of runs with every setting and sample in one file, and back: an
+    // opened series takes the place of the table through `open` (the window's, which may
+    // refuse it during a run); a file with anything wrong in it is reported and changes
+    // nothing. True when the file was written or taken.
+    bool SaveSeriesFile(const QString& path);
+    bool OpenSeriesFile(const QString& path);
+    void SetSeriesOpener(std::function<bool(run::JumpRecords)> open);
 
     // The button that floats a docked diagram or docks a floating one: shown while docked,
     // or floating where the main window has room for it beside the layout.
@@ -113,6 +120,7 @@ class DiagramWindow : public QWidget {
     QPushButton* jumpCsvButton_ = nullptr;
     QPushButton* dockButton_ = nullptr;
     std::function<void()> toggleDock_;
+    std::function<bool(run::JumpRecords)> openSeries_;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
     std::vector<Curve> curves_;
     // The growing curve of each jumper in flight, and how much of his recording it took.

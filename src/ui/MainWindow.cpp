@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -731,6 +732,18 @@ void MainWindow::ShowDiagram() {
     }
     if (diagram_ == nullptr) {
         diagram_ = new DiagramWindow(model_.recorder, this);
+        // A series opened from a file replaces the table, but never under a run in
+        // progress, whose landings would follow the opened rows.
+        diagram_->SetSeriesOpener([this](run::JumpRecords records) {
+            if (model_.runs.IsRunning()) {
+                QMessageBox::information(diagram_, tr("Messreihe öffnen"),
+                                         tr("Eine Messreihe lässt sich erst nach dem Sprung "
+                                            "öffnen."));
+                return false;
+            }
+            model_.recorder.Restore(std::move(records));
+            return true;
+        });
         diagram_->SetDockToggle([this] {
             if (diagram_->isWindow())
                 DockDiagram();

@@ -5,15 +5,19 @@
 
 #include "TestApp.h"
 #include "ui/DiagramWindow.h"
+#include "ui/JumpTable.h"
 #include "ui/WindowBounds.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -172,6 +176,79 @@ TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
     EXPECT_TRUE(late.seenEarly) << "the chart was rebuilt in the run";
     EXPECT_GT(late.points, early.points);
     EXPECT_EQ(late.rows, 1) << "the Earth's landing is in the table at once";
+}
+
+// A series of runs saved and opened in a fresh window: the same table, and the same
+// samples bit for bit. A cut-off file or another program's gets its message and changes
+// nothing.
+TEST_F(DiagramPlace, SeriesSavedAndOpenedInAFreshWindowIsTheSame) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
+    ASSERT_NE(d, nullptr);
+    for (const char* start : {"earthStart", "moonStart", "springStart", "counterweightStart",
+                              "ropeStart", "jointStart", "moonStart", "earthStart"})
+        Click(start);
+    const velquor::run::JumpRecords& saved = form->recorder().Records();
+    ASSERT_EQ(saved.size(), 9U);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reihe.json"));
+    ASSERT_TRUE(d->SaveSeriesFile(path));
+
+    velquor::run::Model model(qApp->devicePixelRatio());
+    velquor::ui::MainWindow fresh(model);
+    fresh.show();
+    fresh.ShowDiagram();
+    ASSERT_NE(fresh.diagram(), nullptr);
+    // Broken files first: each is refused with its message and leaves the table empty.
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    struct Broken {
+        const char* name;
+        QByteArray content;
+        const char* says;
+    };
+    for (const Broken& b : {Broken{"cut", bytes.left(bytes.size() / 2), "beschädigt"},
+                            Broken{"foreign", R"({"format":"other","version":1})", "keine"}}) {
+        SCOPED_TRACE(b.name);
+        const QString brokenPath = dir.filePath(QString::fromLatin1(b.name));
+        QFile file(brokenPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(b.content);
+        file.close();
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(fresh.diagram()->OpenSeriesFile(brokenPath));
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(b.says))) << shown.toStdString();
+        EXPECT_TRUE(model.recorder.Records().empty());
+    }
+
+    ASSERT_TRUE(fresh.diagram()->OpenSeriesFile(path));
+    QApplication::processEvents();
+    const QLocale locale;
+    EXPECT_EQ(velquor::ui::JumpTableText(model.recorder.Records(), locale).rows,
+              velquor::ui::JumpTableText(saved, locale).rows);
+    EXPECT_EQ(fresh.diagram()->table()->model()->rowCount(), 9);
+    ASSERT_EQ(model.recorder.Records().size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& a = saved[i].samples;
+        const auto& b = model.recorder.Records()[i].samples;
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (a == nullptr)
+            continue;
+        ASSERT_EQ(a->size(), b->size());
+        for (std::size_t k = 0; k < a->size(); ++k) {
+            EXPECT_EQ((*a)[k].time, (*b)[k].time);
+            EXPECT_EQ((*a)[k].height, (*b)[k].height);
+            EXPECT_EQ((*a)[k].velocity, (*b)[k].velocity);
+            EXPECT_EQ((*a)[k].acceleration, (*b)[k].acceleration);
+        }
+    }
 }
 
 } // namespace
