@@ -14,7 +14,7 @@ EXPECTED = {"Flugzeit Erde": "0,49", "Sprunghöhe Erde": "0,29"}
 
 
 def main():
-    app = find_app("velquor", 20)
+    app = find_app("velquor", 60)  # a sanitizer build on a loaded machine starts slowly
     if app is None:
         sys.exit("the program did not appear on the accessibility bus")
     press(app, "Zur Simulation")

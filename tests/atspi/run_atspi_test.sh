@@ -28,7 +28,7 @@ exec "$lib/on-own-xvfb.sh" dbus-run-session -- bash -c '
     LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb \
         "$1" >/dev/null 2>&1 &
     app=$!
-    timeout 60 /usr/bin/python3 "$2"
+    timeout 100 /usr/bin/python3 "$2"
     status=$?
     kill $app $launcher 2>/dev/null
     wait $app 2>/dev/null

@@ -155,7 +155,7 @@ def check_results(frame):
 
 
 def main():
-    app = find_app("velquor", 20)
+    app = find_app("velquor", 60)  # a sanitizer build on a loaded machine starts slowly
     if app is None:
         fail("the program did not appear on the accessibility bus")
     frame = check_frame(app)
