@@ -443,18 +443,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>Time (s)</translation>
     </message>
     <message>
-        <source>Die Datei lässt sich dort nicht anlegen.</source>
-        <translation>The file cannot be created there.</translation>
-    </message>
-    <message>
-        <source>Beim Schreiben trat ein Fehler auf.</source>
-        <translation>An error occurred while writing.</translation>
-    </message>
-    <message>
-        <source>Die Datei ließ sich nicht fertigstellen.</source>
-        <translation>The file could not be completed.</translation>
-    </message>
-    <message>
         <source>Absprung-Geschwindigkeit (m/s)</source>
         <translation>Take-off speed (m/s)</translation>
     </message>

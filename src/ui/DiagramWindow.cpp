@@ -506,12 +506,7 @@ bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
 }
 
 bool DiagramWindow::SaveSeriesFile(const QString& path) {
-    QString why;
-    if (run::SaveSeries(path, recorder_.Records(), &why))
-        return true;
-    QMessageBox::warning(this, tr("Speichern fehlgeschlagen"),
-                         tr("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
-    return false;
+    return SaveReporting(path, run::SeriesJson(recorder_.Records()));
 }
 
 bool DiagramWindow::OpenSeriesFile(const QString& path) {

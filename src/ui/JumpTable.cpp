@@ -1,7 +1,8 @@
 #include "JumpTable.h"
 
+#include "run/SeriesFile.h"
+
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace velquor::ui {
 
@@ -170,23 +171,7 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
 }
 
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why) {
-    QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
-        failure =
-            QCoreApplication::translate("JumpTable", "Die Datei lässt sich dort nicht anlegen.");
-    } else if (file.write(data) != data.size()) {
-        failure = QCoreApplication::translate("JumpTable", "Beim Schreiben trat ein Fehler auf.");
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        failure =
-            QCoreApplication::translate("JumpTable", "Die Datei ließ sich nicht fertigstellen.");
-    }
-    if (failure.isEmpty())
-        return true;
-    if (why != nullptr)
-        *why = failure + QStringLiteral(" (") + file.errorString() + u')';
-    return false;
+    return run::WriteFileAtomically(path, data, why);
 }
 
 } // namespace velquor::ui

@@ -53,8 +53,8 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale);
 QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale);
 
 // Writes to a temporary file beside `path` and renames it into place, so a failed save
-// leaves no partial file (and an existing file untouched). On failure `why` says why,
-// in German.
+// leaves no partial file (and an existing file untouched). On failure `why` says why, in
+// the program's language. The same as run::WriteFileAtomically, which a series file uses.
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why);
 
 } // namespace velquor::ui
