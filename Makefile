@@ -20,6 +20,9 @@ PACKAGES  += qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
 PACKAGES  += man-db
 # The diagram window: Qt Charts (which needs Qt OpenGL's headers) and SVG export.
 PACKAGES  += qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
+# The diagram's exports as other programs read them: rsvg-convert (librsvg2-bin, above)
+# draws the SVG, pdftotext reads the printed PDF.
+PACKAGES  += poppler-utils
 
 # No "Entering directory" lines from the make that cmake --build runs.
 MAKEFLAGS += --no-print-directory

@@ -6,6 +6,7 @@
 //   velquor_diagram_bench [--xvfb] landing [landings]
 //   velquor_diagram_bench [--xvfb] memory [joint-runs]
 //   velquor_diagram_bench [--xvfb] realtime [rows] [runs]
+//   velquor_diagram_bench [--xvfb] live [runs-per-block] [blocks]
 //
 // record: whole Counterweight runs at the default settings (4305 steps, nearly all of
 // them moving) on the real window, in alternating blocks with the recorder set and unset;
@@ -23,6 +24,9 @@
 // memory: the program's resident memory (RSS) over joint runs of all five at the defaults
 // with the diagram open, as a user would make them (five rows each): before the first,
 // every 1,000 runs, and at the end, with the highest it reached.
+// live: whole Moon runs at the smallest step (29,353 moving steps, "Echtzeit" off) with
+// the recording on, in alternating blocks with the diagram shown, its curves growing while
+// the jumper flies, and hidden; the figure is the time per step.
 // realtime: "Echtzeit" ticked, Earth-only joint runs with the diagram open over a table of
 // 5,000 rows: wall time against simulated time, and how many said "Echtzeit nicht erreicht".
 
@@ -34,6 +38,7 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +144,49 @@ int RunRecord(int runsPerBlock, int blocks) {
               " % (minima); the recording calls alone " +
               std::to_string(100 * callStats.median / (offStats.median * 1000)) +
               " % of the moving step");
+    return 0;
+}
+
+int RunLive(int runsPerBlock, int blocks) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(false); // unpaced steps
+    form.ShowDiagram();
+    DiagramWindow* diagram = form.diagram();
+    WaitExposed(*diagram);
+    Settle(200);
+    // The smallest step: 29,353 steps, a run of a few seconds, in which the curve grows
+    // many times.
+    form.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"))->setValue(10); // 0.0001 s
+    std::vector<double> shown, hidden, cost; // microseconds per step; ms per growth
+    double steps = 0;
+    for (int block = 0; block < 2 * blocks; ++block) {
+        const bool live = block % 2 == 1;
+        diagram->setVisible(live);
+        Settle(100);
+        for (int i = 0; i < runsPerBlock; ++i) {
+            const auto t0 = Clock::now();
+            form.runs().RunSingleJump(SimulatorKind::Moon);
+            const auto took = Clock::now() - t0;
+            steps = static_cast<double>(
+                form.recorder().Latest(SimulatorKind::Moon)->samples->size() - 1);
+            (live ? shown : hidden).push_back(Milliseconds(took) * 1000 / steps);
+            if (live)
+                cost.push_back(diagram->LiveCostMs());
+            Settle(20); // the chart drawn anew after the run, outside the timed part
+        }
+    }
+    const auto hiddenStats = StatsOf(hidden), shownStats = StatsOf(shown);
+    std::printf("%s: step %.2f us with the diagram hidden, %.2f us with its curves growing; "
+                "one growth with its drawing %.2f ms\n",
+                Platform().c_str(), hiddenStats.median, shownStats.median, StatsOf(cost).median);
+    PrintRow("moving step with the live diagram (Moon run, " + Platform() + ")", "us", shownStats,
+             "diagram hidden", hiddenStats);
+    PrintNote("live diagram on " + Platform() + ": " +
+              std::to_string(100 * (shownStats.median / hiddenStats.median - 1)) +
+              " % of the moving step (medians), " +
+              std::to_string(100 * (shownStats.min / hiddenStats.min - 1)) + " % (minima)");
     return 0;
 }
 
@@ -369,9 +417,12 @@ int main(int argc, char* argv[]) {
         return RunMemory(number(1, 10'000));
     if (mode == "realtime")
         return RunRealTimeWithRows(number(1, 5000), number(2, 10));
+    if (mode == "live")
+        return RunLive(number(1, 5), number(2, 5));
     std::fprintf(stderr,
                  "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats] | "
-                 "landing [landings] | memory [joint-runs] | realtime [rows] [runs]\n",
+                 "landing [landings] | memory [joint-runs] | realtime [rows] [runs] | "
+                 "live [runs-per-block] [blocks]\n",
                  argv[0]);
     return 2;
 }

@@ -60,6 +60,7 @@ run "$bin/velquor_startup_bench" 10
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" record
 run "$bin/velquor_diagram_bench" --xvfb record 2 3
 run "$bin/velquor_diagram_bench" --xvfb open
+run "$bin/velquor_diagram_bench" --xvfb live
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" landing
 run "$bin/velquor_diagram_bench" --xvfb landing
 run "$bin/velquor_diagram_bench" --xvfb realtime 5000 10

@@ -60,10 +60,11 @@ wait_until 60 run_over || { echo "the joint run did not end within 60 s" >&2; ex
 xdotool key ctrl+d
 diagram=$(x11_wait_for_window Diagramm 20 "$pid")
 x11_capture_settled "$diagram" "$work/diagram.png" 10
-# Without a window manager the diagram opens at the top left, 960x720: the boxes of the
-# exact solutions lie in its second row from the bottom.
-for x in 161 215 275 385; do
-    click "$x" 672
+# The diagram opens 960x720 where it covers the scene least: the boxes of the exact
+# solutions (Earth, spring, counterweight; the Moon's is the reference, always drawn) lie
+# in its second row from the bottom.
+for x in 178 233 342; do
+    xdotool mousemove --window "$diagram" --sync "$x" 672 click 1
 done
 x11_capture_settled "$diagram" "$work/diagram.png" 10
 mkdir -p "$(dirname "$output")"

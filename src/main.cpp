@@ -87,5 +87,6 @@ int main(int argc, char* argv[]) {
     } else {
         velquor::ui::ShowMaximised(form);
     }
+    form.KeepSeriesForNextStart();
     return app->exec();
 }

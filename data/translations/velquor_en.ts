@@ -143,6 +143,104 @@ still fits on the screen. Velquor refuses other values (scale 1).
     </message>
 </context>
 <context>
+    <name>DiagramExport</name>
+    <message>
+        <source>Absprung-Geschwindigkeit %1 m/s</source>
+        <translation>Take-off speed %1 m/s</translation>
+    </message>
+    <message>
+        <source>Zeitschritt %1 ms</source>
+        <translation>Time step %1 ms</translation>
+    </message>
+    <message>
+        <source>Federkonstante %1 N/m</source>
+        <translation>Spring constant %1 N/m</translation>
+    </message>
+    <message>
+        <source>Seillänge %1 m</source>
+        <translation>Rope length %1 m</translation>
+    </message>
+    <message>
+        <source>Velquor – %1 über der Zeit</source>
+        <translation>Velquor – %1 over time</translation>
+    </message>
+    <message>
+        <source>Bildschirmgröße (%1 × %2 Pixel)</source>
+        <translation>Screen size (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>doppelte Größe (%1 × %2 Pixel)</source>
+        <translation>Double size (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Druckgröße (%1 × %2 Pixel)</source>
+        <translation>Print size (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG speichern</source>
+        <translation>Save the diagram as PNG</translation>
+    </message>
+    <message>
+        <source>Bildgröße:</source>
+        <translation>Picture size:</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Table of runs</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramText</name>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>Beschleunigung</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>v₀ = %1 m/s</source>
+        <translation>v₀ = %1 m/s</translation>
+    </message>
+    <message>
+        <source>Mond exakt, %1</source>
+        <translation>Moon exact, %1</translation>
+    </message>
+    <message>
+        <source>Δt = %1 ms</source>
+        <translation>Δt = %1 ms</translation>
+    </message>
+    <message>
+        <source>k = %1 N/m</source>
+        <translation>k = %1 N/m</translation>
+    </message>
+    <message>
+        <source>L = %1 m</source>
+        <translation>L = %1 m</translation>
+    </message>
+    <message>
+        <source>%1 (Nr. %2)</source>
+        <translation>%1 (no. %2)</translation>
+    </message>
+    <message>
+        <source> (Nr. %1)</source>
+        <translation> (no. %1)</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWindow</name>
     <message>
         <source>Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).</source>
@@ -157,16 +255,8 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>Time in s</translation>
     </message>
     <message>
-        <source>Höhe in m</source>
-        <translation>Height in m</translation>
-    </message>
-    <message>
         <source>Messreihe</source>
         <translation>Table of runs</translation>
-    </message>
-    <message>
-        <source>Exakte Lösung (gestrichelt):</source>
-        <translation>Exact solution (dashed):</translation>
     </message>
     <message>
         <source>Exakte Lösung %1</source>
@@ -241,10 +331,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>SVG images (*.svg)</translation>
     </message>
     <message>
-        <source>%1 (Nr. %2)</source>
-        <translation>%1 (no. %2)</translation>
-    </message>
-    <message>
         <source>Die Messwerte von Sprung Nr. %1 sind nicht mehr gespeichert, nur seine Ergebnisse.</source>
         <translation>The samples of jump no. %1 are no longer kept, only its results.</translation>
     </message>
@@ -311,6 +397,62 @@ still fits on the screen. Velquor refuses other values (scale 1).
 %2</source>
         <translation>“%1” was not opened.
 %2</translation>
+    </message>
+    <message>
+        <source>Exakte Lösung als helles Band:</source>
+        <translation>Exact solution as a pale band:</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Diagramm und Messreihe drucken</source>
+        <translation>Print the diagram and the table of runs</translation>
+    </message>
+    <message>
+        <source>&amp;Zeigen:</source>
+        <translation>&amp;Show:</translation>
+    </message>
+    <message>
+        <source>Mond exakt als Bezug</source>
+        <translation>Moon exact as reference</translation>
+    </message>
+    <message>
+        <source>Der Sprung auf dem Mond mit derselben Absprung-Geschwindigkeit, exakt berechnet, als graues Band</source>
+        <translation>The jump on the Moon at the same take-off speed, computed exactly, as a grey band</translation>
+    </message>
+    <message>
+        <source>Ganze Kurven</source>
+        <translation>Whole curves</translation>
+    </message>
+    <message>
+        <source>Nach dem Zoomen wieder alle Kurven ganz zeigen (Doppelklick, 0)</source>
+        <translation>After zooming, show all curves whole again (double click, 0)</translation>
+    </message>
+    <message>
+        <source>Die Messwerte mancher gewählter Sprünge sind nicht mehr gespeichert, nur ihre Ergebnisse.</source>
+        <translation>The samples of some selected jumps are no longer kept, only their results.</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Drucken fehlgeschlagen</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>Der Drucker ließ sich nicht starten: es wurde nichts gedruckt.</source>
+        <translation>The printer could not be started: nothing was printed.</translation>
+    </message>
+    <message>
+        <source>Werte ablesen: Mauszeiger oder Pfeiltasten; zoomen: Rahmen ziehen, Mausrad oder Plus und Minus; alles zeigen: Doppelklick oder 0</source>
+        <translation>Read values: mouse pointer or arrow keys; zoom: drag a box, mouse wheel or plus and minus; show everything: double click or 0</translation>
     </message>
 </context>
 <context>
@@ -552,6 +694,18 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Eine Messreihe lässt sich erst nach dem Sprung öffnen.</source>
         <translation>A table of runs can be opened once the jump is over.</translation>
     </message>
+    <message>
+        <source>Die beim letzten Beenden gesicherte Messreihe ist unbrauchbar und wurde gelöscht: %1</source>
+        <translation>The table of runs kept when the program last ended is unusable and was deleted: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ließ sich nicht nach „%2“ verschieben: %3</source>
+        <translation>“%1” could not be moved to “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
+        <translation>The table of runs could not be kept for the next start: %1</translation>
+    </message>
 </context>
 <context>
     <name>ParameterText</name>
@@ -644,6 +798,45 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Beim Lesen trat ein Fehler auf.</source>
         <translation>An error occurred while reading.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keinen Sprung.</source>
+        <translation>The file holds no jump.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesOffer</name>
+    <message>
+        <source>Messreihe wiederherstellen</source>
+        <translation>Restore table of runs</translation>
+    </message>
+    <message>
+        <source>Letzte Messreihe wiederherstellen?</source>
+        <translation>Restore the last table of runs?</translation>
+    </message>
+    <message>
+        <source>Sie wurde beim Beenden nicht gespeichert. Gefragt wird nur dieses eine Mal.</source>
+        <translation>It was not saved when the program ended. You are asked only this once.</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <translation>d MMMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>1 Sprung vom %1</source>
+        <translation>1 jump from %1</translation>
+    </message>
+    <message>
+        <source>%1 Sprünge vom %2</source>
+        <translation>%1 jumps from %2</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,8 @@ wait_until() {
 }
 
 # Starts an X server of its own with one screen of $1 (e.g. 1280x1024x24), its messages
-# going to the file $2, and points DISPLAY at it; XVFB_PID is its process. The server takes
+# going to the file $2, and points DISPLAY at it; XVFB_PID is its process. XDG_DATA_HOME
+# points at an empty folder of its own, which x11_stop_server removes. The server takes
 # the first free display number itself, so servers started at the same time never collide.
 x11_start_server() {
     local screen=$1 log=$2 number_file deadline=$((SECONDS + 10))
@@ -35,6 +36,11 @@ x11_start_server() {
     DISPLAY=":$(head -n 1 "$number_file")"
     export DISPLAY
     rm -f "$number_file"
+    # The programs started here keep their data (the table of runs over a quit) in a folder
+    # of this server's own: never in the user's, and with nothing from an earlier start.
+    X11_DATA_HOME=$(mktemp -d)
+    XDG_DATA_HOME=$X11_DATA_HOME
+    export XDG_DATA_HOME
     # The number comes when the server listens; on a loaded machine its first answer can
     # still take a while. A program started before that would find no display.
     until xdpyinfo >/dev/null 2>&1; do
@@ -54,6 +60,10 @@ x11_stop_server() {
         wait "$XVFB_PID" 2>/dev/null || true
     fi
     XVFB_PID=""
+    if [[ -n ${X11_DATA_HOME:-} ]]; then
+        rm -rf "$X11_DATA_HOME"
+        X11_DATA_HOME=""
+    fi
 }
 
 # Prints the id of the first viewable top-level window whose caption starts with $1.

@@ -55,6 +55,21 @@ double ExactJump::HeightAt(double t) const {
     return std::max(height, 0.0);
 }
 
+double ExactJump::VelocityAt(double t) const {
+    t = std::clamp(t, 0.0, flightTime_);
+    if (shape_ == Shape::Parabola)
+        return speed_ + acceleration_ * t;
+    return -offset_ * omega_ * std::sin(omega_ * t) + speed_ * std::cos(omega_ * t);
+}
+
+double ExactJump::AccelerationAt(double t) const {
+    t = std::clamp(t, 0.0, flightTime_);
+    if (shape_ == Shape::Parabola)
+        return acceleration_;
+    const double fromRest = offset_ * std::cos(omega_ * t) + speed_ / omega_ * std::sin(omega_ * t);
+    return -omega_ * omega_ * fromRest;
+}
+
 double ExactJump::PeakHeight() const {
     if (shape_ == Shape::Parabola)
         return speed_ * speed_ / (-2 * acceleration_);

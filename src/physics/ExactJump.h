@@ -14,6 +14,10 @@ class ExactJump {
   public:
     // Height above the floor at time t after the take-off; 0 once the jump is over.
     double HeightAt(double t) const;
+    // Its rate of change, upwards positive, and the rate of that, between the take-off
+    // (t = 0) and the landing; outside that span, the value at its nearer end.
+    double VelocityAt(double t) const;
+    double AccelerationAt(double t) const;
     // When the jumper is back on his floor.
     double FlightTime() const { return flightTime_; }
     double PeakHeight() const;

@@ -428,4 +428,41 @@ SeriesLoad LoadAutosave() {
     return ReadSeries(path);
 }
 
+QString OfferedAutosavePath() {
+    const QString path = AutosavePath();
+    if (path.isEmpty())
+        return {};
+    return QFileInfo(path).absolutePath() + QStringLiteral("/vorherige-messreihe.json");
+}
+
+LastSeries ReadLastSeries(const QString& path) {
+    LastSeries last;
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists())
+        return last;
+    last.written = file.lastModified();
+    SeriesLoad load = ReadSeries(path);
+    if (load.Loaded() && load.records.empty())
+        load.error = QCoreApplication::translate("SeriesFile", "Die Datei enthält keinen Sprung.");
+    if (!load.Loaded()) {
+        // Offered, it would only be refused; kept, it would be refused at every start.
+        last.problem = load.error;
+        QFile::remove(path);
+        return last;
+    }
+    last.records = std::move(load.records);
+    return last;
+}
+
+bool SetOfferedSeriesAside(const QString& path, const QString& offered, QString* why) {
+    QFile file(path);
+    if (QFile::exists(offered))
+        QFile::remove(offered);
+    if (file.rename(offered))
+        return true;
+    if (why != nullptr)
+        *why = file.errorString();
+    return false;
+}
+
 } // namespace velquor::run

@@ -24,6 +24,7 @@
 #include "JumpRecorder.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace velquor::run {
@@ -69,5 +70,25 @@ QString AutosavePath();
 bool SaveAutosave(const JumpRecords& records, QString* why = nullptr);
 // ReadSeries of AutosavePath(); no file there gives no rows and no error.
 SeriesLoad LoadAutosave();
+
+// Where an offered series goes so that it is offered only once: "vorherige-messreihe.json"
+// beside AutosavePath(). It replaces the one offered before, and stays there, for
+// "Messreihe öffnen…", until the next offer or until the user discards it.
+QString OfferedAutosavePath();
+
+// What the last session left for this one.
+struct LastSeries {
+    JumpRecords records; // empty: nothing to offer
+    QDateTime written;   // when the last session wrote it
+    QString problem;     // why a file that was there is not offered (for standard error)
+};
+// Reads the series at `path` (AutosavePath()) for the offer at the start. A file that
+// cannot be read, is damaged or holds no row is not offered: it is removed, and `problem`
+// says why. Touches nothing else, so that it may run on a thread of its own.
+LastSeries ReadLastSeries(const QString& path);
+// Moves the file at `path` to `offered` (AutosavePath() to OfferedAutosavePath()),
+// replacing what is there: the series has been offered. On failure, returns false and puts
+// why into *why (when given).
+bool SetOfferedSeriesAside(const QString& path, const QString& offered, QString* why = nullptr);
 
 } // namespace velquor::run

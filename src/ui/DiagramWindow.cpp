@@ -1,5 +1,8 @@
 #include "DiagramWindow.h"
 
+#include "DiagramExport.h"
+#include "DiagramLegend.h"
+#include "DiagramView.h"
 #include "Downsample.h"
 #include "JumpTable.h"
 #include "JumpTableModel.h"
@@ -12,7 +15,9 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +27,8 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -33,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velquor::ui {
 
@@ -51,6 +59,41 @@ QColor curveColour(SimulatorKind kind) {
 
 constexpr int ExactPoints = 400;       // a smooth function: enough for any plot width
 constexpr double HeadroomFactor = 1.1; // room above the highest peak for its label
+constexpr double CurveWidth = 2;       // a recorded curve; a selected one is wider
+constexpr double SelectedWidth = 3.5;
+constexpr double BandWidth = 9;    // an exact solution: a pale band behind the curve
+constexpr double BandShade = 0.35; // of the curve's colour, the rest white
+constexpr double MarkerSize = 9;
+constexpr double LeastTickPixels[] = {70, 36}; // time axis, value axis
+// The chart's size at which fonts and lines have their base size; larger charts scale
+// them up, to twice at most, in quarter steps (a resize redraws only at a new step).
+constexpr QSizeF BaseChartSize(760, 400);
+constexpr double LargestScale = 2;
+
+// The line styles that tell the jumps of one simulator apart.
+constexpr Qt::PenStyle CurveStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                        Qt::DashDotDotLine};
+
+QColor referenceColour() {
+    return QColor(0x55, 0x55, 0x55);
+}
+
+// The font `scale` times as large, whether it was given in points or in pixels.
+QFont ScaledFont(QFont font, double scale) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    return font;
+}
+
+// Opaque, not translucent: a translucent line darkens where its pieces overlap.
+QPen bandPen(const QColor& colour, double width) {
+    const auto pale = [](int c) { return qRound(BandShade * c + (1 - BandShade) * 255); };
+    QPen pen(QColor(pale(colour.red()), pale(colour.green()), pale(colour.blue())), width);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
 
 // Under the table once it has dropped its oldest rows.
 QString droppedRowsText() {
@@ -62,16 +105,13 @@ QString droppedRowsText() {
 // The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least `value` (> 0): an
 // axis end that reads well while a live curve grows past the old one.
 double niceCeiling(double value) {
+    if (!(value > 0))
+        return 0;
     const double power = std::pow(10.0, std::floor(std::log10(value)));
     for (const double mantissa : {1.0, 2.0, 2.5, 5.0, 10.0})
         if (mantissa * power >= value)
             return mantissa * power;
     return 10 * power;
-}
-
-void hideFromLegend(QChart* chart, QAbstractSeries* series) {
-    for (QLegendMarker* marker : chart->legend()->markers(series))
-        marker->setVisible(false);
 }
 
 } // namespace
@@ -84,22 +124,44 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
 
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(QLocale());
-    chart_->legend()->setAlignment(Qt::AlignTop);
-    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // Qt's legend cuts long names short; ours wraps them into rows instead.
+    chart_->legend()->hide();
+    legend_ = new DiagramLegend(chart_);
     timeAxis_->setTitleText(tr("Zeit in s"));
-    heightAxis_->setTitleText(tr("Höhe in m"));
-    timeAxis_->setLabelFormat(QStringLiteral("%.1f"));
-    heightAxis_->setLabelFormat(QStringLiteral("%.2f"));
+    heightAxis_->setTitleText(AxisTitle(quantity_));
+    for (QValueAxis* axis : {timeAxis_, heightAxis_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        connect(axis, &QValueAxis::rangeChanged, this, [this] { AxisRangeChanged(); });
+    }
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(heightAxis_, Qt::AlignLeft);
-    view_ = new QChartView(chart_);
+    view_ = new DiagramView(chart_);
     view_->setObjectName(QStringLiteral("DiagramChart"));
+    view_->setAccessibleName(tr("Diagramm"));
+    // Not a tooltip: it would cover the read-out that the pointer brings up.
+    view_->SetHint(tr("Werte ablesen: Mauszeiger oder Pfeiltasten; zoomen: Rahmen ziehen, "
+                      "Mausrad oder Plus und Minus; alles zeigen: Doppelklick oder 0"));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(360, 240);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { ResampleCurves(); });
+    view_->SetReadOut([this](double t) { return ReadOutAt(t); });
+    view_->SetZoomReset([this] { ResetZoom(); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        ApplyScale();
+        ApplyTicks();
+        ResampleCurves();
+        PlacePeakLabels();
+    });
+    connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { LayOutLegend(); });
+
+    auto* chartBox = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartBox);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addWidget(BuildViewRow());
+    chartLayout->addWidget(view_, 1);
 
     auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(view_);
+    splitter->addWidget(chartBox);
     splitter->addWidget(BuildTable());
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
@@ -108,6 +170,8 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(BuildControls());
+    SetKeyboardOrder();
+    ApplyScale();
     KeepControlsWhole(0);
     resize(960, 720);
 }
@@ -129,7 +193,10 @@ QWidget* DiagramWindow::BuildTable() {
     table_->setModel(rows_);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ctrl and Shift select several rows, whose curves are laid over each other.
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
@@ -166,10 +233,11 @@ QWidget* DiagramWindow::BuildControls() {
     rows->setContentsMargins(0, 0, 0, 0);
 
     auto* exactRow = new QHBoxLayout;
-    exactRow->addWidget(new QLabel(tr("Exakte Lösung (gestrichelt):")));
+    exactRow->addWidget(new QLabel(tr("Exakte Lösung als helles Band:")));
     for (SimulatorKind kind : physics::AllKinds) {
-        if (!physics::ExactJump::For(kind, 1, 1))
-            continue; // the rope's swing has none in closed form
+        // The rope's swing has none in closed form; the Moon's is the reference anyway.
+        if (kind == SimulatorKind::Moon || !physics::ExactJump::For(kind, 1, 1))
+            continue;
         auto* box = new QCheckBox(SimulatorName(kind));
         box->setObjectName(QString::fromLatin1(ColumnOf(kind).id) + QStringLiteral("Exact"));
         box->setAccessibleName(tr("Exakte Lösung %1").arg(SimulatorName(kind)));
@@ -223,12 +291,24 @@ QWidget* DiagramWindow::BuildControls() {
             OpenSeriesFile(path);
     });
     buttons->addStretch(1);
-    saveButton(
-        tr("Diagramm als PNG…"), tr("Diagramm als PNG speichern"),
-        [] { return tr("Diagramm.png"); }, tr("PNG-Bilder (*.png)"), &DiagramWindow::SavePng);
+    button(tr("Diagramm als PNG…"), [this] {
+        const QString path =
+            AskPath(tr("Diagramm als PNG speichern"), tr("Diagramm.png"), tr("PNG-Bilder (*.png)"));
+        const double scale =
+            path.isEmpty() ? 0 : AskPngScale(this, *view_, CaptionOf(*this, recorder_));
+        if (scale > 0)
+            SavePng(path, scale);
+    });
     saveButton(
         tr("Diagramm als SVG…"), tr("Diagramm als SVG speichern"),
         [] { return tr("Diagramm.svg"); }, tr("SVG-Grafiken (*.svg)"), &DiagramWindow::SaveSvg);
+    button(tr("Drucken…"), [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(tr("Diagramm und Messreihe drucken"));
+        if (dialog.exec() == QDialog::Accepted)
+            Print(printer);
+    });
     dockButton_ = button(QString(), [this] {
         if (toggleDock_)
             toggleDock_();
@@ -237,6 +317,53 @@ QWidget* DiagramWindow::BuildControls() {
     ShowDocked(false, false);
     rows->addLayout(buttons);
     return controls;
+}
+
+// Above the chart: which quantity it shows, the Moon's reference, and the way back from
+// a zoom.
+QWidget* DiagramWindow::BuildViewRow() {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("&Zeigen:"));
+    quantityChoice_ = new QComboBox;
+    quantityChoice_->setObjectName(QStringLiteral("diagramQuantity"));
+    for (Quantity quantity : AllQuantities)
+        quantityChoice_->addItem(QuantityName(quantity));
+    label->setBuddy(quantityChoice_);
+    connect(quantityChoice_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ShowQuantity(static_cast<Quantity>(index)); });
+    moonReference_ = new QCheckBox(tr("Mond exakt als Bezug"));
+    moonReference_->setObjectName(QStringLiteral("moonReference"));
+    moonReference_->setToolTip(tr("Der Sprung auf dem Mond mit derselben "
+                                  "Absprung-Geschwindigkeit, exakt berechnet, als graues Band"));
+    moonReference_->setChecked(true);
+    connect(moonReference_, &QCheckBox::toggled, this, [this] { RebuildChart(); });
+    zoomReset_ = new QPushButton(tr("Ganze Kurven"));
+    zoomReset_->setObjectName(QStringLiteral("diagramZoomReset"));
+    zoomReset_->setToolTip(tr("Nach dem Zoomen wieder alle Kurven ganz zeigen (Doppelklick, 0)"));
+    zoomReset_->setEnabled(false);
+    connect(zoomReset_, &QPushButton::clicked, this, [this] { ResetZoom(); });
+    layout->addWidget(label);
+    layout->addWidget(quantityChoice_);
+    layout->addWidget(moonReference_);
+    layout->addStretch(1);
+    layout->addWidget(zoomReset_);
+    return row;
+}
+
+// Tab walks the diagram as it reads: the choices above the chart, the chart, the table,
+// the boxes and buttons below.
+void DiagramWindow::SetKeyboardOrder() {
+    QList<QWidget*> order{quantityChoice_, moonReference_, zoomReset_, view_, table_};
+    for (QCheckBox* box : exactBoxes_)
+        if (box != nullptr)
+            order << box;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button != zoomReset_)
+            order << button;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void DiagramWindow::SetDockToggle(std::function<void()> toggle) {
@@ -322,10 +449,30 @@ void DiagramWindow::TakeRowsDuringRun() {
     chartStale_ = true;
 }
 
+void DiagramWindow::GrowLiveCurvesWhenDue() {
+    if (!isVisible())
+        return;
+    // The cheaper of the last two growths: a single one may have cost more once, as the
+    // first after a new curve, which draws the still items into their pictures.
+    const double cost = std::min(LiveCostMs(), previousLiveCostMs_);
+    const double spacing = std::max<double>(LiveIntervalMs, cost / LiveShare);
+    if (liveGrownAt_.isValid() && liveGrownAt_.elapsed() < spacing)
+        return;
+    previousLiveCostMs_ = LiveCostMs();
+    liveGrownAt_.start();
+    GrowLiveCurves();
+    liveGrowMs_ = liveGrownAt_.nsecsElapsed() / 1e6;
+}
+
+double DiagramWindow::LiveCostMs() const {
+    return liveGrowMs_ + view_->LastPaintMs();
+}
+
 void DiagramWindow::GrowLiveCurves() {
     if (!isVisible())
         return;
     const double plotWidth = std::max(1.0, chart_->plotArea().width());
+    const SampleMember value = MemberOf(quantity_);
     for (SimulatorKind kind : physics::AllKinds) {
         const run::JumpSamples* samples = recorder_.InFlight(kind);
         if (samples == nullptr || samples->empty())
@@ -333,144 +480,460 @@ void DiagramWindow::GrowLiveCurves() {
         LiveCurve& live = live_[physics::indexOf(kind)];
         if (live.series == nullptr || samples->size() < live.taken) {
             if (live.series == nullptr) {
+                CacheStillItems();
+                const QList<QGraphicsItem*> before = chart_->scene()->items();
                 live.series = new QLineSeries;
                 live.series->setName(SimulatorName(kind));
-                live.series->setPen(QPen(curveColour(kind), 2));
+                live.series->setPen(QPen(curveColour(kind), Scaled(CurveWidth)));
                 chart_->addSeries(live.series);
                 live.series->attachAxis(timeAxis_);
                 live.series->attachAxis(heightAxis_);
+                for (QGraphicsItem* item : chart_->scene()->items())
+                    if (!before.contains(item))
+                        liveItems_.insert(item);
+                FillLegend();
             } else {
                 live.series->clear(); // a new jump of the same column took off
             }
+            live.points.clear();
             live.taken = 0;
             live.lastTime = -1;
         }
         const double spacing = (timeAxis_->max() - timeAxis_->min()) / plotWidth;
         QList<QPointF> points;
-        double highest = heightAxis_->max() / HeadroomFactor;
+        // Only what the new samples reach: the axes' own ends, divided by the headroom and
+        // multiplied again, could come out a rounding above themselves.
+        double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
         for (std::size_t k = live.taken; k < samples->size(); ++k) {
             const run::JumpSample& s = (*samples)[k];
-            highest = std::max(highest, s.height);
+            lowest = std::min(lowest, s.*value);
+            highest = std::max(highest, s.*value);
             if (s.time - live.lastTime >= spacing || k + 1 == samples->size()) {
-                points.append(QPointF(s.time, s.height));
+                points.append(QPointF(s.time, s.*value));
                 live.lastTime = s.time;
             }
         }
         live.taken = samples->size();
-        live.series->append(points);
+        // One replace of the whole curve: appending a list point by point makes the chart
+        // lay the curve out again for every point, which costs its square.
+        live.points.append(points);
+        live.series->replace(live.points);
+        if (zoomed_)
+            continue; // the reader chose what to see
         // Room for the curve as it grows, with headroom so that the axes change seldom.
-        if (live.lastTime > timeAxis_->max())
-            timeAxis_->setRange(0, niceCeiling(live.lastTime * 1.2));
-        if (highest * HeadroomFactor > heightAxis_->max())
-            heightAxis_->setRange(0, niceCeiling(highest * HeadroomFactor));
+        const bool longer = live.lastTime > timeAxis_->max();
+        const bool taller = highest > 0 && highest * HeadroomFactor > heightAxis_->max();
+        const bool deeper = lowest < heightAxis_->min();
+        if (longer || taller || deeper)
+            SetRanges(0, longer ? niceCeiling(live.lastTime * 1.2) : timeAxis_->max(),
+                      deeper ? -niceCeiling(-lowest * HeadroomFactor) : heightAxis_->min(),
+                      taller ? niceCeiling(highest * HeadroomFactor) : heightAxis_->max());
     }
+}
+
+// The rows selected in the table, oldest first.
+std::vector<const run::JumpRecord*> DiagramWindow::SelectedRecords() const {
+    std::vector<const run::JumpRecord*> selected;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        if (const run::JumpRecord* r = rows_->RecordAt(index.row()))
+            selected.push_back(r);
+    std::sort(
+        selected.begin(), selected.end(),
+        [](const run::JumpRecord* a, const run::JumpRecord* b) { return a->number < b->number; });
+    return selected;
+}
+
+// Two or more rows selected: those jumps, to be compared. Otherwise each column's last
+// jump, and a selected older one beside its column's. Jumps whose samples were dropped
+// cannot be drawn: `missingSamples` says whether a selected one was among them.
+std::vector<const run::JumpRecord*> DiagramWindow::ShownRecords(bool* missingSamples) const {
+    std::vector<const run::JumpRecord*> shown;
+    const std::vector<const run::JumpRecord*> selected = SelectedRecords();
+    *missingSamples = false;
+    if (selected.size() < 2) {
+        for (SimulatorKind kind : physics::AllKinds)
+            if (const run::JumpRecord* latest = recorder_.Latest(kind))
+                shown.push_back(latest);
+    }
+    for (const run::JumpRecord* r : selected) {
+        if (std::find(shown.begin(), shown.end(), r) != shown.end())
+            continue;
+        if (r->samples)
+            shown.push_back(r);
+        else
+            *missingSamples = true;
+    }
+    return shown;
+}
+
+void DiagramWindow::CacheStillItems() {
+    for (QGraphicsItem* item : chart_->scene()->items())
+        if (!liveItems_.contains(item))
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+// Exports and prints draw every item itself, at the device's resolution.
+void DiagramWindow::DrawAllItemsAnew() {
+    for (QGraphicsItem* item : chart_->scene()->items())
+        item->setCacheMode(QGraphicsItem::NoCache);
+    liveItems_.clear();
 }
 
 void DiagramWindow::RebuildChart() {
+    // Series attached to the axes move them; that is no zoom, and the axes are set once
+    // all curves are there.
+    settingRange_ = true;
     chart_->removeAllSeries();
+    DrawAllItemsAnew();
     curves_.clear();
+    for (Peak& peak : peaks_)
+        delete peak.label;
+    peaks_.clear();
     live_ = {};
-    const run::JumpRecord* selected = SelectedRecord();
-    double lastTime = 0, highest = 0;
-    const auto extend = [&](const run::JumpRecord& r) {
-        lastTime = std::max(lastTime, r.flightTime);
-        highest = std::max(highest, r.height);
-        if (r.samples && !r.samples->empty())
-            lastTime = std::max(lastTime, r.samples->back().time);
-    };
-    for (SimulatorKind kind : physics::AllKinds) {
-        const run::JumpRecord* latest = recorder_.Latest(kind);
-        if (latest == nullptr)
+    bool missingSamples = false;
+    const std::vector<const run::JumpRecord*> shown = ShownRecords(&missingSamples);
+    const std::vector<const run::JumpRecord*> selected = SelectedRecords();
+    const QStringList names = CurveNames(shown, QLocale());
+    const SampleMember value = MemberOf(quantity_);
+
+    // Behind everything the exact motions: the Moon's as the reference, then those asked
+    // for; each once for the settings it depends on.
+    if (moonReference_->isChecked())
+        AddMoonReferences(shown);
+    std::vector<std::tuple<SimulatorKind, double, int>> exactDrawn;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const run::JumpRecord& r = *shown[i];
+        const QCheckBox* box = exactBoxes_[physics::indexOf(r.kind)];
+        if (box == nullptr || !box->isChecked())
             continue;
-        extend(*latest);
-        AddJumpCurve(*latest, latest == selected, SimulatorName(kind));
-        const QCheckBox* box = exactBoxes_[physics::indexOf(kind)];
-        if (box != nullptr && box->isChecked()) {
-            AddExactCurve(*latest);
-            if (const auto exact = physics::ExactJump::For(kind, latest->settings.launchSpeed,
-                                                           latest->settings.springConstant))
-                lastTime = std::max(lastTime, exact->FlightTime());
+        const auto key =
+            std::make_tuple(r.kind, r.settings.launchSpeed,
+                            r.kind == SimulatorKind::Spring ? r.settings.springConstant : 0);
+        if (std::find(exactDrawn.begin(), exactDrawn.end(), key) != exactDrawn.end())
+            continue;
+        exactDrawn.push_back(key);
+        if (const auto exact =
+                physics::ExactJump::For(r.kind, r.settings.launchSpeed, r.settings.springConstant))
+            AddExactCurve(*exact, bandPen(curveColour(r.kind), Scaled(BandWidth)),
+                          tr("%1, exakt").arg(names[static_cast<qsizetype>(i)]));
+    }
+
+    // The recorded curves over them, the jumps of one simulator in different line styles.
+    std::array<int, physics::SimulatorCount> ofKind{};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const run::JumpRecord& r = *shown[i];
+        const bool emphasised = std::find(selected.begin(), selected.end(), &r) != selected.end();
+        const int nth = ofKind[physics::indexOf(r.kind)]++;
+        AddJumpCurve(r, emphasised, names[static_cast<qsizetype>(i)],
+                     CurveStyles[nth % std::size(CurveStyles)]);
+    }
+
+    note_->setVisible(missingSamples);
+    if (missingSamples)
+        note_->setText(tr("Die Messwerte mancher gewählter Sprünge sind nicht mehr "
+                          "gespeichert, nur ihre Ergebnisse."));
+    if (missingSamples && selected.size() == 1)
+        note_->setText(tr("Die Messwerte von Sprung Nr. %1 sind nicht mehr "
+                          "gespeichert, nur seine Ergebnisse.")
+                           .arg(selected.front()->number));
+    jumpCsvButton_->setEnabled(selected.size() == 1 && selected.front()->samples != nullptr);
+
+    double lastTime = 0, lowest = 0, highest = 0;
+    for (const Curve& curve : curves_) {
+        if (curve.samples) {
+            for (const run::JumpSample& s : *curve.samples) {
+                lowest = std::min(lowest, s.*value);
+                highest = std::max(highest, s.*value);
+            }
+            if (!curve.samples->empty())
+                lastTime = std::max(lastTime, curve.samples->back().time);
+        } else if (curve.exact) {
+            lastTime = std::max(lastTime, curve.exact->FlightTime());
+            for (const QPointF& p : curve.series->points()) {
+                lowest = std::min(lowest, p.y());
+                highest = std::max(highest, p.y());
+            }
         }
     }
-    note_->hide();
-    jumpCsvButton_->setEnabled(selected != nullptr && selected->samples != nullptr);
-    if (selected != nullptr && selected != recorder_.Latest(selected->kind)) {
-        if (selected->samples) {
-            extend(*selected);
-            AddJumpCurve(
-                *selected, true,
-                tr("%1 (Nr. %2)").arg(SimulatorName(selected->kind)).arg(selected->number));
-        } else {
-            note_->setText(tr("Die Messwerte von Sprung Nr. %1 sind nicht mehr "
-                              "gespeichert, nur seine Ergebnisse.")
-                               .arg(selected->number));
-            note_->show();
-        }
+    for (const run::JumpRecord* r : shown)
+        lastTime = std::max(lastTime, r->flightTime);
+    sampledColumns_ = 0; // the new curves are not sampled yet, even where the axes stay
+    settingRange_ = false;
+    SetFullRange(lastTime, lowest, highest);
+    FillLegend();
+}
+
+void DiagramWindow::AddMoonReferences(const std::vector<const run::JumpRecord*>& shown) {
+    std::vector<double> speeds;
+    for (const run::JumpRecord* r : shown)
+        if (std::find(speeds.begin(), speeds.end(), r->settings.launchSpeed) == speeds.end())
+            speeds.push_back(r->settings.launchSpeed);
+    for (const double speed : speeds)
+        if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
+            AddExactCurve(*moon, bandPen(referenceColour(), Scaled(BandWidth)),
+                          MoonReferenceName(speed, QLocale()));
+}
+
+// The axes show the whole of every curve, with room above the highest point for the
+// peak labels and as much below the lowest (velocity and acceleration go negative).
+void DiagramWindow::SetFullRange(double lastTime, double lowest, double highest) {
+    const double span = highest - lowest;
+    fullRange_.timeTo = lastTime > 0 ? lastTime : 1;
+    fullRange_.valueTo = span > 0 ? highest + (HeadroomFactor - 1) * std::max(span, highest) : 1;
+    fullRange_.valueFrom = lowest < 0 ? lowest - (HeadroomFactor - 1) * span : 0;
+    ResetZoom();
+}
+
+void DiagramWindow::ResetZoom() {
+    zoomed_ = false;
+    SetRanges(0, fullRange_.timeTo, fullRange_.valueFrom, fullRange_.valueTo);
+    if (zoomReset_ != nullptr)
+        zoomReset_->setEnabled(false);
+}
+
+void DiagramWindow::SetRanges(double timeFrom, double timeTo, double valueFrom, double valueTo) {
+    settingRange_ = true;
+    timeAxis_->setRange(timeFrom, timeTo);
+    heightAxis_->setRange(valueFrom, valueTo);
+    settingRange_ = false;
+    FollowRanges();
+}
+
+// A change of the axes that this window did not make is a zoom: a box dragged, the
+// wheel turned, or a key pressed in the chart.
+void DiagramWindow::AxisRangeChanged() {
+    if (settingRange_)
+        return; // SetRanges follows once both axes are set
+    if (!zoomed_) {
+        zoomed_ = true;
+        zoomReset_->setEnabled(true);
     }
-    timeAxis_->setRange(0, lastTime > 0 ? lastTime : 1);
-    heightAxis_->setRange(0, highest > 0 ? highest * HeadroomFactor : 1);
-    // Nice numbers change the tick count; start from the same one each time, so the
-    // same curves always get the same axes.
-    timeAxis_->setTickCount(6);
-    heightAxis_->setTickCount(5);
-    timeAxis_->applyNiceNumbers();
-    heightAxis_->applyNiceNumbers();
-    sampledColumns_ = 0; // adding series may have resampled before all curves were there
+    FollowRanges();
+}
+
+void DiagramWindow::FollowRanges() {
+    ApplyTicks();
     ResampleCurves();
+    PlacePeakLabels();
+}
+
+// Ticks at 1, 2 or 5 times a power of ten, as close as the plot's size allows.
+void DiagramWindow::ApplyTicks() {
+    const QRectF plot = chart_->plotArea();
+    const std::array<QValueAxis*, 2> axes{timeAxis_, heightAxis_};
+    const std::array<double, 2> pixels{plot.width(), plot.height()};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        const double interval =
+            TickInterval(axes[i]->max() - axes[i]->min(), pixels[i], Scaled(LeastTickPixels[i]));
+        if (axes[i]->tickInterval() != interval) {
+            axes[i]->setTickInterval(interval);
+            axes[i]->setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsFor(interval)));
+        }
+    }
+}
+
+// Fonts and lines a quarter larger for every quarter the chart is larger than its base
+// size, up to twice: a chart filling a large screen reads from the back of the room.
+void DiagramWindow::ApplyScale() {
+    const QSizeF size = view_->size();
+    const double grown =
+        std::min(size.width() / BaseChartSize.width(), size.height() / BaseChartSize.height());
+    const double scale = std::clamp(std::floor(grown * 4) / 4, 1.0, LargestScale);
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    const QFont font = ScaledFont(this->font(), scale_);
+    QFont title = font;
+    title.setBold(true);
+    for (QValueAxis* axis : {timeAxis_, heightAxis_}) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(title);
+    }
+    legend_->SetFont(font);
+    RebuildChart(); // the curves' pens
+}
+
+void DiagramWindow::FillLegend() {
+    // The recorded curves first, then the exact ones: what was measured before what it
+    // is compared with.
+    std::vector<DiagramLegend::Entry> entries;
+    for (const bool recorded : {true, false})
+        for (const Curve& curve : curves_)
+            if ((curve.samples != nullptr) == recorded)
+                entries.push_back({curve.series->pen(), curve.series->name()});
+    // A jump in flight, unless its column's last jump already stands there by its name.
+    for (const LiveCurve& live : live_)
+        if (live.series != nullptr &&
+            std::none_of(entries.begin(), entries.end(), [&](const DiagramLegend::Entry& e) {
+                return e.name == live.series->name();
+            }))
+            entries.push_back({live.series->pen(), live.series->name()});
+    legend_->SetEntries(std::move(entries));
+    LayOutLegend();
+}
+
+// The legend above the plot, as wide as the chart; the plot gives it the height its rows
+// take.
+void DiagramWindow::LayOutLegend() {
+    const QRectF area = chart_->rect();
+    const double side = Scaled(10);
+    const double height = legend_->LayOut(area.width() - 2 * side);
+    legend_->setPos(side, Scaled(6));
+    const QMargins margins(qRound(side), qRound(height + Scaled(12)), qRound(side), qRound(side));
+    if (chart_->margins() != margins)
+        chart_->setMargins(margins);
 }
 
 void DiagramWindow::AddJumpCurve(const run::JumpRecord& record, bool emphasised,
-                                 const QString& name) {
+                                 const QString& name, Qt::PenStyle style) {
     auto* series = new QLineSeries;
     series->setName(name);
-    QPen pen(curveColour(record.kind), emphasised ? 3.5 : 2);
+    QPen pen(curveColour(record.kind), Scaled(emphasised ? SelectedWidth : CurveWidth));
+    pen.setStyle(style);
     series->setPen(pen);
     chart_->addSeries(series);
     series->attachAxis(timeAxis_);
     series->attachAxis(heightAxis_);
-    curves_.push_back({series, record.samples});
-    if (!record.samples || record.samples->empty())
+    curves_.push_back({series, record.samples, std::nullopt});
+    if (!record.samples || record.samples->empty() || quantity_ != Quantity::Height)
         return;
 
     // The peak: the highest sample, labelled with the height the field showed.
     const auto top = std::max_element(
         record.samples->begin(), record.samples->end(),
         [](const run::JumpSample& a, const run::JumpSample& b) { return a.height < b.height; });
-    auto* peak = new QScatterSeries;
-    peak->setMarkerSize(9);
-    peak->setColor(curveColour(record.kind));
-    peak->setBorderColor(Qt::black);
-    peak->append(top->time, top->height);
-    peak->setPointLabelsFormat(record.heightText + QStringLiteral(" m"));
-    peak->setPointLabelsVisible(true);
-    peak->setPointLabelsColor(curveColour(record.kind).darker(140)); // which curve it belongs to
-    peak->setPointLabelsClipping(false);
-    chart_->addSeries(peak);
-    peak->attachAxis(timeAxis_);
-    peak->attachAxis(heightAxis_);
-    hideFromLegend(chart_, peak);
+    auto* marker = new QScatterSeries;
+    marker->setMarkerSize(Scaled(MarkerSize));
+    marker->setColor(curveColour(record.kind));
+    marker->setBorderColor(Qt::black);
+    marker->append(top->time, top->height);
+    chart_->addSeries(marker);
+    marker->attachAxis(timeAxis_);
+    marker->attachAxis(heightAxis_);
+    Peak peak;
+    peak.marker = marker;
+    peak.value = QPointF(top->time, top->height);
+    peak.text = record.heightText + QStringLiteral(" m");
+    peak.colour = curveColour(record.kind).darker(140); // which curve it belongs to
+    peaks_.push_back(peak);
 }
 
-void DiagramWindow::AddExactCurve(const run::JumpRecord& record) {
-    const auto exact = physics::ExactJump::For(record.kind, record.settings.launchSpeed,
-                                               record.settings.springConstant);
-    if (!exact)
-        return;
+void DiagramWindow::AddExactCurve(const physics::ExactJump& exact, const QPen& pen,
+                                  const QString& name) {
     auto* series = new QLineSeries;
-    series->setName(tr("%1, exakt").arg(SimulatorName(record.kind)));
-    // Drawn over the recorded curve, which it follows within millimetres at small steps:
-    // a darker shade keeps it visible there.
-    QPen pen(curveColour(record.kind).darker(200), 1.5, Qt::DashLine);
+    series->setName(name);
     series->setPen(pen);
     QList<QPointF> points;
     for (int i = 0; i <= ExactPoints; ++i) {
-        const double t = exact->FlightTime() * i / ExactPoints;
-        points.append({t, exact->HeightAt(t)});
+        const double t = exact.FlightTime() * i / ExactPoints;
+        points.append({t, ExactValueOf(exact, quantity_, t)});
     }
     series->replace(points);
     chart_->addSeries(series);
     series->attachAxis(timeAxis_);
     series->attachAxis(heightAxis_);
+    curves_.push_back({series, nullptr, exact});
+}
+
+// Each peak label where it covers no other label, no marker and as few curves as can be.
+void DiagramWindow::PlacePeakLabels() {
+    if (peaks_.empty())
+        return;
+    QFont font = ScaledFont(this->font(), scale_);
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    std::vector<LabelWish> wishes;
+    std::vector<QRectF> markers;
+    const double radius = Scaled(MarkerSize) / 2 + 1;
+    for (const Peak& peak : peaks_) {
+        const QPointF at = chart_->mapToPosition(peak.value, peak.marker);
+        wishes.push_back(
+            {at, QSizeF(metrics.horizontalAdvance(peak.text) + 4, metrics.height()), radius + 2});
+        markers.emplace_back(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius);
+    }
+    std::vector<std::vector<QPointF>> lines;
+    for (const Curve& curve : curves_) {
+        std::vector<QPointF> line;
+        const QList<QPointF> points = curve.series->points();
+        line.reserve(static_cast<std::size_t>(points.size()));
+        for (const QPointF& p : points)
+            line.push_back(chart_->mapToPosition(p, curve.series));
+        lines.push_back(std::move(line));
+    }
+    const std::vector<QRectF> places = PlaceLabels(wishes, markers, lines, chart_->plotArea());
+    for (std::size_t i = 0; i < peaks_.size(); ++i) {
+        Peak& peak = peaks_[i];
+        if (peak.label == nullptr) {
+            peak.label = new QGraphicsSimpleTextItem(peak.text, chart_);
+            peak.label->setBrush(peak.colour);
+            peak.label->setZValue(11);
+        }
+        peak.label->setFont(font);
+        peak.labelRect = places[i];
+        peak.label->setPos(places[i].topLeft() + QPointF(2, 0));
+        // Outside the plot (zoomed away from its peak) a label has nothing to name.
+        peak.label->setVisible(chart_->plotArea().contains(wishes[i].anchor));
+    }
+}
+
+std::vector<QRectF> DiagramWindow::PeakLabelRects() const {
+    std::vector<QRectF> rects;
+    for (const Peak& peak : peaks_)
+        if (peak.label != nullptr && peak.label->isVisible())
+            rects.push_back(peak.labelRect);
+    return rects;
+}
+
+QStringList DiagramWindow::PeakLabelTexts() const {
+    QStringList texts;
+    for (const Peak& peak : peaks_)
+        texts << peak.text;
+    return texts;
+}
+
+std::vector<QRectF> DiagramWindow::PeakMarkerRects() const {
+    std::vector<QRectF> rects;
+    const double radius = Scaled(MarkerSize) / 2;
+    for (const Peak& peak : peaks_) {
+        const QPointF at = chart_->mapToPosition(peak.value, peak.marker);
+        rects.emplace_back(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius);
+    }
+    return rects;
+}
+
+// What the read-out says at time t: the time, then each curve's value there (a recorded
+// curve's from the step at or before t), in the order of the legend.
+QStringList DiagramWindow::ReadOutAt(double t) const {
+    const QLocale locale;
+    QStringList lines{tr("t = %1 s").arg(locale.toString(t, 'f', 3))};
+    QStringList exactLines;
+    for (const Curve& curve : curves_) {
+        std::optional<double> value;
+        if (curve.samples)
+            value = RecordedValueAt(*curve.samples, quantity_, t);
+        else if (curve.exact && t >= 0 && t <= curve.exact->FlightTime())
+            value = ExactValueOf(*curve.exact, quantity_, t);
+        if (!value)
+            continue;
+        (curve.samples ? lines : exactLines)
+            << tr("%1: %2 %3")
+                   .arg(curve.series->name(), locale.toString(*value, 'f', 3), UnitOf(quantity_));
+    }
+    return lines + exactLines;
+}
+
+void DiagramWindow::ShowQuantity(Quantity quantity) {
+    if (quantityChoice_->currentIndex() != static_cast<int>(quantity)) {
+        quantityChoice_->setCurrentIndex(static_cast<int>(quantity)); // comes back here
+        return;
+    }
+    quantity_ = quantity;
+    heightAxis_->setTitleText(AxisTitle(quantity));
+    RebuildChart();
+}
+
+QChartView* DiagramWindow::chartView() const {
+    return view_;
 }
 
 // Draws each curve with two points per pixel column of the plot at most (or every sample
@@ -478,14 +941,18 @@ void DiagramWindow::AddExactCurve(const run::JumpRecord& record) {
 void DiagramWindow::ResampleCurves(bool full) {
     const int columns =
         full ? 0 : qMax(1, qRound(chart_->plotArea().width() * devicePixelRatioF()));
-    if (!full && columns == sampledColumns_)
+    const double from = timeAxis_->min(), to = timeAxis_->max();
+    if (!full && columns == sampledColumns_ && from == sampledFrom_ && to == sampledTo_)
         return;
     sampledColumns_ = full ? -1 : columns;
+    sampledFrom_ = from;
+    sampledTo_ = to;
+    const SampleMember value = MemberOf(quantity_);
     for (const Curve& curve : curves_) {
         if (!curve.samples)
             continue;
         const std::vector<QPointF> points =
-            DownsampleMinMax(*curve.samples, timeAxis_->min(), timeAxis_->max(), columns);
+            DownsampleMinMax(*curve.samples, from, to, columns, value);
         curve.series->replace(QList<QPointF>(points.begin(), points.end()));
     }
 }
@@ -506,7 +973,11 @@ bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
 }
 
 bool DiagramWindow::SaveSeriesFile(const QString& path) {
-    return SaveReporting(path, run::SeriesJson(recorder_.Records()));
+    if (!SaveReporting(path, run::SeriesJson(recorder_.Records())))
+        return false;
+    if (seriesSaved_)
+        seriesSaved_();
+    return true;
 }
 
 bool DiagramWindow::OpenSeriesFile(const QString& path) {
@@ -521,6 +992,10 @@ bool DiagramWindow::OpenSeriesFile(const QString& path) {
 
 void DiagramWindow::SetSeriesOpener(std::function<bool(run::JumpRecords)> open) {
     openSeries_ = std::move(open);
+}
+
+void DiagramWindow::SetSeriesSaved(std::function<void()> saved) {
+    seriesSaved_ = std::move(saved);
 }
 
 void DiagramWindow::CopyTable() {
@@ -546,30 +1021,28 @@ bool DiagramWindow::SaveSelectedJumpCsv(const QString& path) {
     return SaveReporting(path, utf8WithMark(SamplesCsv(*r->samples, QLocale())));
 }
 
-bool DiagramWindow::SavePng(const QString& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    view_->grab().save(&buffer, "PNG");
-    return SaveReporting(path, bytes);
+// The chart drawn afresh at the picture's resolution, with the curves as the screen samples
+// them: at two points per pixel column they stay smooth at three times the size.
+bool DiagramWindow::SavePng(const QString& path, double scale) {
+    return SaveReporting(path, ChartPng(*view_, CaptionOf(*this, recorder_), scale));
 }
 
 // A vector picture carries every sample, not the downsampled curve.
 bool DiagramWindow::SaveSvg(const QString& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(view_->size());
-    generator.setViewBox(QRect(QPoint(0, 0), view_->size()));
-    generator.setTitle(tr("Diagramm"));
     ResampleCurves(true);
-    {
-        QPainter painter(&generator);
-        view_->render(&painter);
-    }
+    const QByteArray svg = ChartSvg(*view_, CaptionOf(*this, recorder_), tr("Diagramm"));
     ResampleCurves();
-    return SaveReporting(path, bytes);
+    return SaveReporting(path, svg);
+}
+
+// The chart as on screen (as the PNG), the caption and the whole table of runs.
+bool DiagramWindow::Print(QPrinter& printer) {
+    const bool printed = PrintDiagram(printer, *view_, CaptionOf(*this, recorder_),
+                                      JumpTableText(recorder_.Records(), QLocale()));
+    if (!printed)
+        QMessageBox::warning(this, tr("Drucken fehlgeschlagen"),
+                             tr("Der Drucker ließ sich nicht starten: es wurde nichts gedruckt."));
+    return printed;
 }
 
 } // namespace velquor::ui

@@ -11,10 +11,10 @@ int PixelColumnOf(double t, double from, double to, int columns) {
 }
 
 std::vector<QPointF> DownsampleMinMax(const run::JumpSamples& samples, double from, double to,
-                                      int columns) {
+                                      int columns, SampleMember value) {
     std::vector<QPointF> points;
-    const auto keep = [&points](const run::JumpSample& s) {
-        points.emplace_back(s.time, s.height);
+    const auto keep = [&points, value](const run::JumpSample& s) {
+        points.emplace_back(s.time, s.*value);
     };
     if (columns < 1 || to <= from || samples.size() <= 2 * static_cast<std::size_t>(columns)) {
         points.reserve(samples.size());
@@ -31,9 +31,9 @@ std::vector<QPointF> DownsampleMinMax(const run::JumpSamples& samples, double fr
         std::size_t end = begin, low = begin, high = begin;
         while (end + 1 <= last && columnOf(samples[end + 1].time) == column) {
             ++end;
-            if (samples[end].height < samples[low].height)
+            if (samples[end].*value < samples[low].*value)
                 low = end;
-            if (samples[end].height > samples[high].height)
+            if (samples[end].*value > samples[high].*value)
                 high = end;
         }
         // Samples in time order; the very first and last always, so the curve starts at

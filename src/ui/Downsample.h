@@ -12,6 +12,9 @@
 
 namespace velquor::ui {
 
+// Which of a sample's values a curve shows.
+using SampleMember = double run::JumpSample::*;
+
 // The pixel column, 0 to columns - 1, into which time t falls when `columns` columns share
 // the time span [from, to].
 int PixelColumnOf(double t, double from, double to, int columns);
@@ -19,6 +22,6 @@ int PixelColumnOf(double t, double from, double to, int columns);
 // `columns` pixel columns share the time span [from, to]. The first and last samples are
 // always kept; a curve with no more than two samples per column is returned whole.
 std::vector<QPointF> DownsampleMinMax(const run::JumpSamples& samples, double from, double to,
-                                      int columns);
+                                      int columns, SampleMember value = &run::JumpSample::height);
 
 } // namespace velquor::ui

@@ -14,6 +14,7 @@
 #include "ParameterSlider.h"
 #include "ParameterText.h"
 #include "PlaybackBar.h"
+#include "SeriesOffer.h"
 #include "SimulationSpeedHint.h"
 #include "SimulatorColumn.h"
 #include "TitlePage.h"
@@ -27,6 +28,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,11 +39,14 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <thread>
 
 namespace velquor::ui {
@@ -92,6 +97,12 @@ MainWindow::MainWindow(run::Model& model, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // Whatever ended the program (the event loop left without a close), the rows go along.
+    KeepUnsavedSeries();
+    if (seriesReader_ != nullptr) {
+        seriesReader_->wait();
+        delete seriesReader_;
+    }
     model_.runs.AttachHost(nullptr);
     model_.recorder.onChanged = nullptr;
     // The controls go while the window is still whole: a field that has the focus reports
@@ -480,6 +491,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    // Unanswered, the offer is put away: its series stays in the offered copy.
+    if (seriesOffer_ != nullptr)
+        seriesOffer_->close();
+    KeepUnsavedSeries();
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
@@ -626,11 +641,8 @@ void MainWindow::ShowComputerTime(std::optional<double> seconds) {
 
 void MainWindow::ShowSimulatedTime(std::optional<double> seconds) {
     playback_->ShowSimulatedTime(seconds, DecimalSeparator());
-    if (diagram_ != nullptr && diagram_->isVisible() &&
-        (!liveDiagramAt_.isValid() || liveDiagramAt_.elapsed() >= DiagramWindow::LiveIntervalMs)) {
-        liveDiagramAt_.start();
-        diagram_->GrowLiveCurves();
-    }
+    if (diagram_ != nullptr)
+        diagram_->GrowLiveCurvesWhenDue();
 }
 
 void MainWindow::SetTimingVisible(bool visible) {
@@ -698,6 +710,7 @@ void MainWindow::ConnectDiagram() {
     // A landing in a run gives the table its row at once; the chart, whose jumpers grew
     // live during the run, is drawn anew when the run is over.
     model_.recorder.onChanged = [this] {
+        seriesUnsaved_ = true;
         if (diagram_ == nullptr)
             return;
         if (model_.runs.IsRunning())
@@ -732,18 +745,9 @@ void MainWindow::ShowDiagram() {
     }
     if (diagram_ == nullptr) {
         diagram_ = new DiagramWindow(model_.recorder, this);
-        // A series opened from a file replaces the table, but never under a run in
-        // progress, whose landings would follow the opened rows.
-        diagram_->SetSeriesOpener([this](run::JumpRecords records) {
-            if (model_.runs.IsRunning()) {
-                QMessageBox::information(diagram_, tr("Messreihe öffnen"),
-                                         tr("Eine Messreihe lässt sich erst nach dem Sprung "
-                                            "öffnen."));
-                return false;
-            }
-            model_.recorder.Restore(std::move(records));
-            return true;
-        });
+        diagram_->SetSeriesOpener(
+            [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
+        diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });
         diagram_->SetDockToggle([this] {
             if (diagram_->isWindow())
                 DockDiagram();
@@ -769,6 +773,98 @@ void MainWindow::ShowDiagram() {
     if (diagram_->isWindow()) {
         diagram_->raise();
         diagram_->activateWindow();
+    }
+}
+
+// A series opened from a file replaces the table, but never under a run in progress,
+// whose landings would follow the opened rows.
+bool MainWindow::OpenSeries(run::JumpRecords records) {
+    if (model_.runs.IsRunning()) {
+        QWidget* over = this;
+        if (diagram_ != nullptr && diagram_->isVisible())
+            over = diagram_;
+        QMessageBox::information(over, tr("Messreihe öffnen"),
+                                 tr("Eine Messreihe lässt sich erst nach dem Sprung öffnen."));
+        return false;
+    }
+    model_.recorder.Restore(std::move(records));
+    // The rows are a file's as they stand: saved.
+    seriesUnsaved_ = false;
+    return true;
+}
+
+// ---- The table of runs over a quit -------------------------------------------------------
+
+void MainWindow::KeepSeriesForNextStart() {
+    if (keepSeries_)
+        return;
+    keepSeries_ = true;
+    const QString path = run::AutosavePath();
+    auto last = std::make_shared<run::LastSeries>();
+    seriesReader_ = QThread::create([path, last] { *last = run::ReadLastSeries(path); });
+    connect(seriesReader_, &QThread::finished, this, [this, path, last] {
+        seriesReader_->deleteLater();
+        seriesReader_ = nullptr;
+        OfferLastSeries(path, std::move(*last));
+    });
+    seriesReader_->start(QThread::LowPriority);
+}
+
+void MainWindow::OfferLastSeries(const QString& path, run::LastSeries last) {
+    if (!last.problem.isEmpty()) {
+        std::fprintf(stderr, "velquor: %s\n",
+                     qPrintable(tr("Die beim letzten Beenden gesicherte Messreihe ist "
+                                   "unbrauchbar und wurde gelöscht: %1")
+                                    .arg(last.problem)));
+    }
+    // A window closed meanwhile offers nothing: the file stays for the next start, or
+    // the quit has just written a newer series in its place.
+    if (last.records.empty() || !isVisible())
+        return;
+    // Offered once: from here on the series is the offered copy, whatever the answer, and
+    // a crash or a quit before the answer does not bring the question back.
+    const QString offered = run::OfferedAutosavePath();
+    if (QString why; !run::SetOfferedSeriesAside(path, offered, &why)) {
+        std::fprintf(
+            stderr, "velquor: %s\n",
+            qPrintable(
+                tr("„%1“ ließ sich nicht nach „%2“ verschieben: %3").arg(path, offered, why)));
+    }
+    const std::size_t rows = last.records.size();
+    auto records = std::make_shared<run::JumpRecords>(std::move(last.records));
+    const auto restore = [this, records] {
+        // Taken through the same door as an opened file, it counts as saved like one: the
+        // rows are in a file still (the offered copy, which "Messreihe öffnen…" opens
+        // too), and written back unchanged at the quit they would be offered again at the
+        // next start, and at every start after it, an offer without end. The first new row
+        // makes the whole table unsaved again, the restored rows with it, so the next quit
+        // keeps them all.
+        if (!OpenSeries(*records))
+            return false;
+        if (diagram_ == nullptr || !diagram_->isVisible())
+            ShowDiagram();
+        return true;
+    };
+    const auto discard = [offered] { QFile::remove(offered); };
+    seriesOffer_ = new SeriesOffer(this, rows, last.written, restore, discard);
+    seriesOffer_->show();
+    seriesOffer_->raise();
+    seriesOffer_->activateWindow();
+}
+
+void MainWindow::KeepUnsavedSeries() {
+    if (!keepSeries_ || !seriesUnsaved_ || model_.recorder.Records().empty())
+        return;
+    // Written or not, once: a failure is no news to a user who is leaving.
+    seriesUnsaved_ = false;
+    // The reading of the last series removes a damaged file: never the one written now.
+    if (seriesReader_ != nullptr)
+        seriesReader_->wait();
+    if (QString why; !run::SaveAutosave(model_.recorder.Records(), &why)) {
+        std::fprintf(stderr, "velquor: %s\n",
+                     qPrintable(tr("Die Messreihe ließ sich nicht für den nächsten Start "
+                                   "sichern: %1")
+                                    .arg(why)));
     }
 }
 

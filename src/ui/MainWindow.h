@@ -7,9 +7,11 @@
 #include "physics/SliderScales.h"
 #include "run/Model.h"
 #include "run/RunHost.h"
+#include "run/SeriesFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +22,7 @@ class QAction;
 class QLineEdit;
 class QScrollArea;
 class QSplitter;
+class QThread;
 
 namespace velquor::ui {
 
@@ -31,6 +34,7 @@ class RopeSetupView;
 class ScenePaintBox;
 class SimulationSpeedHint;
 class PlaybackBar;
+class SeriesOffer;
 class SimulatorColumn;
 class TitlePage;
 
@@ -104,6 +108,19 @@ class MainWindow : public QWidget, public run::RunHost {
     QAction* diagramAction() const { return diagramAction_; }
     QAction* copyResultsAction() const { return copyResultsAction_; }
 
+    // The table of runs kept over a quit. From this call on, the window's end (however it
+    // comes) with rows never saved writes them to run::AutosavePath(), without a question;
+    // and the series a previous session left there is offered once, as soon as it is read
+    // (on a thread of its own, so that the start waits for nothing). The program calls it
+    // at its start; the windows that tests and benchmarks make by the hundred are no
+    // session of the user, and neither read nor write the user's data folder without it.
+    void KeepSeriesForNextStart();
+    // A series opened from a file ("Messreihe öffnen…", the offer at the start) in place
+    // of the table; refused with a message during a run. True when it was taken.
+    bool OpenSeries(run::JumpRecords records);
+    // True while the series of the last session is being read for the offer.
+    bool ReadingLastSeries() const { return seriesReader_ != nullptr; }
+
   protected:
     // Counts the modal dialogs that block the window (Qt tells every window they block).
     bool event(QEvent* event) override;
@@ -146,6 +163,10 @@ class MainWindow : public QWidget, public run::RunHost {
     ParameterSlider& slider(physics::Slider which) const {
         return *sliders_[static_cast<int>(which)];
     }
+    // The offer of the series the last session left (run::ReadLastSeries of `path`).
+    void OfferLastSeries(const QString& path, run::LastSeries last);
+    // At the window's end: the rows never saved, for the next start.
+    void KeepUnsavedSeries();
     // A run that the user asked to close the window during ends it when it returns.
     template <typename Run> void RunThenHonourClose(Run run);
 
@@ -175,7 +196,12 @@ class MainWindow : public QWidget, public run::RunHost {
     QWidget* focusBeforeRun_ = nullptr;
     std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
     DiagramWindow* diagram_ = nullptr;
-    QElapsedTimer liveDiagramAt_; // when the diagram's live curves last grew
+    // Rows recorded or taken back since the table was last saved, opened or kept for the
+    // next start.
+    bool seriesUnsaved_ = false;
+    bool keepSeries_ = false; // KeepSeriesForNextStart
+    QThread* seriesReader_ = nullptr;
+    QPointer<SeriesOffer> seriesOffer_;
 };
 
 } // namespace velquor::ui

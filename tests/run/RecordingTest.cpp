@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -595,16 +596,22 @@ struct ExactCase {
     SimulatorKind kind;
 };
 
-class ExactBesideRecorded : public ::testing::TestWithParam<ExactCase> {};
+// The case's jump at the defaults, as recorded, and its exact motion.
+class ExactBesideRecorded : public ::testing::TestWithParam<ExactCase> {
+  protected:
+    void SetUp() override {
+        bench.runs.RunSingleJump(GetParam().kind);
+        const JumpRecord& r = bench.recorder.Records().front();
+        exact = velquor::physics::ExactJump::For(GetParam().kind, r.settings.launchSpeed,
+                                                 r.settings.springConstant);
+        ASSERT_TRUE(exact.has_value());
+    }
+    RecordingBench bench;
+    std::optional<velquor::physics::ExactJump> exact;
+};
 
 TEST_P(ExactBesideRecorded, StaysWithinLaunchSpeedTimesStep) {
-    const SimulatorKind kind = GetParam().kind;
-    RecordingBench bench;
-    bench.runs.RunSingleJump(kind);
     const JumpRecord& r = bench.recorder.Records().front();
-    const auto exact =
-        velquor::physics::ExactJump::For(kind, r.settings.launchSpeed, r.settings.springConstant);
-    ASSERT_TRUE(exact.has_value());
 
     const double bound = r.settings.launchSpeed * r.settings.timeStep;
     double worst = 0;
@@ -615,6 +622,40 @@ TEST_P(ExactBesideRecorded, StaysWithinLaunchSpeedTimesStep) {
               bound / 10); // the step rule is visibly not exact: the comparison means something
     EXPECT_NEAR(exact->PeakHeight(), r.height, bound);
     EXPECT_NEAR(exact->FlightTime(), r.flightTime, r.settings.timeStep);
+}
+
+// The diagram's velocity and acceleration views draw the exact curves beside the recorded
+// ones: each is the derivative of the one before (central differences), and the recorded
+// values follow them within what one step of the largest acceleration changes.
+TEST_P(ExactBesideRecorded, VelocityAndAccelerationAreTheExactDerivatives) {
+    const JumpRecord& r = bench.recorder.Records().front();
+
+    constexpr double h = 1e-5;
+    for (int i = 1; i < 20; ++i) {
+        const double t = exact->FlightTime() * i / 20;
+        EXPECT_NEAR(exact->VelocityAt(t),
+                    (exact->HeightAt(t + h) - exact->HeightAt(t - h)) / (2 * h), 1e-6)
+            << "t = " << t;
+        EXPECT_NEAR(exact->AccelerationAt(t),
+                    (exact->VelocityAt(t + h) - exact->VelocityAt(t - h)) / (2 * h), 1e-5)
+            << "t = " << t;
+    }
+    EXPECT_EQ(exact->VelocityAt(0), r.settings.launchSpeed);
+    EXPECT_EQ(exact->VelocityAt(-1), exact->VelocityAt(0)); // held at the ends
+    EXPECT_EQ(exact->VelocityAt(exact->FlightTime() + 1), exact->VelocityAt(exact->FlightTime()));
+
+    double largest = 0;
+    for (const JumpSample& s : *r.samples)
+        largest = std::max(largest, std::abs(s.acceleration));
+    const double bound = largest * r.settings.timeStep;
+    for (const JumpSample& s : *r.samples) {
+        if (s.time > exact->FlightTime())
+            break; // the last step lands below the floor, past the exact landing
+        EXPECT_NEAR(s.velocity, exact->VelocityAt(s.time), bound) << "t = " << s.time;
+        // A sample keeps the acceleration its step moved with, taken where the step began.
+        const double stepBegan = std::max(0.0, s.time - r.settings.timeStep);
+        EXPECT_NEAR(s.acceleration, exact->AccelerationAt(stepBegan), bound) << "t = " << s.time;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, ExactBesideRecorded,

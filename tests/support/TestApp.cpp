@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ int RunAllTests(int argc, char** argv, const ScreenSetup& setup) {
     // and every test process starts with none, as the program does at its first start.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // The same for the user's data folder (QStandardPaths, where the table of runs is kept
+    // over a quit): a window that keeps it writes there, and one at its start reads it.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     app::UseLanguage(CodeOf(Lang::German));
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 // found from the main window, the text and files they export, and the downsampling of
 // the drawn curves.
 
+#include "DiagramFixture.h"
 #include "Locale.h"
 #include "WindowFixture.h"
 
@@ -42,6 +43,7 @@ using velquor::physics::SimulatorKind;
 using velquor::run::JumpRecord;
 using velquor::run::JumpSample;
 using velquor::run::JumpSamples;
+using velquor::testing::DiagramWindowTest;
 using velquor::testing::Lang;
 using velquor::testing::LocaleOf;
 using velquor::testing::WindowFixture;
@@ -301,38 +303,6 @@ TEST(SaveAtomically, FailureSaysWhyAndLeavesNoFile) {
 
 // ---- The window, after real runs ---------------------------------------------------------
 
-class DiagramWindowTest : public WindowFixture {
-  protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        EnterSimulation();
-    }
-    // Ctrl+D, unless the diagram is shown already (then Ctrl+D would close it).
-    ui::DiagramWindow* Open() {
-        if (form->diagram() == nullptr || !form->diagram()->isVisible())
-            QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
-        ui::DiagramWindow* diagram = form->diagram();
-        EXPECT_NE(diagram, nullptr);
-        if (diagram != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(diagram));
-        }
-        QApplication::processEvents();
-        return diagram;
-    }
-    QLineSeries* Series(ui::DiagramWindow* d, const QString& name) {
-        for (QAbstractSeries* s : d->chart()->series())
-            if (s->name() == name)
-                return qobject_cast<QLineSeries*>(s);
-        return nullptr;
-    }
-    QStringList Row(ui::DiagramWindow* d, int row) {
-        QStringList cells;
-        for (int column = 0; column < d->table()->model()->columnCount(); ++column)
-            cells << d->table()->model()->index(row, column).data().toString();
-        return cells;
-    }
-};
-
 // ---- The table during runs ---------------------------------------------------------------
 
 // The diagram open over a table of many rows: jumps handed straight to the recorder, as
@@ -489,26 +459,21 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     EXPECT_GT(moon->count(), columns / 2); // drawn across the plot
     EXPECT_LE(moon->count(), 2 * columns + 2);
     // Its peak is marked with the height the field shows.
-    int labelled = 0;
-    for (QAbstractSeries* s : d->chart()->series())
-        if (auto* peak = qobject_cast<QScatterSeries*>(s))
-            labelled += peak->pointLabelsFormat() == QStringLiteral("1,76 m");
-    EXPECT_EQ(labelled, 1);
+    EXPECT_EQ(d->PeakLabelTexts(), QStringList{QStringLiteral("1,76 m")});
 
-    // The exact parabola beside it, dashed, on request only.
-    EXPECT_EQ(Series(d, QStringLiteral("Mond, exakt")), nullptr);
-    d->exactBox(SimulatorKind::Moon)->setChecked(true);
-    QLineSeries* exact = Series(d, QStringLiteral("Mond, exakt"));
+    // The Moon's exact parabola is the reference, as a band behind the recorded curve: at
+    // the defaults it lies within 3 mm of it, and a line on it could not be seen.
+    QLineSeries* exact = Series(d, QStringLiteral("Mond exakt, v₀ = 2,4 m/s"));
     ASSERT_NE(exact, nullptr);
-    EXPECT_EQ(exact->pen().style(), Qt::DashLine);
-    // At the defaults it lies within 3 mm of the recorded curve, so it must stand out in
-    // another shade, on top of it, to be seen at all.
-    moon = Series(d, QStringLiteral("Mond")); // the chart was drawn anew
-    ASSERT_NE(moon, nullptr);
-    EXPECT_NE(exact->pen().color(), moon->pen().color());
-    EXPECT_GT(d->chart()->series().indexOf(exact), d->chart()->series().indexOf(moon));
+    EXPECT_GT(exact->pen().widthF(), 3 * moon->pen().widthF());
+    EXPECT_GT(exact->pen().color().lightness(), moon->pen().color().lightness());
+    EXPECT_LT(d->chart()->series().indexOf(exact), d->chart()->series().indexOf(moon));
     EXPECT_NEAR(exact->points().last().x(), 2 * 2.4 / 1.635, 1e-9);
-    EXPECT_EQ(d->exactBox(SimulatorKind::Rope), nullptr);
+    EXPECT_EQ(d->exactBox(SimulatorKind::Moon), nullptr); // the reference is the Moon's
+    EXPECT_EQ(d->exactBox(SimulatorKind::Rope), nullptr); // the swing has none in closed form
+    d->moonReferenceBox()->setChecked(false);
+    EXPECT_EQ(Series(d, QStringLiteral("Mond exakt, v₀ = 2,4 m/s")), nullptr);
+    d->moonReferenceBox()->setChecked(true);
 
     // A later jump lands while the window is open: it appears, newest first.
     form->activateWindow();
@@ -519,15 +484,27 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     EXPECT_NE(Series(d, QStringLiteral("Erde")), nullptr);
     EXPECT_NE(Series(d, QStringLiteral("Mond")), nullptr);
 
-    // Selecting an older jump of a column adds its curve beside the column's last one.
-    d->exactBox(SimulatorKind::Moon)->setChecked(false);
+    // Selecting an older jump of a column adds its curve beside the column's last one,
+    // both named by the setting in which they differ.
     velquor::testing::Find<QScrollBar>(*form, "takeOffSpeed")->setValue(12);
     Click("moonStart");
     QApplication::processEvents();
     ASSERT_EQ(d->table()->model()->rowCount(), 3);
     EXPECT_EQ(Row(d, 0)[3], QStringLiteral("1,2"));
     d->table()->selectRow(2);
-    EXPECT_NE(Series(d, QStringLiteral("Mond (Nr. 1)")), nullptr);
+    QLineSeries* older = Series(d, QStringLiteral("Mond, v₀ = 2,4 m/s"));
+    ASSERT_NE(older, nullptr);
+    EXPECT_GT(older->count(), columns / 2);
+    EXPECT_NE(Series(d, QStringLiteral("Mond, v₀ = 1,2 m/s")), nullptr);
+
+    // Selecting a column's last jump draws the same curves anew, on the same axes as
+    // with nothing selected: drawn all the same, the selected one wider.
+    d->table()->clearSelection();
+    d->table()->selectRow(0);
+    QLineSeries* latest = Series(d, QStringLiteral("Mond"));
+    ASSERT_NE(latest, nullptr);
+    EXPECT_GT(latest->count(), columns / 2);
+    EXPECT_GT(latest->pen().widthF(), Series(d, QStringLiteral("Erde"))->pen().widthF());
 }
 
 TEST_F(DiagramWindowTest, SceneMenuOpensTheDiagramAndCopiesTheResults) {
@@ -645,7 +622,9 @@ TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("2,93"))) << lines.last().toStdString();
 
     const QImage png(dir.filePath("d.png"));
-    EXPECT_EQ(png.size(), d->chartView()->size() * d->devicePixelRatioF());
+    // Twice the chart's size on screen, with the caption above it (DiagramExportTest.cpp).
+    EXPECT_EQ(png.width(), 2 * d->chartView()->viewport()->width());
+    EXPECT_GT(png.height(), 2 * d->chartView()->viewport()->height());
     QFile svg(dir.filePath("d.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
