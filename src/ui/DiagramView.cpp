@@ -198,6 +198,7 @@ void DiagramView::paintEvent(QPaintEvent* event) {
     timer.start();
     QChartView::paintEvent(event);
     lastPaintMs_ = timer.nsecsElapsed() / 1e6;
+    ++paints_;
 }
 
 void DiagramView::drawForeground(QPainter* painter, const QRectF& rect) {

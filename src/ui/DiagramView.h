@@ -32,6 +32,7 @@ class DiagramView : public QChartView {
     void ZoomAbout(QPointF point, double factor);
     // How long the last drawing of the chart took, in milliseconds.
     double LastPaintMs() const { return lastPaintMs_; }
+    long long PaintCount() const { return paints_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -54,6 +55,7 @@ class DiagramView : public QChartView {
     std::optional<double> readOutTime_;
     QString hint_;
     double lastPaintMs_ = 0;
+    long long paints_ = 0;
 };
 
 } // namespace velquor::ui

@@ -452,16 +452,20 @@ void DiagramWindow::TakeRowsDuringRun() {
 void DiagramWindow::GrowLiveCurvesWhenDue() {
     if (!isVisible())
         return;
-    // The cheaper of the last two growths: a single one may have cost more once, as the
-    // first after a new curve, which draws the still items into their pictures.
-    const double cost = std::min(LiveCostMs(), previousLiveCostMs_);
-    const double spacing = std::max<double>(LiveIntervalMs, cost / LiveShare);
-    if (liveGrownAt_.isValid() && liveGrownAt_.elapsed() < spacing)
-        return;
-    previousLiveCostMs_ = LiveCostMs();
+    if (liveGrownAt_.isValid()) {
+        // What the last growth cost: itself, and the chart's drawing since, unless that
+        // was the drawing of the still items into their pictures, once per new curve.
+        double cost = liveGrowMs_;
+        if (view_->PaintCount() != paintsAtGrowth_ && !picturesTakenAtGrowth_)
+            cost += view_->LastPaintMs();
+        if (liveGrownAt_.elapsed() < std::max<double>(LiveIntervalMs, cost / LiveShare))
+            return;
+    }
+    picturesTakenAtGrowth_ = false;
     liveGrownAt_.start();
     GrowLiveCurves();
     liveGrowMs_ = liveGrownAt_.nsecsElapsed() / 1e6;
+    paintsAtGrowth_ = view_->PaintCount();
 }
 
 double DiagramWindow::LiveCostMs() const {
@@ -481,6 +485,7 @@ void DiagramWindow::GrowLiveCurves() {
         if (live.series == nullptr || samples->size() < live.taken) {
             if (live.series == nullptr) {
                 CacheStillItems();
+                picturesTakenAtGrowth_ = true;
                 const QList<QGraphicsItem*> before = chart_->scene()->items();
                 live.series = new QLineSeries;
                 live.series->setName(SimulatorName(kind));

@@ -224,7 +224,8 @@ class DiagramWindow : public QWidget {
     QSet<QGraphicsItem*> liveItems_;
     QElapsedTimer liveGrownAt_;
     double liveGrowMs_ = 0; // the last growth itself; the view times its drawing
-    double previousLiveCostMs_ = 0;
+    long long paintsAtGrowth_ = 0;
+    bool picturesTakenAtGrowth_ = false;
     int sampledColumns_ = 0;
     bool chartStale_ = true;
     bool refreshQueued_ = false;
