@@ -600,6 +600,30 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Beschleunigung (m/s²)</source>
         <translation>Acceleration (m/s²)</translation>
     </message>
+    <message>
+        <source>Mond: Flugzeit (s)</source>
+        <translation>Moon: flight time (s)</translation>
+    </message>
+    <message>
+        <source>Flugzeit (% des Mondes)</source>
+        <translation>Flight time (% of the Moon)</translation>
+    </message>
+    <message>
+        <source>Mond: Sprunghöhe (m)</source>
+        <translation>Moon: jump height (m)</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (% des Mondes)</source>
+        <translation>Jump height (% of the Moon)</translation>
+    </message>
+    <message>
+        <source>Mond bei %1 m/s: %2 %3</source>
+        <translation>Moon at %1 m/s: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 – dieser Sprung: %2 %</source>
+        <translation>%1 – this jump: %2%</translation>
+    </message>
 </context>
 <context>
     <name>Layout</name>
@@ -931,10 +955,6 @@ or tick “Real time”.</translation>
         <translation>Coil spring</translation>
     </message>
     <message>
-        <source>Eine lange Schraubenfeder hängt an einem Träger und hält den Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines Gewichts trägt. Weil sie so lang ist, ändert sich ihre Kraft beim Sprung nur wenig.</source>
-        <translation>A long coil spring hangs from a beam and holds the astronaut. It is stretched in advance so far that it carries 5/6 of his weight. Because it is so long, its force changes only a little during the jump.</translation>
-    </message>
-    <message>
         <source>Gegengewicht</source>
         <translation>Counterweight</translation>
     </message>
@@ -965,6 +985,10 @@ or tick “Real time”.</translation>
     <message>
         <source>Der Astronaut hängt seitlich an einem langen Seil, eine Wand ist sein Boden. Das Seil ist um etwa 9,6° gegen die Senkrechte geneigt (sin&#xa0;φ = 1/6), so drückt er mit rund 1/6 seines Gewichts gegen die Wand.</source>
         <translation>The astronaut hangs sideways on a long rope, and a wall is his floor. The rope is tilted by about 9.6° from the vertical (sin&#xa0;φ = 1/6), so he presses against the wall with about 1/6 of his weight.</translation>
+    </message>
+    <message>
+        <source>Eine lange Schraubenfeder hängt an einem Träger und hält den Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines Gewichts trägt. Je höher er steigt, desto weniger trägt sie: Er landet früher als auf dem Mond.</source>
+        <translation>A long coil spring hangs from a beam and holds the astronaut. It is stretched in advance so far that it carries 5/6 of his weight. The higher he rises, the less it carries: he lands sooner than on the Moon.</translation>
     </message>
 </context>
 <context>

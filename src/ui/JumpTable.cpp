@@ -1,5 +1,6 @@
 #include "JumpTable.h"
 
+#include "run/MoonShare.h"
 #include "run/SeriesFile.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,27 @@ QString joined(const QStringList& cells, QChar separator, bool quote) {
     return out.join(separator) + u'\n';
 }
 
-enum Column { Number, Simulator, Start, LaunchSpeed, TimeStep, Spring, Rope, Time, Height };
+enum Column {
+    Number,
+    Simulator,
+    Start,
+    LaunchSpeed,
+    TimeStep,
+    Spring,
+    Rope,
+    Time,
+    Height,
+    MoonTime, // the Moon's exact jump at the same take-off speed, and this one's share of it
+    TimeShare,
+    MoonHeight,
+    HeightShare
+};
+
+// On screen a share in whole percent, in a file to a tenth; blank where the Moon's jump is
+// nothing to compare with.
+QString percent(const std::optional<double>& share, int decimals, const QLocale& locale) {
+    return share ? locale.toString(*share, 'f', decimals) : QString();
+}
 
 } // namespace
 
@@ -63,7 +84,11 @@ QStringList JumpTableHeader() {
             QCoreApplication::translate("JumpTable", "Federkonstante (N/m)"),
             QCoreApplication::translate("JumpTable", "Seillänge (m)"),
             QCoreApplication::translate("JumpTable", "Flugzeit (s)"),
-            QCoreApplication::translate("JumpTable", "Sprunghöhe (m)")};
+            QCoreApplication::translate("JumpTable", "Sprunghöhe (m)"),
+            QCoreApplication::translate("JumpTable", "Mond: Flugzeit (s)"),
+            QCoreApplication::translate("JumpTable", "Flugzeit (% des Mondes)"),
+            QCoreApplication::translate("JumpTable", "Mond: Sprunghöhe (m)"),
+            QCoreApplication::translate("JumpTable", "Sprunghöhe (% des Mondes)")};
 }
 
 QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& locale) {
@@ -89,9 +114,32 @@ QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& local
         return r.timeText;
     case Height:
         return r.heightText;
+    case MoonTime:
+        return locale.toString(run::MoonShareOf(r).moonFlightTime, 'f', 2);
+    case TimeShare:
+        return percent(run::MoonShareOf(r).timePercent, 0, locale);
+    case MoonHeight:
+        return locale.toString(run::MoonShareOf(r).moonHeight, 'f', 2);
+    case HeightShare:
+        return percent(run::MoonShareOf(r).heightPercent, 0, locale);
     default:
         return {};
     }
+}
+
+QString MoonShareText(const run::JumpRecord& r, run::ResultField field, const QLocale& locale) {
+    const run::MoonShare share = run::MoonShareOf(r);
+    const bool time = field == run::ResultField::Time;
+    const QString moon =
+        QCoreApplication::translate("JumpTable", "Mond bei %1 m/s: %2 %3")
+            .arg(locale.toString(r.settings.launchSpeed, 'f', 1),
+                 locale.toString(time ? share.moonFlightTime : share.moonHeight, 'f', 2),
+                 time ? QStringLiteral("s") : QStringLiteral("m"));
+    const std::optional<double>& part = time ? share.timePercent : share.heightPercent;
+    if (!part)
+        return moon;
+    return QCoreApplication::translate("JumpTable", "%1 – dieser Sprung: %2 %")
+        .arg(moon, locale.toString(qRound(*part)));
 }
 
 bool IsNumberColumn(int column) {
@@ -141,7 +189,11 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
                               QString::number(r.settings.springConstant),
                               numbers.toString(r.settings.ropeLength, 'f', 0),
                               JumpTableCell(r, Time, numbers),
-                              JumpTableCell(r, Height, numbers)};
+                              JumpTableCell(r, Height, numbers),
+                              exactFixed(run::MoonShareOf(r).moonFlightTime, numbers),
+                              percent(run::MoonShareOf(r).timePercent, 1, numbers),
+                              exactFixed(run::MoonShareOf(r).moonHeight, numbers),
+                              percent(run::MoonShareOf(r).heightPercent, 1, numbers)};
         text += joined(row, style.separator, true);
     }
     return text;

@@ -6,6 +6,7 @@
 #include "ColumnTable.h"
 #include "physics/Simulation.h"
 #include "run/JumpRecorder.h"
+#include "run/RunHost.h"
 
 #include <QChar>
 #include <QLocale>
@@ -22,6 +23,10 @@ namespace velquor::ui {
 // the user's locale and flight time and height exactly as the fields showed them.
 QStringList JumpTableHeader();
 QString JumpTableCell(const run::JumpRecord& record, int column, const QLocale& locale);
+// What a result field says of its jump beside the number: the Moon's exact value at the
+// same take-off speed and this jump's share of it ("Mond bei 2,4 m/s: 2,94 s – dieser
+// Sprung: 49 %").
+QString MoonShareText(const run::JumpRecord& record, run::ResultField field, const QLocale& locale);
 // Whether a column holds numbers, which stand right-aligned, rather than words.
 bool IsNumberColumn(int column);
 

@@ -625,6 +625,8 @@ void MainWindow::SetResultText(SimulatorKind kind, run::ResultField field, const
     QLineEdit* edit = column(kind).resultField(field);
     const bool changed = edit->text() != text;
     edit->setText(text); // Qt announces the new text itself
+    if (text.trimmed().isEmpty())
+        column(kind).ShowMoonShare(field, QString()); // no jump, nothing to compare
     TakeTabStopWithResult(edit);
     if (changed) // the same result written again is no news
         AnnounceNewValue(edit);
@@ -704,6 +706,24 @@ void MainWindow::ShowRealTimeMissed() {
     strip_->ShowRealTimeMissed();
 }
 
+// Each result field that shows its column's last recorded jump says, in its tooltip and to
+// a screen reader, how that jump compares with the Moon's at the same take-off speed.
+void MainWindow::ShowMoonShares() {
+    for (SimulatorKind kind : physics::AllKinds) {
+        const run::JumpRecord* jump = model_.recorder.Latest(kind);
+        for (run::ResultField field : {run::ResultField::Time, run::ResultField::Height}) {
+            QLineEdit* edit = column(kind).resultField(field);
+            const QString shown = jump == nullptr                   ? QString()
+                                  : field == run::ResultField::Time ? jump->timeText
+                                                                    : jump->heightText;
+            // An opened series leaves the fields with the jumps made here.
+            const bool ofThisJump = !shown.isEmpty() && edit->text() == shown;
+            column(kind).ShowMoonShare(field, ofThisJump ? MoonShareText(*jump, field, QLocale())
+                                                         : QString());
+        }
+    }
+}
+
 // ---- Diagram and table of runs ---------------------------------------------------------
 
 void MainWindow::ConnectDiagram() {
@@ -711,6 +731,7 @@ void MainWindow::ConnectDiagram() {
     // live during the run, is drawn anew when the run is over.
     model_.recorder.onChanged = [this] {
         seriesUnsaved_ = true;
+        ShowMoonShares();
         if (diagram_ == nullptr)
             return;
         if (model_.runs.IsRunning())

@@ -139,6 +139,7 @@ class MainWindow : public QWidget, public run::RunHost {
     void ConnectParts();
     void SetKeyboardOrder();
     void TakeTabStopWithResult(QLineEdit* field);
+    void ShowMoonShares();
     void ConnectDiagram();
     QList<QWidget*> RunStartingControls() const;
     // True while the focus is where disabling the run-starting controls put it.

@@ -85,14 +85,22 @@ void SimulatorColumn::BuildJointStartBox(QWidget* jointStartPanel, bool ticked) 
         MakeCheckBox(jointStartPanel, ObjectName("JointStartBox"), entry_.jointStartBox, ticked);
 }
 
+void SimulatorColumn::ShowMoonShare(run::ResultField field, const QString& share) {
+    const QString what =
+        field == run::ResultField::Time
+            ? tr("Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu angesagt")
+            : tr("Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu angesagt");
+    QLineEdit* edit = resultField(field);
+    edit->setToolTip(share);
+    edit->setAccessibleDescription(share.isEmpty() ? what : share + QStringLiteral("; ") + what);
+}
+
 void SimulatorColumn::NameForScreenReaders() {
     const QString name = SimulatorName(kind());
     time_->setAccessibleName(tr("Flugzeit %1").arg(name));
     height_->setAccessibleName(tr("Sprunghöhe %1").arg(name));
-    time_->setAccessibleDescription(
-        tr("Ergebnis in Sekunden (s), nur lesbar; wird nach jeder Landung neu angesagt"));
-    height_->setAccessibleDescription(
-        tr("Ergebnis in Metern (m), nur lesbar; wird nach jeder Landung neu angesagt"));
+    ShowMoonShare(run::ResultField::Time, QString());
+    ShowMoonShare(run::ResultField::Height, QString());
     MarkAsLiveStatus(time_);
     MarkAsLiveStatus(height_);
     jointStart_->setAccessibleName(tr("%1 beim gemeinsamen Start").arg(name));

@@ -46,6 +46,9 @@ class SimulatorColumn : public QObject {
     QPushButton* startButton() const { return start_; }
     QPushButton* infoButton() const { return info_; }
     QPushButton* columnClose() const { return columnClose_; }
+    // How the jump in a result field compares with the Moon's, as its tooltip and first in
+    // its description for screen readers; nothing while the field is blank.
+    void ShowMoonShare(run::ResultField field, const QString& share);
     QLineEdit* resultField(run::ResultField field) const {
         return field == run::ResultField::Time ? time_ : height_;
     }

@@ -315,8 +315,8 @@ const std::array<BoxContent, 3>& boxContents() {
          QCoreApplication::translate(
              "TitlePicture", "Eine lange Schraubenfeder hängt an einem Träger und hält den "
                              "Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines "
-                             "Gewichts trägt. Weil sie so lang ist, ändert sich ihre Kraft beim "
-                             "Sprung nur wenig.")},
+                             "Gewichts trägt. Je höher er steigt, desto weniger trägt sie: "
+                             "Er landet früher als auf dem Mond.")},
         {QCoreApplication::translate("TitlePicture", "Gegengewicht"),
          QCoreApplication::translate(
              "TitlePicture",

@@ -6,6 +6,7 @@
 #include "physics/ExactJump.h"
 #include "physics/SliderScales.h"
 #include "run/JumpRecorder.h"
+#include "run/MoonShare.h"
 
 #include <gtest/gtest.h>
 
@@ -667,6 +668,78 @@ INSTANTIATE_TEST_SUITE_P(Defaults, ExactBesideRecorded,
 
 TEST(ExactJump, TheRopeHasNone) {
     EXPECT_FALSE(velquor::physics::ExactJump::For(SimulatorKind::Rope, 2.4, 327).has_value());
+}
+
+// ---- Each jump beside the Moon's ---------------------------------------------------------
+
+// The question the simulators answer: how close does each come to the Moon's jump at the
+// same take-off speed? The Earth's jump is a sixth of it in time and height, the
+// counterweight's 11/6 (it accelerates 11/6 of the mass); the spring falls short, the rope
+// comes closest. Each share is the recorded value over the Moon's closed form.
+struct MoonShareCase {
+    SimulatorKind kind;
+    double timePercent, heightPercent;
+};
+
+class MoonShareOfJump : public ::testing::TestWithParam<MoonShareCase> {};
+
+TEST_P(MoonShareOfJump, IsTheRecordedValueOverTheMoonsExactOne) {
+    const MoonShareCase& c = GetParam();
+    RecordingBench bench;
+    bench.runs.RunSingleJump(c.kind);
+    const JumpRecord& r = bench.recorder.Records().front();
+    const velquor::run::MoonShare share = velquor::run::MoonShareOf(r);
+    const double v = r.settings.launchSpeed, moon = 1.635; // g/6 in m/s²
+    EXPECT_NEAR(share.moonFlightTime, 2 * v / moon, 1e-12);
+    EXPECT_NEAR(share.moonHeight, v * v / (2 * moon), 1e-12);
+    ASSERT_TRUE(share.timePercent && share.heightPercent);
+    EXPECT_NEAR(*share.timePercent, c.timePercent, 0.5);
+    EXPECT_NEAR(*share.heightPercent, c.heightPercent, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, MoonShareOfJump,
+                         ::testing::Values(MoonShareCase{SimulatorKind::Earth, 16.7, 16.7},
+                                           MoonShareCase{SimulatorKind::Moon, 100.0, 100.1},
+                                           MoonShareCase{SimulatorKind::Spring, 48.7, 55.1},
+                                           MoonShareCase{SimulatorKind::Counterweight, 183.0,
+                                                         183.0},
+                                           MoonShareCase{SimulatorKind::Rope, 90.0, 92.0}),
+                         [](const auto& info) { return std::string(NameOf(info.param.kind)); });
+
+TEST(MoonShareOfJump, HasNoShareWhereTheMoonsJumpIsNothing) {
+    JumpRecord standing;
+    standing.kind = SimulatorKind::Spring;
+    standing.settings.launchSpeed = 0;
+    standing.flightTime = 0.00125;
+    const velquor::run::MoonShare share = velquor::run::MoonShareOf(standing);
+    EXPECT_EQ(share.moonFlightTime, 0);
+    EXPECT_FALSE(share.timePercent.has_value());
+    EXPECT_FALSE(share.heightPercent.has_value());
+}
+
+} // namespace
+
+namespace {
+
+// What the title page says of the spring, in the program's own numbers: the higher the
+// astronaut rises, the less the spring carries, so he always lands before he would on the
+// Moon, at every position of its slider; the softer the spring, the closer he comes.
+TEST(SpringBesideTheMoon, LandsEarlierThanTheMoonAndLaterTheSofterTheSpring) {
+    const velquor::physics::SliderScale& scale = velquor::physics::SpringConstantScale;
+    double later = 0; // the flight time at the next softer spring
+    for (int k = scale.minimum; k <= scale.maximum; k += 10) {
+        RecordingBench bench;
+        bench.host.SetSlider(velquor::physics::Slider::SpringConstant, k);
+        bench.runs.RunSingleJump(SimulatorKind::Spring);
+        const JumpRecord& r = bench.recorder.Records().front();
+        ASSERT_EQ(r.settings.springConstant, k);
+        const velquor::run::MoonShare share = velquor::run::MoonShareOf(r);
+        EXPECT_LT(r.flightTime, share.moonFlightTime) << "k = " << k;
+        if (k > scale.minimum) {
+            EXPECT_LT(r.flightTime, later) << "k = " << k;
+        }
+        later = r.flightTime;
+    }
 }
 
 } // namespace

@@ -228,8 +228,18 @@ TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithEverySetting) {
     const auto record = [&](int number, SimulatorKind kind, bool joint,
                             velquor::run::JumpSettings settings, const char* time,
                             const char* height) {
-        return JumpRecord{
-            number, kind, joint, settings, 0, 0, InFormat(time, c), InFormat(height, c), nullptr};
+        const auto value = [](const char* text) {
+            return QString(text).replace(u',', u'.').toDouble();
+        };
+        return JumpRecord{number,
+                          kind,
+                          joint,
+                          settings,
+                          value(time),
+                          value(height),
+                          InFormat(time, c),
+                          InFormat(height, c),
+                          nullptr};
     };
     velquor::run::JumpRecords records;
     records.push_back(
@@ -243,9 +253,17 @@ TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithEverySetting) {
     const QStringList lines = ui::TableCsv(records, c.locale).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], ui::JumpTableHeader().join(c.separator));
-    EXPECT_EQ(lines[1], InFormat("1;Schraubenfeder;einzeln;2,4;0,00125;327;60;1,43;0,97", c));
-    EXPECT_EQ(lines[2], InFormat("2;Seil;gemeinsam;0,5;0,00375;30;8;0,20;0,01", c));
-    EXPECT_EQ(lines[3], InFormat("3;Erde;einzeln;3,0;0,00001;500;12;0,61;0,46", c));
+    // Each beside the Moon's exact jump at its take-off speed (2·v/g₆ and v²/(2·g₆)), with
+    // its share of it in percent.
+    EXPECT_EQ(lines[1], InFormat("1;Schraubenfeder;einzeln;2,4;0,00125;327;60;1,43;0,97;"
+                                 "2,935779816513761;48,7;1,7614678899082568;55,1",
+                                 c));
+    EXPECT_EQ(lines[2], InFormat("2;Seil;gemeinsam;0,5;0,00375;30;8;0,20;0,01;"
+                                 "0,6116207951070336;32,7;0,0764525993883792;13,1",
+                                 c));
+    EXPECT_EQ(lines[3], InFormat("3;Erde;einzeln;3,0;0,00001;500;12;0,61;0,46;"
+                                 "3,6697247706422016;16,6;2,7522935779816513;16,7",
+                                 c));
 
     const ui::TableText screen = ui::JumpTableText(records, c.locale);
     ASSERT_EQ(screen.rows.size(), 3u);
@@ -257,6 +275,8 @@ TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithEverySetting) {
     EXPECT_EQ(screen.rows[2][0], QStringLiteral("1"));
     EXPECT_EQ(screen.rows[2][5], QStringLiteral("327"));
     EXPECT_EQ(screen.rows[2][6], QString()) << "the spring uses no rope";
+    EXPECT_EQ(screen.rows[2].mid(9),
+              QStringList({InFormat("2,94", c), "49", InFormat("1,76", c), "55"}));
     EXPECT_EQ(ui::TabSeparated(screen).split(u'\n', Qt::SkipEmptyParts)[1],
               screen.rows[0].join(u'\t'));
 }
@@ -365,8 +385,9 @@ TEST_P(LandingOnTable, InsertsOneRowAtTheTopAndChangesNoOther) {
     EXPECT_EQ(reset.size(), 0);
     EXPECT_EQ(relaid.size(), 0);
     ASSERT_EQ(rows->rowCount(), before + 1);
-    EXPECT_EQ(Row(d, 0), QStringList({QString::number(before + 1), "Erde", "einzeln", "2,4",
-                                      "0,00125", "", "", "0,49", "0,29"}));
+    EXPECT_EQ(Row(d, 0),
+              QStringList({QString::number(before + 1), "Erde", "einzeln", "2,4", "0,00125", "", "",
+                           "0,49", "0,29", "2,94", "17", "1,76", "17"}));
     EXPECT_EQ(Row(d, 1)[0], QString::number(before));
     EXPECT_EQ(SelectedNumber(d), 1) << "the selection stays on its jump";
 }
@@ -450,8 +471,8 @@ TEST_F(DiagramWindowTest, ShowsEachColumnsLastJumpAndEveryRunInTheTable) {
     EXPECT_FALSE(d->isModal());
     EXPECT_TRUE(d->isWindow());
     ASSERT_EQ(d->table()->model()->rowCount(), 1);
-    EXPECT_EQ(Row(d, 0),
-              QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94", "1,76"}));
+    EXPECT_EQ(Row(d, 0), QStringList({"1", "Mond", "einzeln", "2,4", "0,00125", "", "", "2,94",
+                                      "1,76", "2,94", "100", "1,76", "100"}));
 
     QLineSeries* moon = Series(d, QStringLiteral("Mond"));
     ASSERT_NE(moon, nullptr);

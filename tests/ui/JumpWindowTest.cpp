@@ -121,6 +121,37 @@ TEST_F(JumpWindow, JointRunWithTheDefaultBoxesFillsEarthAndMoon) {
     EXPECT_FALSE(Control("computerTime")->isVisible());
 }
 
+// Beside its number each result field says how the jump compares with the Moon's at the
+// same take-off speed, to the eye (tooltip) and to a screen reader (description); the
+// next run's blank fields have nothing to compare.
+TEST_F(JumpWindow, ResultFieldsNameTheMoonsValueAndTheJumpsShareOfIt) {
+    EnterSimulation();
+    Click("springStart");
+    ASSERT_EQ(Text("springTime"), QStringLiteral("1,43"));
+    const struct {
+        const char* field;
+        const char* says;
+    } fields[] = {{"springTime", "Mond bei 2,4 m/s: 2,94 s – dieser Sprung: 49 %"},
+                  {"springHeight", "Mond bei 2,4 m/s: 1,76 m – dieser Sprung: 55 %"}};
+    for (const auto& f : fields) {
+        EXPECT_EQ(Control(f.field)->toolTip(), QString::fromUtf8(f.says)) << f.field;
+        // First in what a screen reader hears of the field, before what the field is.
+        EXPECT_TRUE(Control(f.field)->accessibleDescription().startsWith(QString::fromUtf8(f.says) +
+                                                                         "; Ergebnis in "))
+            << f.field;
+        EXPECT_TRUE(Control("earthTime")->toolTip().isEmpty()) << "the Earth has not jumped";
+    }
+    Click("jointStart"); // the spring is not ticked: its fields are blanked
+    for (const auto& f : fields) {
+        EXPECT_EQ(Text(f.field), blank);
+        EXPECT_TRUE(Control(f.field)->toolTip().isEmpty()) << f.field;
+        EXPECT_TRUE(Control(f.field)->accessibleDescription().startsWith("Ergebnis in "))
+            << f.field;
+    }
+    EXPECT_EQ(Control("moonTime")->toolTip(),
+              QStringLiteral("Mond bei 2,4 m/s: 2,94 s – dieser Sprung: 100 %"));
+}
+
 TEST_F(JumpWindow, JointRunHidesTheMoonComputerTimeOfAnEarlierRun) {
     EnterSimulation();
     Click("moonStart");
