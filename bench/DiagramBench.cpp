@@ -159,7 +159,7 @@ int RunLive(int runsPerBlock, int blocks) {
     // The smallest step: 29,353 steps, a run of a few seconds, in which the curve grows
     // many times.
     form.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"))->setValue(10); // 0.0001 s
-    std::vector<double> shown, hidden, cost; // microseconds per step; ms per growth
+    std::vector<double> shown, hidden; // microseconds per step
     double steps = 0;
     for (int block = 0; block < 2 * blocks; ++block) {
         const bool live = block % 2 == 1;
@@ -172,15 +172,12 @@ int RunLive(int runsPerBlock, int blocks) {
             steps = static_cast<double>(
                 form.recorder().Latest(SimulatorKind::Moon)->samples->size() - 1);
             (live ? shown : hidden).push_back(Milliseconds(took) * 1000 / steps);
-            if (live)
-                cost.push_back(diagram->LiveCostMs());
             Settle(20); // the chart drawn anew after the run, outside the timed part
         }
     }
     const auto hiddenStats = StatsOf(hidden), shownStats = StatsOf(shown);
-    std::printf("%s: step %.2f us with the diagram hidden, %.2f us with its curves growing; "
-                "one growth with its drawing %.2f ms\n",
-                Platform().c_str(), hiddenStats.median, shownStats.median, StatsOf(cost).median);
+    std::printf("%s: step %.2f us with the diagram hidden, %.2f us with its curves growing\n",
+                Platform().c_str(), hiddenStats.median, shownStats.median);
     PrintRow("moving step with the live diagram (Moon run, " + Platform() + ")", "us", shownStats,
              "diagram hidden", hiddenStats);
     PrintNote("live diagram on " + Platform() + ": " +
