@@ -456,6 +456,277 @@ still fits on the screen. Velquor refuses other values (scale 1).
     </message>
 </context>
 <context>
+    <name>Explanation</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Parameterstudie öffnen: %1 bei allen Absprung-Geschwindigkeiten</source>
+        <translation>Open the parameter study: %1 at every take-off speed</translation>
+    </message>
+    <message>
+        <source>Parameterstudie öffnen: %1 bei allen Federkonstanten</source>
+        <translation>Open the parameter study: %1 at every spring constant</translation>
+    </message>
+    <message>
+        <source>Parameterstudie öffnen: %1 bei allen Seillängen</source>
+        <translation>Open the parameter study: %1 at every rope length</translation>
+    </message>
+    <message>
+        <source>Achtung.</source>
+        <translation>Note.</translation>
+    </message>
+    <message>
+        <source>Bei diesen Einstellungen endet der Sprung mit dem ersten Schritt: Darin steigt er nur %1, weniger als die %2, innerhalb derer das Programm einen Springer als gelandet zählt. Ein größerer Zeitschritt oder ein schnellerer Absprung zeigt den Sprung.</source>
+        <translation>With these settings the jump ends with its first step: in it he rises only %1, less than the %2 within which the program counts a jumper as landed. A larger time step or a faster take-off shows the jump.</translation>
+    </message>
+    <message>
+        <source>Mit %1 statt %2 endete der Sprung bei diesem Zeitschritt schon mit dem ersten Schritt: Er stiege darin weniger als die %3, innerhalb derer das Programm einen Springer als gelandet zählt.</source>
+        <translation>At %1 instead of %2 the jump would end with its first step at this time step: in it he would rise less than the %3 within which the program counts a jumper as landed.</translation>
+    </message>
+    <message>
+        <source>Auch ein langsamerer Absprung bringt ihn näher, weil er weniger hoch kommt und sich die Beschleunigung weniger ändert: Mit %1 statt %2 wären es %3 statt %4 der Flugzeit und %5 statt %6 der Höhe des Mondes.</source>
+        <translation>A slower take-off brings him closer too, because he rises less and the acceleration changes less: at %1 instead of %2 he would reach %3 instead of %4 of the Moon&apos;s flight time and %5 instead of %6 of its height.</translation>
+    </message>
+    <message>
+        <source>Ein langsamerer Absprung bringt ihn bei diesem Zeitschritt nicht näher: Mit %1 statt %2 wären es %3 statt %4 der Flugzeit und %5 statt %6 der Höhe des Mondes. Exakt gerechnet käme er näher, doch bei so langsamen Sprüngen wiegt der Fehler der Schrittregel mehr.</source>
+        <translation>At this time step a slower take-off does not bring him closer: at %1 instead of %2 he would reach %3 instead of %4 of the Moon&apos;s flight time and %5 instead of %6 of its height. Computed exactly he would come closer, but in jumps this slow the error of the step rule weighs more.</translation>
+    </message>
+    <message>
+        <source>Erklärung: fünf Sprünge im Vergleich</source>
+        <translation>Explanation: five jumps compared</translation>
+    </message>
+    <message>
+        <source>Ein Astronaut (%1) springt senkrecht ab: auf der Erde, auf dem Mond und in drei Simulatoren, die ihm auf der Erde nur %2 seines Gewichts lassen. Jede Zahl auf dieser Seite rechnet das Programm für die Einstellungen, die gerade gelten: Absprung-Geschwindigkeit %3, Zeitschritt %4, Federkonstante %5, Seillänge %6.</source>
+        <translation>An astronaut (%1) jumps straight up: on the Earth, on the Moon and in three simulators that leave him only %2 of his weight on the Earth. The program computes every number on this page for the settings in force now: take-off speed %3, time step %4, spring constant %5, rope length %6.</translation>
+    </message>
+    <message>
+        <source>Flugzeit und Sprunghöhe sind die eines Einzelstarts, Schritt für Schritt gerechnet wie in der Animation: in jedem Schritt erst die Beschleunigung %1, dann die Geschwindigkeit %2, dann die Höhe %3. Beschleunigungen zählen nach oben positiv.</source>
+        <translation>Flight time and jump height are those of a single run, computed step by step as in the animation: in every step first the acceleration %1, then the velocity %2, then the height %3. Accelerations count positive upwards.</translation>
+    </message>
+    <message>
+        <source>Mit der Absprung-Geschwindigkeit %1 springt niemand ab: Es gibt keine Flugzeit und keine Sprunghöhe zu vergleichen. Die Zahlen der Sprünge erscheinen hier, sobald die Absprung-Geschwindigkeit größer ist.</source>
+        <translation>At the take-off speed %1 nobody leaves the floor: there is no flight time and no jump height to compare. The numbers of the jumps appear here as soon as the take-off speed is larger.</translation>
+    </message>
+    <message>
+        <source>Verglichen wird mit dem exakt gerechneten Sprung auf dem Mond. Bremst eine gleich bleibende Beschleunigung vom Betrag %1 den Springer, so fliegt er %2 lang und steigt %3 hoch; auf dem Mond (%4) sind das %5 und %6. Die Prozente auf dieser Seite beziehen sich auf diese beiden Werte.</source>
+        <translation>Every jump is compared with the jump on the Moon, computed exactly. When a constant acceleration of magnitude %1 slows the jumper down, he flies for %2 and rises %3; on the Moon (%4) that is %5 and %6. The percentages on this page refer to these two values.</translation>
+    </message>
+    <message>
+        <source>Die fünf Sprünge bei diesen Einstellungen</source>
+        <translation>The five jumps at these settings</translation>
+    </message>
+    <message>
+        <source>Sprung</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>Beschleunigung in m/s²</source>
+        <translation>Acceleration in m/s²</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Flight time in s</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe in m</source>
+        <translation>Jump height in m</translation>
+    </message>
+    <message>
+        <source>Flugzeit in % des Mondes</source>
+        <translation>Flight time in % of the Moon&apos;s</translation>
+    </message>
+    <message>
+        <source>Höhe in % des Mondes</source>
+        <translation>Height in % of the Moon&apos;s</translation>
+    </message>
+    <message>
+        <source>Mond, exakt</source>
+        <translation>Moon, exact</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Das Programm rechnet %1 (%2 des Mondes) und %3 (%4); was davon abweicht, kommt von der Schrittregel (siehe Mond).</source>
+        <translation>The program computes %1 (%2 of the Moon&apos;s) and %3 (%4); what differs from that comes from the step rule (see Moon).</translation>
+    </message>
+    <message>
+        <source>Hier: %1 (%2 des Mondes) und %3 (%4).</source>
+        <translation>Here: %1 (%2 of the Moon&apos;s) and %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Bewegung.</source>
+        <translation>Motion.</translation>
+    </message>
+    <message>
+        <source>Nur die Schwerkraft wirkt: %1, gleich bleibend vom Absprung bis zur Landung. Die Geschwindigkeit nimmt in jeder Sekunde um %2 ab, die Höhe folgt einer Parabel.</source>
+        <translation>Only gravity acts: %1, the same from take-off to landing. The velocity falls by %2 every second, and the height follows a parabola.</translation>
+    </message>
+    <message>
+        <source>Die Beschleunigung ist %1-mal so groß wie auf dem Mond. Flugzeit %2 und Höhe %3 sind beide umgekehrt proportional zu %4: Der Sprung dauert %5 so lange und geht %5 so hoch, bei jeder Absprung-Geschwindigkeit, exakt %6.</source>
+        <translation>The acceleration is %1 times that on the Moon. Flight time %2 and height %3 are both inversely proportional to %4: the jump lasts %5 as long and goes %5 as high, at every take-off speed, exactly %6.</translation>
+    </message>
+    <message>
+        <source>Anders als auf dem Mond.</source>
+        <translation>Unlike on the Moon.</translation>
+    </message>
+    <message>
+        <source>Näher an den Mond?</source>
+        <translation>Closer to the Moon?</translation>
+    </message>
+    <message>
+        <source>Keine Einstellung: Die Erde ist der Sprung, den die Simulatoren vermeiden sollen; ihr Anteil bleibt %1 bei jeder Absprung-Geschwindigkeit.</source>
+        <translation>No setting: the Earth is the jump the simulators are there to avoid; its share stays %1 at every take-off speed.</translation>
+    </message>
+    <message>
+        <source>Hier: %1 statt %2, also %3 weniger; die Flugzeit ist %4 statt %5.</source>
+        <translation>Here: %1 instead of %2, so %3 less; the flight time is %4 instead of %5.</translation>
+    </message>
+    <message>
+        <source>%1, gleich bleibend: Die Geschwindigkeit nimmt gleichmäßig ab, bis er im höchsten Punkt steht, und wächst danach ebenso gleichmäßig nach unten.</source>
+        <translation>%1, constant: the velocity falls evenly until he stands still at the highest point, and then grows downwards just as evenly.</translation>
+    </message>
+    <message>
+        <source>Auch der Mondsprung der Animation weicht ein wenig vom exakten ab, weil die Schrittregel jeden Schritt mit der Geschwindigkeit an seinem Ende geht: Er steigt um ungefähr %1 weniger hoch.</source>
+        <translation>The animation&apos;s Moon jump, too, differs a little from the exact one, because the step rule moves through each step at the velocity of its end: he rises about %1 less high.</translation>
+    </message>
+    <message>
+        <source>Anders als der exakte Mondsprung.</source>
+        <translation>Unlike the exact Moon jump.</translation>
+    </message>
+    <message>
+        <source>Der Zeitschritt ist schon der kleinste, den der Schieber „Simulationsgeschwindigkeit“ erlaubt.</source>
+        <translation>The time step is already the smallest the slider &quot;Simulation speed&quot; allows.</translation>
+    </message>
+    <message>
+        <source>Ein kleinerer Zeitschritt (Schieber „Simulationsgeschwindigkeit“).</source>
+        <translation>A smaller time step (slider &quot;Simulation speed&quot;).</translation>
+    </message>
+    <message>
+        <source>Beim kleinsten, %1, fehlen an der Höhe nur noch %2.</source>
+        <translation>At the smallest, %1, the height falls short by only %2.</translation>
+    </message>
+    <message>
+        <source>Bei jeder Absprung-Geschwindigkeit gilt: Je kleiner der Zeitschritt, desto kleiner der Fehler der Höhe.</source>
+        <translation>At every take-off speed: the smaller the time step, the smaller the error of the height.</translation>
+    </message>
+    <message>
+        <source>Näher am exakten Sprung.</source>
+        <translation>Closer to the exact jump.</translation>
+    </message>
+    <message>
+        <source>Aufbau.</source>
+        <translation>Set-up.</translation>
+    </message>
+    <message>
+        <source>Der Astronaut hängt an einer langen Schraubenfeder. Sie ist so weit vorgespannt, dass sie im Stand %1 seines Gewichts trägt: um %2.</source>
+        <translation>The astronaut hangs from a long coil spring. It is pre-stretched so far that it carries %1 of his weight while he stands: by %2.</translation>
+    </message>
+    <message>
+        <source>Die Kraft der Feder hängt von ihrer Länge ab: %1, mit der Auslenkung %2 der Feder (beim Absprung %3). Beim Absprung ist %4, genau wie auf dem Mond. Je höher er steigt, desto kürzer wird die Feder und desto weniger trägt sie: In der Höhe %5 ist %6. Die Bewegung ist ein Stück einer Schwingung um den Punkt, an dem die Feder sein ganzes Gewicht trägt (Dehnung %7).</source>
+        <translation>The spring&apos;s force depends on its length: %1, with the spring&apos;s displacement %2 (at take-off %3). At take-off %4, just as on the Moon. The higher he rises, the shorter the spring gets and the less it carries: at the height %5, %6. The motion is part of an oscillation about the point at which the spring carries his whole weight (stretch %7).</translation>
+    </message>
+    <message>
+        <source>Im höchsten Punkt (%1) ist %2.</source>
+        <translation>At the highest point (%1), %2.</translation>
+    </message>
+    <message>
+        <source>Über dem Boden bremst ihn mehr als %1, um %2 mehr: Er kommt weniger hoch und früher zurück als auf dem Mond.</source>
+        <translation>Above the floor more than %1 slows him down, by %2 more: he rises less high and comes back sooner than on the Moon.</translation>
+    </message>
+    <message>
+        <source>Eine weichere Feder: Je kleiner %1, desto kleiner der Zusatz %2.</source>
+        <translation>A softer spring: the smaller %1, the smaller the extra %2.</translation>
+    </message>
+    <message>
+        <source>Die Feder ist schon die weichste, die der Schieber erlaubt; dafür ist sie um %1 vorgespannt.</source>
+        <translation>The spring is already the softest the slider allows; for that it is pre-stretched by %1.</translation>
+    </message>
+    <message>
+        <source>Mit der weichsten, die der Schieber erlaubt (%1), wären es %2 (%3) und %4 (%5); dafür muss die Feder aber um %6 vorgespannt sein.</source>
+        <translation>With the softest the slider allows (%1) it would be %2 (%3) and %4 (%5); for that, though, the spring must be pre-stretched by %6.</translation>
+    </message>
+    <message>
+        <source>Bei jeder Stellung der Schieber gilt, außer wo der Sprung schon mit dem ersten Schritt endet: Mit einer weicheren Feder werden Flugzeit und Höhe nie kleiner, und sie bleiben unter denen des Mondes.</source>
+        <translation>At every position of the sliders, except where the jump already ends with its first step: with a softer spring, flight time and height never get smaller, and they stay below the Moon&apos;s.</translation>
+    </message>
+    <message>
+        <source>Näher an den Mond.</source>
+        <translation>Closer to the Moon.</translation>
+    </message>
+    <message>
+        <source>Ein Seil läuft über eine Rolle: An einem Ende hängt der Astronaut (%1), am anderen ein Gegengewicht (%2), %3 seiner Masse. Im Stand drückt er mit %4 auf den Boden, %5 seines Gewichts.</source>
+        <translation>A rope runs over a pulley: the astronaut (%1) hangs from one end, a counterweight (%2), %3 of his mass, from the other. Standing, he presses on the floor with %4, %5 of his weight.</translation>
+    </message>
+    <message>
+        <source>Im Sprung muss diese Kraft beide Massen bewegen, ihn und das Gegengewicht: %1, gleich bleibend vom Absprung bis zur Landung.</source>
+        <translation>In the jump this force has to move both masses, him and the counterweight: %1, the same from take-off to landing.</translation>
+    </message>
+    <message>
+        <source>Die Beschleunigung ist nur %1 der des Mondes. Weil Flugzeit %2 und Höhe %3 beide umgekehrt proportional zu %4 sind, dauert der Sprung %5 so lange und geht %5 so hoch wie auf dem Mond, bei jeder Absprung-Geschwindigkeit: exakt %6.</source>
+        <translation>The acceleration is only %1 of the Moon&apos;s. Because flight time %2 and height %3 are both inversely proportional to %4, the jump lasts %5 as long and goes %5 as high as on the Moon, at every take-off speed: exactly %6.</translation>
+    </message>
+    <message>
+        <source>Keine Einstellung: Federkonstante und Seillänge betreffen das Gegengewicht nicht, und die Absprung-Geschwindigkeit ändert den Anteil nicht. Nur ein leichteres Gegengewicht würde helfen: Mit %1 wäre %2, dann drückte er aber im Stand mit %3 seines Gewichts auf den Boden statt mit %4. Beides zugleich kann ein Gegengewicht nicht, weil es selbst mitbeschleunigt werden muss.</source>
+        <translation>No setting: spring constant and rope length do not concern the counterweight, and the take-off speed does not change the share. Only a lighter counterweight would help: with %1, %2, but then, standing, he would press on the floor with %3 of his weight instead of %4. A counterweight cannot do both at once, because it has to be accelerated itself.</translation>
+    </message>
+    <message>
+        <source>Der Astronaut hängt seitlich an einem langen Seil (%1), dessen oberes Ende an einer Wand befestigt ist; die Wand ist sein Boden. Sie hält das Seil um den Winkel %2 aus der Senkrechten, mit %3: So drückt er mit %4 seines Gewichts gegen die Wand.</source>
+        <translation>The astronaut hangs sideways from a long rope (%1) whose upper end is fixed to a wall; the wall is his floor. It holds the rope at the angle %2 from the vertical, with %3: so he presses against the wall with %4 of his weight.</translation>
+    </message>
+    <message>
+        <source>Er springt von der Wand ab und schwingt auf einem Kreisbogen um den Aufhängepunkt. Längs des Bogens wirkt von der Schwerkraft nur der Teil %1; mit der Bogenlänge %2, von der Senkrechten aus gezählt, ist %3 und %4. An der Wand (%5) ist %6, genau wie auf dem Mond.</source>
+        <translation>He jumps off the wall and swings on an arc about the point the rope hangs from. Along the arc only the part %1 of gravity acts; with the arc length %2, counted from the vertical, %3 and %4. At the wall (%5), %6, just as on the Moon.</translation>
+    </message>
+    <message>
+        <source>Im höchsten Punkt, %1 von der Wand entfernt (%2), ist %3.</source>
+        <translation>At the highest point, %1 from the wall (%2), %3.</translation>
+    </message>
+    <message>
+        <source>Je weiter er von der Wand weg schwingt, desto größer wird %1 und desto stärker bremst ihn %2: Er kommt weniger weit und früher zurück als auf dem Mond. Auf einem langen Seil ändert sich der Winkel dabei nur wenig.</source>
+        <translation>The farther he swings away from the wall, the larger %1 gets and the harder %2 slows him down: he gets less far and comes back sooner than on the Moon. On a long rope the angle changes only a little on the way.</translation>
+    </message>
+    <message>
+        <source>Ein längeres Seil: Derselbe Weg %1 dreht das Seil nur um den Winkel %2 weiter, %3 bleibt näher bei %4.</source>
+        <translation>A longer rope: the same distance %1 turns the rope on by only the angle %2, and %3 stays closer to %4.</translation>
+    </message>
+    <message>
+        <source>Mit dem längsten Seil, das der Schieber erlaubt (%1), sind es %2 (%3) und %4 (%5), mit dem kürzesten (%6) nur %7 (%8) und %9 (%10).</source>
+        <translation>With the longest rope the slider allows (%1) it is %2 (%3) and %4 (%5), with the shortest (%6) only %7 (%8) and %9 (%10).</translation>
+    </message>
+    <message>
+        <source>Bei jeder Stellung der Schieber gilt, außer wo der Sprung schon mit dem ersten Schritt endet: Mit einem längeren Seil werden Flugzeit und Höhe nie kleiner, und sie bleiben unter denen des Mondes.</source>
+        <translation>At every position of the sliders, except where the jump already ends with its first step: with a longer rope, flight time and height never get smaller, and they stay below the Moon&apos;s.</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Erklärung der fünf Sprünge</source>
+        <translation>Explanation of the five jumps</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Erklärung drucken</source>
+        <translation>Print the explanation</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Erklärung schließen</source>
+        <translation>Close the explanation</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanels</name>
     <message>
         <source>Seil-Aufbau</source>
@@ -730,6 +1001,14 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
         <translation>The table of runs could not be kept for the next start: %1</translation>
     </message>
+    <message>
+        <source>Parameterstudie…</source>
+        <translation>Parameter study…</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
+    </message>
 </context>
 <context>
     <name>ParameterText</name>
@@ -931,6 +1210,202 @@ or tick “Real time”.</translation>
     <message>
         <source>velquor: Keine grafische Anzeige erreichbar – Velquor braucht eine Desktop-Sitzung (X11 oder Wayland).</source>
         <translation>velquor: No graphical display reachable – Velquor needs a desktop session (X11 or Wayland).</translation>
+    </message>
+</context>
+<context>
+    <name>StudyText</name>
+    <message>
+        <source>Federkonstante</source>
+        <translation>Spring constant</translation>
+    </message>
+    <message>
+        <source>Seillänge</source>
+        <translation>Rope length</translation>
+    </message>
+    <message>
+        <source>Absprung-Geschwindigkeit</source>
+        <translation>Take-off speed</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Flugzeit (s)</source>
+        <translation>Flight time (s)</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe (m)</source>
+        <translation>Jump height (m)</translation>
+    </message>
+    <message>
+        <source>Mond exakt: Flugzeit (s)</source>
+        <translation>Moon exact: flight time (s)</translation>
+    </message>
+    <message>
+        <source>Mond exakt: Höhe (m)</source>
+        <translation>Moon exact: height (m)</translation>
+    </message>
+    <message>
+        <source>Flugzeit in % des Monds</source>
+        <translation>Flight time in % of the Moon’s</translation>
+    </message>
+    <message>
+        <source>Höhe in % des Monds</source>
+        <translation>Height in % of the Moon’s</translation>
+    </message>
+    <message>
+        <source>Absprung-Geschwindigkeit %1 m/s</source>
+        <translation>Take-off speed %1 m/s</translation>
+    </message>
+    <message>
+        <source>Zeitschritt %1 ms</source>
+        <translation>Time step %1 ms</translation>
+    </message>
+    <message>
+        <source>Federkonstante %1 N/m</source>
+        <translation>Spring constant %1 N/m</translation>
+    </message>
+    <message>
+        <source>Seillänge %1 m</source>
+        <translation>Rope length %1 m</translation>
+    </message>
+    <message>
+        <source>Parameterstudie %1 über %2 – %3</source>
+        <translation>Parameter study: %1 over %2 – %3</translation>
+    </message>
+</context>
+<context>
+    <name>StudyWindow</name>
+    <message>
+        <source>Parameterstudie</source>
+        <translation>Parameter study</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Flight time in s</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe in m</source>
+        <translation>Jump height in m</translation>
+    </message>
+    <message>
+        <source>Punkte der Studie</source>
+        <translation>Points of the study</translation>
+    </message>
+    <message>
+        <source>Ganzer Bereich</source>
+        <translation>Whole range</translation>
+    </message>
+    <message>
+        <source>Von der kleinsten bis zur größten Stellung des Schiebers</source>
+        <translation>From the slider’s lowest to its highest position</translation>
+    </message>
+    <message>
+        <source>&amp;Simulator:</source>
+        <translation>&amp;Simulator:</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellung:</source>
+        <translation>S&amp;etting:</translation>
+    </message>
+    <message>
+        <source>&amp;von</source>
+        <translation>&amp;from</translation>
+    </message>
+    <message>
+        <source>&amp;bis</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Punkte:</source>
+        <translation>&amp;Points:</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Studie</source>
+        <translation>Progress of the study</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tabelle als CSV…</source>
+        <translation>Table as CSV…</translation>
+    </message>
+    <message>
+        <source>Parameterstudie als CSV speichern</source>
+        <translation>Save the parameter study as CSV</translation>
+    </message>
+    <message>
+        <source>Parameterstudie.csv</source>
+        <translation>Parameter study.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG…</source>
+        <translation>Diagram as PNG…</translation>
+    </message>
+    <message>
+        <source>Parameterstudie als PNG speichern</source>
+        <translation>Save the parameter study as PNG</translation>
+    </message>
+    <message>
+        <source>Parameterstudie.png</source>
+        <translation>Parameter study.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: die Studie zeigt weiter die letzte vollständige Rechnung.</source>
+        <translation>Cancelled: the study still shows the last complete computation.</translation>
+    </message>
+    <message>
+        <source>Mond exakt</source>
+        <translation>Moon exact</translation>
+    </message>
+    <message>
+        <source>Einstellung der Schieber (%1 %2)</source>
+        <translation>Sliders’ setting (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Die Einstellung der Schieber</source>
+        <translation>The sliders’ setting</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht gespeichert.
+%2</source>
+        <translation>“%1” was not saved.
+%2</translation>
+    </message>
+    <message>
+        <source>Ein Sprung wird berechnet …</source>
+        <translation>Computing one jump …</translation>
+    </message>
+    <message>
+        <source>%1 Sprünge werden berechnet …</source>
+        <translation>Computing %1 jumps …</translation>
+    </message>
+    <message>
+        <source>Ein Sprung in %1 ms berechnet, ein Einzelsprung mit dem Zeitschritt %2 ms wie nach einem Klick auf seinen Start-Knopf.</source>
+        <translation>One jump computed in %1 ms, a single jump with the time step %2 ms as after a click on its start button.</translation>
+    </message>
+    <message>
+        <source>%3 Sprünge in %1 ms berechnet, jeder ein Einzelsprung mit dem Zeitschritt %2 ms wie nach einem Klick auf seinen Start-Knopf.</source>
+        <translation>%3 jumps computed in %1 ms, each a single jump with the time step %2 ms as after a click on its start button.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,17 @@
 
 namespace velquor::ui {
 
+QColor CurveColour(physics::SimulatorKind kind) {
+    static const std::array<QColor, physics::SimulatorCount> colours{
+        QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
+        QColor(0xd5, 0x5e, 0x00), QColor(0xcc, 0x79, 0xa7)};
+    return colours[physics::indexOf(kind)];
+}
+
+QColor ReferenceColour() {
+    return QColor(0x55, 0x55, 0x55);
+}
+
 QString QuantityName(Quantity quantity) {
     switch (quantity) {
     case Quantity::Height:

@@ -7,6 +7,7 @@
 #include "physics/ExactJump.h"
 #include "run/JumpRecorder.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointF>
@@ -26,6 +27,12 @@ inline constexpr Quantity AllQuantities[] = {Quantity::Height, Quantity::Velocit
 struct DiagramText {
     Q_DECLARE_TR_FUNCTIONS(DiagramText)
 };
+
+// Each simulator's colour wherever the program draws its curves: Okabe and Ito's palette,
+// which readers with any common colour vision deficiency can tell apart (its yellow, too
+// pale on white, is left out). The Moon's exact jump, the reference, is drawn in grey.
+QColor CurveColour(physics::SimulatorKind kind);
+QColor ReferenceColour();
 
 QString QuantityName(Quantity quantity); // "Höhe"
 QString AxisTitle(Quantity quantity);    // "Höhe in m"

@@ -48,15 +48,6 @@ using physics::SimulatorKind;
 
 namespace {
 
-// Okabe and Ito's palette, which readers with any common colour vision deficiency can
-// tell apart; its yellow, too pale on white, is left out.
-QColor curveColour(SimulatorKind kind) {
-    static const std::array<QColor, physics::SimulatorCount> colours{
-        QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
-        QColor(0xd5, 0x5e, 0x00), QColor(0xcc, 0x79, 0xa7)};
-    return colours[physics::indexOf(kind)];
-}
-
 constexpr int ExactPoints = 400;       // a smooth function: enough for any plot width
 constexpr double HeadroomFactor = 1.1; // room above the highest peak for its label
 constexpr double CurveWidth = 2;       // a recorded curve; a selected one is wider
@@ -73,10 +64,6 @@ constexpr double LargestScale = 2;
 // The line styles that tell the jumps of one simulator apart.
 constexpr Qt::PenStyle CurveStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                         Qt::DashDotDotLine};
-
-QColor referenceColour() {
-    return QColor(0x55, 0x55, 0x55);
-}
 
 // The font `scale` times as large, whether it was given in points or in pixels.
 QFont ScaledFont(QFont font, double scale) {
@@ -489,7 +476,7 @@ void DiagramWindow::GrowLiveCurves() {
                 const QList<QGraphicsItem*> before = chart_->scene()->items();
                 live.series = new QLineSeries;
                 live.series->setName(SimulatorName(kind));
-                live.series->setPen(QPen(curveColour(kind), Scaled(CurveWidth)));
+                live.series->setPen(QPen(CurveColour(kind), Scaled(CurveWidth)));
                 chart_->addSeries(live.series);
                 live.series->attachAxis(timeAxis_);
                 live.series->attachAxis(heightAxis_);
@@ -619,7 +606,7 @@ void DiagramWindow::RebuildChart() {
         exactDrawn.push_back(key);
         if (const auto exact =
                 physics::ExactJump::For(r.kind, r.settings.launchSpeed, r.settings.springConstant))
-            AddExactCurve(*exact, bandPen(curveColour(r.kind), Scaled(BandWidth)),
+            AddExactCurve(*exact, bandPen(CurveColour(r.kind), Scaled(BandWidth)),
                           tr("%1, exakt").arg(names[static_cast<qsizetype>(i)]));
     }
 
@@ -675,7 +662,7 @@ void DiagramWindow::AddMoonReferences(const std::vector<const run::JumpRecord*>&
             speeds.push_back(r->settings.launchSpeed);
     for (const double speed : speeds)
         if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
-            AddExactCurve(*moon, bandPen(referenceColour(), Scaled(BandWidth)),
+            AddExactCurve(*moon, bandPen(ReferenceColour(), Scaled(BandWidth)),
                           MoonReferenceName(speed, QLocale()));
 }
 
@@ -793,7 +780,7 @@ void DiagramWindow::AddJumpCurve(const run::JumpRecord& record, bool emphasised,
                                  const QString& name, Qt::PenStyle style) {
     auto* series = new QLineSeries;
     series->setName(name);
-    QPen pen(curveColour(record.kind), Scaled(emphasised ? SelectedWidth : CurveWidth));
+    QPen pen(CurveColour(record.kind), Scaled(emphasised ? SelectedWidth : CurveWidth));
     pen.setStyle(style);
     series->setPen(pen);
     chart_->addSeries(series);
@@ -809,7 +796,7 @@ void DiagramWindow::AddJumpCurve(const run::JumpRecord& record, bool emphasised,
         [](const run::JumpSample& a, const run::JumpSample& b) { return a.height < b.height; });
     auto* marker = new QScatterSeries;
     marker->setMarkerSize(Scaled(MarkerSize));
-    marker->setColor(curveColour(record.kind));
+    marker->setColor(CurveColour(record.kind));
     marker->setBorderColor(Qt::black);
     marker->append(top->time, top->height);
     chart_->addSeries(marker);
@@ -819,7 +806,7 @@ void DiagramWindow::AddJumpCurve(const run::JumpRecord& record, bool emphasised,
     peak.marker = marker;
     peak.value = QPointF(top->time, top->height);
     peak.text = record.heightText + QStringLiteral(" m");
-    peak.colour = curveColour(record.kind).darker(140); // which curve it belongs to
+    peak.colour = CurveColour(record.kind).darker(140); // which curve it belongs to
     peaks_.push_back(peak);
 }
 

@@ -166,6 +166,10 @@ QString TabSeparated(const TableText& table) {
     return text;
 }
 
+QString CsvLine(const QStringList& cells, QChar separator) {
+    return joined(cells, separator, true);
+}
+
 CsvStyle CsvStyleFor(const QLocale& locale) {
     if (locale.decimalPoint() == QStringLiteral(","))
         return {u';', locale};

@@ -47,6 +47,9 @@ struct CsvStyle {
     QLocale numbers;
 };
 CsvStyle CsvStyleFor(const QLocale& locale);
+// One line of a CSV file: the cells joined by `separator`, each quoted where it holds the
+// separator, a quote or a line break.
+QString CsvLine(const QStringList& cells, QChar separator);
 
 // The table as a file: oldest jump first, every setting in every row (also the spring
 // constant and rope length of the simulators that do not use them), numbers in fixed

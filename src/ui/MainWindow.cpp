@@ -4,6 +4,7 @@
 #include "ControlStrip.h"
 #include "DestroyedWindow.h"
 #include "DiagramWindow.h"
+#include "ExplanationWindow.h"
 #include "FocusStyle.h"
 #include "Geometry.h"
 #include "InfoPanels.h"
@@ -17,6 +18,7 @@
 #include "SeriesOffer.h"
 #include "SimulationSpeedHint.h"
 #include "SimulatorColumn.h"
+#include "StudyWindow.h"
 #include "TitlePage.h"
 #include "ViewSettings.h"
 #include "WindowBounds.h"
@@ -111,6 +113,8 @@ MainWindow::~MainWindow() {
         focused->clearFocus();
     delete scroll_;
     delete diagram_;
+    delete study_;
+    delete explanation_;
 }
 
 void MainWindow::setTickSource(std::function<std::uint32_t()> source) {
@@ -276,8 +280,10 @@ void MainWindow::ConnectParts() {
             [&sim](int position) { sim.ChooseTakeOffSpeed(physics::launchSpeedFor(position)); });
     connect(&slider(Slider::SimulationSpeed), &ParameterSlider::moved, this,
             [&sim](int position) { sim.ChooseTimeStep(physics::timeStepFor(position)); });
-    for (ParameterSlider* s : sliders_)
+    for (ParameterSlider* s : sliders_) {
+        connect(s, &ParameterSlider::moved, this, &MainWindow::SettingsMoved);
         s->StartReporting();
+    }
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &MainWindow::EscapePressed);
@@ -504,11 +510,16 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::EscapePressed() {
-    // The window's shortcuts reach into the diagram's window too: there Escape closes it.
-    if (diagram_ != nullptr && diagram_->isWindow() && diagram_->isVisible() &&
-        diagram_->isAncestorOf(QApplication::focusWidget())) {
-        diagram_->close();
-        return;
+    // The window's shortcuts reach into its companion windows too: there Escape closes the
+    // one with the focus.
+    const QWidget* focus = QApplication::focusWidget();
+    for (QWidget* companion : {static_cast<QWidget*>(diagram_), static_cast<QWidget*>(study_),
+                               static_cast<QWidget*>(explanation_)}) {
+        if (companion != nullptr && companion->isWindow() && companion->isVisible() &&
+            companion->isAncestorOf(focus)) {
+            companion->close();
+            return;
+        }
     }
     // The title page lies over everything: what it covers stays as it is.
     if (title_->IsShown())
@@ -745,10 +756,20 @@ void MainWindow::ConnectDiagram() {
     connect(diagramAction_, &QAction::triggered, this, &MainWindow::ShowDiagram);
     copyResultsAction_ = new QAction(tr("Ergebnisse kopieren"), this);
     connect(copyResultsAction_, &QAction::triggered, this, &MainWindow::CopyResults);
+    studyAction_ = new QAction(tr("Parameterstudie…"), this);
+    studyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(studyAction_);
+    connect(studyAction_, &QAction::triggered, this, qOverload<>(&MainWindow::ShowStudy));
+    explanationAction_ = new QAction(tr("Erklärung"), this);
+    explanationAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(explanationAction_);
+    connect(explanationAction_, &QAction::triggered, this, &MainWindow::ShowExplanation);
 
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("sceneMenu"));
     menu->addAction(diagramAction_);
+    menu->addAction(studyAction_);
+    menu->addAction(explanationAction_);
     menu->addAction(copyResultsAction_);
     sceneView_->setContextMenuPolicy(Qt::CustomContextMenu);
     // popup, not exec: a run that processes events goes on while the menu is open.
@@ -795,6 +816,81 @@ void MainWindow::ShowDiagram() {
         diagram_->raise();
         diagram_->activateWindow();
     }
+}
+
+// ---- Parameter study ---------------------------------------------------------------------
+
+physics::SliderPositions MainWindow::CurrentPositions() const {
+    return {.springConstant = SliderPosition(Slider::SpringConstant),
+            .ropeLength = SliderPosition(Slider::RopeLength),
+            .takeOffSpeed = SliderPosition(Slider::TakeOffSpeed),
+            .simulationSpeed = SliderPosition(Slider::SimulationSpeed)};
+}
+
+void MainWindow::SettingsMoved() {
+    if (study_ != nullptr)
+        study_->SettingsChanged();
+    if (explanation_ != nullptr)
+        explanation_->Refresh();
+}
+
+// Its window destroyed from outside, a companion is made anew at the next request; if it
+// had the keyboard, the main window takes it, so that the shortcuts reach it.
+template <typename Window> void MainWindow::WatchCompanion(Window*& window) {
+    if (const QScreen* shown = screen(); shown != nullptr)
+        window->resize(window->size().boundedTo(
+            shown->availableGeometry().marginsRemoved(FrameAllowance).size()));
+    OnDestroyedFromOutside(*window, [this, &window, lost = window] {
+        if (window == lost)
+            window = nullptr;
+        if (QApplication::activeWindow() == lost)
+            activateWindow();
+        lost->deleteLater();
+    });
+}
+
+StudyWindow& MainWindow::MakeStudy() {
+    if (study_ != nullptr && WasDestroyedFromOutside(*study_))
+        study_ = nullptr; // its watch deletes it; a new one takes its place
+    if (study_ == nullptr) {
+        study_ = new StudyWindow([this] { return CurrentPositions(); }, this);
+        WatchCompanion(study_);
+    }
+    return *study_;
+}
+
+void MainWindow::ShowExplanation() {
+    if (explanation_ != nullptr && WasDestroyedFromOutside(*explanation_))
+        explanation_ = nullptr;
+    if (explanation_ == nullptr) {
+        explanation_ = new ExplanationWindow([this] { return CurrentPositions(); }, this);
+        explanation_->onOpenStudy = [this](physics::SimulatorKind kind,
+                                           run::StudiedSetting setting) {
+            ShowStudy(kind, setting);
+        };
+        WatchCompanion(explanation_);
+    }
+    explanation_->show(); // computes its numbers for the sliders as they stand
+    explanation_->raise();
+    explanation_->activateWindow();
+}
+
+void MainWindow::ShowStudy() {
+    StudyWindow& study = MakeStudy();
+    const bool first = study.Points().empty();
+    study.show();
+    study.raise();
+    study.activateWindow();
+    if (first || !study.IsComputing())
+        study.Compute(); // with the sliders as they stand now
+}
+
+void MainWindow::ShowStudy(physics::SimulatorKind kind, run::StudiedSetting setting) {
+    StudyWindow& study = MakeStudy();
+    study.show();
+    study.raise();
+    study.activateWindow();
+    study.Study(kind, setting);
 }
 
 // A series opened from a file replaces the table, but never under a run in progress,

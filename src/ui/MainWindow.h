@@ -8,6 +8,7 @@
 #include "run/Model.h"
 #include "run/RunHost.h"
 #include "run/SeriesFile.h"
+#include "run/Study.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,6 +29,7 @@ namespace velquor::ui {
 
 class ControlStrip;
 class DiagramWindow;
+class ExplanationWindow;
 class Panel;
 class ParameterSlider;
 class RopeSetupView;
@@ -36,6 +38,7 @@ class SimulationSpeedHint;
 class PlaybackBar;
 class SeriesOffer;
 class SimulatorColumn;
+class StudyWindow;
 class TitlePage;
 
 class MainWindow : public QWidget, public run::RunHost {
@@ -102,6 +105,20 @@ class MainWindow : public QWidget, public run::RunHost {
     void ShowDiagram();
     // Where the window is this much wider than the layout, the diagram docks beside it.
     static constexpr int DockedDiagramWidth = 480;
+    // "Parameterstudie…" (the scene's context menu, Ctrl+R): the study window over the main
+    // window, set up for `kind` and `setting` where they are given, else as the user left it
+    // (the spring's constant the first time).
+    void ShowStudy();
+    void ShowStudy(physics::SimulatorKind kind, run::StudiedSetting setting);
+    StudyWindow* study() const { return study_; }
+    QAction* studyAction() const { return studyAction_; }
+    // "Erklärung" (F1, the scene's context menu): the five models explained with the numbers
+    // of the sliders as they stand; its links open the parameter study.
+    void ShowExplanation();
+    ExplanationWindow* explanation() const { return explanation_; }
+    QAction* explanationAction() const { return explanationAction_; }
+    // The sliders' positions as they stand.
+    physics::SliderPositions CurrentPositions() const;
     // The five columns' result fields as they stand, tab-separated, to the clipboard.
     void CopyResults();
     DiagramWindow* diagram() const { return diagram_; }
@@ -141,6 +158,11 @@ class MainWindow : public QWidget, public run::RunHost {
     void TakeTabStopWithResult(QLineEdit* field);
     void ShowMoonShares();
     void ConnectDiagram();
+    // A slider moved: the windows that show numbers of the current settings follow.
+    void SettingsMoved();
+    StudyWindow& MakeStudy();
+    // A companion window over the main window: made anew after the X server destroyed it.
+    template <typename Window> void WatchCompanion(Window*& window);
     QList<QWidget*> RunStartingControls() const;
     // True while the focus is where disabling the run-starting controls put it.
     bool FocusWasLeftToTheRun() const;
@@ -188,6 +210,8 @@ class MainWindow : public QWidget, public run::RunHost {
     TitlePage* title_ = nullptr;
     QAction* diagramAction_ = nullptr;
     QAction* copyResultsAction_ = nullptr;
+    QAction* studyAction_ = nullptr;
+    QAction* explanationAction_ = nullptr;
 
     std::function<std::uint32_t()> tickSource_;
     QElapsedTimer wallClock_;
@@ -197,6 +221,8 @@ class MainWindow : public QWidget, public run::RunHost {
     QWidget* focusBeforeRun_ = nullptr;
     std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
     DiagramWindow* diagram_ = nullptr;
+    StudyWindow* study_ = nullptr;
+    ExplanationWindow* explanation_ = nullptr;
     // Rows recorded or taken back since the table was last saved, opened or kept for the
     // next start.
     bool seriesUnsaved_ = false;

@@ -535,6 +535,7 @@ TEST_F(DiagramWindowTest, SceneMenuOpensTheDiagramAndCopiesTheResults) {
     for (QAction* a : menu->actions())
         texts << a->text();
     EXPECT_EQ(texts, QStringList({QStringLiteral("Diagramm und Messreihe…"),
+                                  QStringLiteral("Parameterstudie…"), QStringLiteral("Erklärung"),
                                   QStringLiteral("Ergebnisse kopieren")}));
     EXPECT_EQ(
         velquor::testing::Find<velquor::ui::ScenePaintBox>(*form, "scene")->contextMenuPolicy(),
