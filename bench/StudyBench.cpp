@@ -135,12 +135,21 @@ int main(int argc, char** argv) {
         return base;
     });
     window.show();
+    // The first sweep also lays out and paints the new window: not the sweep's cost.
+    EventDelaysDuringSweep(window, plan);
     std::vector<double> delays;
     for (int i = 0; i < repetitions; ++i) {
         const std::vector<double> one = EventDelaysDuringSweep(window, plan);
+
         delays.insert(delays.end(), one.begin(), one.end());
     }
     const Stats delay = StatsOf(delays);
+    std::sort(delays.begin(), delays.end());
+    const auto over = [&delays](double ms) {
+        return std::count_if(delays.begin(), delays.end(), [ms](double d) { return d > ms; });
+    };
+    std::printf("event delays: %zu probes, %td over 10 ms, %td over 50 ms, %td over 100 ms\n",
+                delays.size(), over(10), over(50), over(100));
     PrintRow("study: event loop's delay during the slowest sweep", "ms", delay, "-", Stats{});
     PrintNote("study: the slowest sweep (" + name + ", " +
               std::to_string(run::PositionsOf(plan).size()) + " points at 0.1 ms) takes " +
