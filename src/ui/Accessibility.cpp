@@ -72,6 +72,24 @@ class FrameInterface : public QAccessibleWidget, public OwnInterface {
     bool coverShown() const { return cover() != nullptr && cover()->isVisible(); }
 };
 
+const char* const CompanionProperty = "velquorCompanionWindow";
+
+// A window beside the main one ("Parameterstudie", "Erklärung", the floating diagram): a
+// frame named by its title, as a screen reader announces a window; docked into the main
+// window, the same widget is a plain part of it again.
+class CompanionInterface : public QAccessibleWidget, public OwnInterface {
+  public:
+    explicit CompanionInterface(QWidget* window) : QAccessibleWidget(window) {}
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A panel of the layout is a plain grouping, not a window (Qt reports frames as such).
 class PanelInterface : public QAccessibleWidget, public OwnInterface {
   public:
@@ -187,6 +205,9 @@ QAccessibleInterface* createInterface(const QString&, QObject* object) {
     if (auto* widget = qobject_cast<QWidget*>(object);
         widget != nullptr && widget->property(ContentProperty).isValid())
         return new FrameInterface(widget);
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget != nullptr && widget->property(CompanionProperty).toBool())
+        return new CompanionInterface(widget);
     if (auto* panel = dynamic_cast<Panel*>(object))
         return new PanelInterface(panel);
     if (auto* bar = qobject_cast<QScrollBar*>(object)) {
@@ -225,6 +246,11 @@ void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover, QWidget& bes
     window.setProperty(ContentProperty, QVariant::fromValue<QObject*>(&content));
     window.setProperty(CoverProperty, QVariant::fromValue<QObject*>(&cover));
     window.setProperty(BesideProperty, QVariant::fromValue<QObject*>(&beside));
+}
+
+void ShowAsCompanionWindow(QWidget& window) {
+    window.setProperty(CompanionProperty, true);
+    refresh(&window);
 }
 
 void RefreshAccessibleInterfaces(QWidget& window) {

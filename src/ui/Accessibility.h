@@ -22,6 +22,10 @@ void MarkAsLiveStatus(QLineEdit* field);
 // shown, and, while `cover` is shown, only `cover`.
 void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover, QWidget& beside);
 
+// Makes a window beside the main one a frame named by its title while it is a window of
+// its own (a plain part of the main window while docked into it).
+void ShowAsCompanionWindow(QWidget& window);
+
 // Qt may have made its generic interface for a control while the control was still being
 // built; this replaces such an interface with the window's own, for every control of
 // `window` that has one. Call once the window is built.

@@ -1,5 +1,7 @@
 #include "DiagramWindow.h"
 
+#include "Accessibility.h"
+
 #include "DiagramExport.h"
 #include "DiagramLegend.h"
 #include "DiagramView.h"
@@ -161,6 +163,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     ApplyScale();
     KeepControlsWhole(0);
     resize(960, 720);
+    ShowAsCompanionWindow(*this);
 }
 
 DiagramWindow::~DiagramWindow() {

@@ -1,5 +1,7 @@
 #include "ExplanationWindow.h"
 
+#include "Accessibility.h"
+
 #include "Explanation.h"
 #include "FocusStyle.h"
 
@@ -73,6 +75,7 @@ ExplanationWindow::ExplanationWindow(std::function<physics::SliderPositions()> p
     if (const QScreen* screen = parent ? parent->screen() : this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
+    ShowAsCompanionWindow(*this);
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "StudyWindow.h"
 
+#include "Accessibility.h"
 #include "ColumnTable.h"
 #include "DiagramPlot.h"
 #include "JumpTable.h"
@@ -203,6 +204,7 @@ StudyWindow::StudyWindow(std::function<physics::SliderPositions()> positions, QW
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    table_->viewport()->installEventFilter(this);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     auto* splitter = new QSplitter(Qt::Vertical);
@@ -229,6 +231,7 @@ StudyWindow::StudyWindow(std::function<physics::SliderPositions()> positions, QW
     UseWholeRange();
     settingControls_ = false;
     resize(980, 700);
+    ShowAsCompanionWindow(*this);
 }
 
 StudyWindow::~StudyWindow() {
@@ -665,14 +668,30 @@ void StudyWindow::FillTable() {
             table_->setItem(row, column, item);
         }
     }
-    // The sliders' own row in sight, where the eye looks for it first; once the table has
-    // laid out its new rows.
+    // The sliders' own row in sight, where the eye looks for it first.
+    currentRow_ = -1;
     for (int row = 0; row < table_->rowCount(); ++row)
         if (points_[static_cast<std::size_t>(row)].position == current)
-            QTimer::singleShot(0, table_, [table = table_, row] {
-                if (row < table->rowCount())
-                    table->scrollToItem(table->item(row, 0), QAbstractItemView::PositionAtCenter);
-            });
+            currentRow_ = row;
+    scrollPending_ = currentRow_ >= 0;
+    ScrollToCurrentRow();
+}
+
+// Only once the table has its size: before, it would scroll a view of no height.
+void StudyWindow::ScrollToCurrentRow() {
+    if (!scrollPending_ || currentRow_ >= table_->rowCount() ||
+        table_->viewport()->height() < 2 * table_->verticalHeader()->defaultSectionSize())
+        return;
+    // The new rows' scroll range now, not at the view's own delayed layout.
+    table_->doItemsLayout();
+    table_->scrollToItem(table_->item(currentRow_, 0), QAbstractItemView::PositionAtCenter);
+    scrollPending_ = false;
+}
+
+bool StudyWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_->viewport() && event->type() == QEvent::Resize)
+        ScrollToCurrentRow();
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- Export ----------------------------------------------------------------------------

@@ -91,6 +91,7 @@ class StudyWindow : public QWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Chart {
@@ -120,6 +121,7 @@ class StudyWindow : public QWidget {
                    double (*moonValue)(const run::StudyPoint&));
     void ApplyTicks(Chart& chart);
     void FillTable();
+    void ScrollToCurrentRow();
     QString CaptionText() const;
     bool SaveReporting(const QString& path, const QByteArray& data);
 
@@ -146,6 +148,8 @@ class StudyWindow : public QWidget {
     int computingCount_ = 0;
     run::StudyPlan shownPlan_;
     std::vector<run::StudyPoint> points_;
+    int currentRow_ = -1;          // the sliders' own row in the table
+    bool scrollPending_ = false;   // it is still to be scrolled into view
     bool settingControls_ = false; // while Study() sets them: no computation per control
 };
 

@@ -74,6 +74,14 @@ TEST_F(StudyWindowTest, OpensOnTheSpringConstantWithTheSlidersPointMarked) {
     const auto current = study->CurrentPoint();
     ASSERT_TRUE(current.has_value());
     EXPECT_EQ(current->position, velquor::physics::SpringConstantScale.start);
+    // Its row is in sight, in bold.
+    const auto row = std::find_if(points.begin(), points.end(),
+                                  [&](const auto& p) { return p.position == current->position; }) -
+                     points.begin();
+    QTableWidgetItem* item = table->item(static_cast<int>(row), 0);
+    EXPECT_TRUE(item->font().bold());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return table->viewport()->rect().contains(table->visualItemRect(item)); }, 2000));
 
     Click("springStart");
     EXPECT_EQ(Text("springTime"), velquor::run::FormatResult(current->jump.flightTime, ","));
