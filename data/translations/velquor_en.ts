@@ -1382,16 +1382,6 @@ or tick “Real time”.</translation>
         <translation>The sliders’ setting</translation>
     </message>
     <message>
-        <source>Speichern fehlgeschlagen</source>
-        <translation>Saving failed</translation>
-    </message>
-    <message>
-        <source>„%1“ wurde nicht gespeichert.
-%2</source>
-        <translation>“%1” was not saved.
-%2</translation>
-    </message>
-    <message>
         <source>Ein Sprung wird berechnet …</source>
         <translation>Computing one jump …</translation>
     </message>

@@ -112,6 +112,10 @@ struct SliderPositions {
     int simulationSpeed = 0;
 };
 
+// The position of one slider among them.
+int& PositionIn(SliderPositions& positions, Slider slider);
+int PositionOf(const SliderPositions& positions, Slider slider);
+
 // The settings the positions stand for.
 Settings SettingsAt(const SliderPositions& positions);
 

@@ -34,20 +34,6 @@ physics::Slider SliderOf(StudiedSetting setting) {
 
 namespace {
 
-int& PositionIn(physics::SliderPositions& positions, Slider slider) {
-    switch (slider) {
-    case Slider::SpringConstant:
-        return positions.springConstant;
-    case Slider::RopeLength:
-        return positions.ropeLength;
-    case Slider::TakeOffSpeed:
-        return positions.takeOffSpeed;
-    case Slider::SimulationSpeed:
-        break;
-    }
-    return positions.simulationSpeed;
-}
-
 // The position whose value lies nearest to `value`; the first of two equally near.
 int NearestPosition(const physics::SliderScale& scale, double value) {
     int best = scale.minimum;
@@ -90,7 +76,7 @@ std::vector<int> PositionsOf(const StudyPlan& plan) {
 
 StudyPoint ComputePoint(const StudyPlan& plan, int position) {
     physics::SliderPositions positions = plan.base;
-    PositionIn(positions, SliderOf(plan.setting)) = position;
+    physics::PositionIn(positions, SliderOf(plan.setting)) = position;
     const physics::Settings settings = physics::SettingsAt(positions);
     StudyPoint point;
     point.position = position;

@@ -959,12 +959,7 @@ QString DiagramWindow::AskPath(const QString& title, const QString& name, const 
 }
 
 bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
-    QString why;
-    if (SaveAtomically(path, data, &why))
-        return true;
-    QMessageBox::warning(this, tr("Speichern fehlgeschlagen"),
-                         tr("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
-    return false;
+    return ui::SaveReporting(this, path, data);
 }
 
 bool DiagramWindow::SaveSeriesFile(const QString& path) {
@@ -998,22 +993,15 @@ void DiagramWindow::CopyTable() {
         TabSeparated(JumpTableText(recorder_.Records(), QLocale())));
 }
 
-namespace {
-// A byte-order mark, so that spreadsheet programs read the umlauts as UTF-8.
-QByteArray utf8WithMark(const QString& text) {
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
-} // namespace
-
 bool DiagramWindow::SaveTableCsv(const QString& path) {
-    return SaveReporting(path, utf8WithMark(TableCsv(recorder_.Records(), QLocale())));
+    return SaveReporting(path, Utf8WithMark(TableCsv(recorder_.Records(), QLocale())));
 }
 
 bool DiagramWindow::SaveSelectedJumpCsv(const QString& path) {
     const run::JumpRecord* r = SelectedRecord();
     if (r == nullptr || !r->samples)
         return false;
-    return SaveReporting(path, utf8WithMark(SamplesCsv(*r->samples, QLocale())));
+    return SaveReporting(path, Utf8WithMark(SamplesCsv(*r->samples, QLocale())));
 }
 
 // The chart drawn afresh at the picture's resolution, with the curves as the screen samples

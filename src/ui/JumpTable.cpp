@@ -4,6 +4,7 @@
 #include "run/SeriesFile.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace velquor::ui {
 
@@ -228,6 +229,21 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
 
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why) {
     return run::WriteFileAtomically(path, data, why);
+}
+
+bool SaveReporting(QWidget* parent, const QString& path, const QByteArray& data) {
+    QString why;
+    if (SaveAtomically(path, data, &why))
+        return true;
+    QMessageBox::warning(
+        parent, QCoreApplication::translate("DiagramWindow", "Speichern fehlgeschlagen"),
+        QCoreApplication::translate("DiagramWindow", "„%1“ wurde nicht gespeichert.\n%2")
+            .arg(path, why));
+    return false;
+}
+
+QByteArray Utf8WithMark(const QString& text) {
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 } // namespace velquor::ui

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QPointF;
+class QWidget;
 
 namespace velquor::ui {
 
@@ -64,5 +65,10 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale);
 // leaves no partial file (and an existing file untouched). On failure `why` says why, in
 // the program's language. The same as run::WriteFileAtomically, which a series file uses.
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why);
+// The same, telling the user in a message box over `parent` why a save failed.
+bool SaveReporting(QWidget* parent, const QString& path, const QByteArray& data);
+// Text for a file that spreadsheet programs open: UTF-8 after a byte-order mark, so that
+// they read the umlauts as such.
+QByteArray Utf8WithMark(const QString& text);
 
 } // namespace velquor::ui

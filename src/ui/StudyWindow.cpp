@@ -54,15 +54,7 @@ const physics::SliderScale& ScaleOf(StudiedSetting setting) {
 }
 
 int PositionOf(const physics::SliderPositions& positions, StudiedSetting setting) {
-    switch (setting) {
-    case StudiedSetting::SpringConstant:
-        return positions.springConstant;
-    case StudiedSetting::RopeLength:
-        return positions.ropeLength;
-    case StudiedSetting::TakeOffSpeed:
-        break;
-    }
-    return positions.takeOffSpeed;
+    return physics::PositionOf(positions, run::SliderOf(setting));
 }
 
 QString Fixed(double value, int decimals, const QLocale& locale) {
@@ -700,19 +692,8 @@ QString StudyWindow::CaptionText() const {
     return Caption(shownPlan_, QLocale());
 }
 
-bool StudyWindow::SaveReporting(const QString& path, const QByteArray& data) {
-    QString why;
-    if (SaveAtomically(path, data, &why))
-        return true;
-    QMessageBox::warning(this, tr("Speichern fehlgeschlagen"),
-                         tr("„%1“ wurde nicht gespeichert.\n%2").arg(path, why));
-    return false;
-}
-
 bool StudyWindow::SaveCsv(const QString& path) {
-    // A byte-order mark, so that spreadsheet programs read the umlauts as UTF-8.
-    return SaveReporting(path, QByteArray("\xEF\xBB\xBF") +
-                                   StudyCsv(shownPlan_, points_, QLocale()).toUtf8());
+    return SaveReporting(this, path, Utf8WithMark(StudyCsv(shownPlan_, points_, QLocale())));
 }
 
 QImage StudyWindow::Picture(double scale) const {
@@ -746,7 +727,7 @@ bool StudyWindow::SavePng(const QString& path, double scale) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     Picture(scale).save(&buffer, "PNG");
-    return SaveReporting(path, png);
+    return SaveReporting(this, path, png);
 }
 
 // ---- Keys and closing ------------------------------------------------------------------

@@ -123,7 +123,6 @@ class StudyWindow : public QWidget {
     void FillTable();
     void ScrollToCurrentRow();
     QString CaptionText() const;
-    bool SaveReporting(const QString& path, const QByteArray& data);
 
     std::function<physics::SliderPositions()> positions_;
     QComboBox* simulator_ = nullptr;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,14 @@
 #include <gtest/gtest.h>
 
 namespace velquor::testing {
+
+// Same bits, so that 0.1 + 0.2 against 0.3 fails where == on nearly equal doubles might
+// hide a second computation of the value.
+inline ::testing::AssertionResult SameBits(double a, double b) {
+    if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hexfloat << a << " vs " << b;
+}
 
 using physics::SimulatorKind;
 using run::ResultField;

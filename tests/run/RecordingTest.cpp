@@ -28,14 +28,6 @@ using velquor::run::JumpSample;
 
 namespace {
 
-// Same bits, so that 0.1 + 0.2 against 0.3 fails where == on nearly equal doubles might
-// hide a second computation of the value.
-::testing::AssertionResult SameBits(double a, double b) {
-    if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hexfloat << a << " vs " << b;
-}
-
 double HighestSample(const JumpRecord& r) {
     return std::max_element(
                r.samples->begin(), r.samples->end(),

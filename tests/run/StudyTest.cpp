@@ -25,12 +25,6 @@ using velquor::run::StudyPlan;
 
 namespace {
 
-::testing::AssertionResult SameBits(double a, double b) {
-    if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << std::hexfloat << a << " vs " << b;
-}
-
 // ---- The positions a study visits ----------------------------------------------------------
 
 TEST(StudyPositions, WholeRangeSpreadsFiftyPointsFromEndToEnd) {
