@@ -15,17 +15,6 @@ inline double store(Extended value) {
     return static_cast<double>(value);
 }
 
-Extended landingMargin(SimulatorKind kind) {
-    switch (kind) {
-    case SimulatorKind::Spring:
-        return LandingMarginSpring;
-    case SimulatorKind::Rope:
-        return LandingMarginRope;
-    default:
-        return LandingMarginFree;
-    }
-}
-
 double constantAcceleration(SimulatorKind kind) {
     switch (kind) {
     case SimulatorKind::Moon:
@@ -51,6 +40,17 @@ inline void followPeak(JumperState& s) {
 }
 
 } // namespace
+
+long double LandingMarginOf(SimulatorKind kind) {
+    switch (kind) {
+    case SimulatorKind::Spring:
+        return LandingMarginSpring;
+    case SimulatorKind::Rope:
+        return LandingMarginRope;
+    default:
+        return LandingMarginFree;
+    }
+}
 
 double PreStretchFor(double springConstant) {
     return store(SpringCarriedForce / springConstant);
@@ -196,11 +196,11 @@ bool Simulation::HasLanded(SimulatorKind kind) const {
     const double position = jumper(kind).Position;
     switch (kind) {
     case SimulatorKind::Spring:
-        return position < -Extended{PreStretch} + landingMargin(kind);
+        return position < -Extended{PreStretch} + LandingMarginOf(kind);
     case SimulatorKind::Rope:
-        return position < RopeFloor() + landingMargin(kind);
+        return position < RopeFloor() + LandingMarginOf(kind);
     default:
-        return position < landingMargin(kind);
+        return position < LandingMarginOf(kind);
     }
 }
 

@@ -49,6 +49,9 @@ class LiveParameters {
     virtual double ropeLength() const = 0;     // m
 };
 
+// How far above his floor a jumper of `kind` counts as landed (HasLanded), in m.
+long double LandingMarginOf(SimulatorKind kind);
+
 // Where the rope jumper rests against the wall: RopeLength x arcsin(1/6), as an arc
 // length, at extended precision.
 long double RopeFloorFor(double ropeLength);

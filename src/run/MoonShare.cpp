@@ -4,16 +4,20 @@
 
 namespace velquor::run {
 
-MoonShare MoonShareOf(const JumpRecord& record) {
-    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, record.settings.launchSpeed, 0);
+MoonShare MoonShareOf(double launchSpeed, double flightTime, double height) {
+    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, launchSpeed, 0);
     MoonShare share;
     share.moonFlightTime = moon->FlightTime();
     share.moonHeight = moon->PeakHeight();
     if (share.moonFlightTime > 0)
-        share.timePercent = 100 * record.flightTime / share.moonFlightTime;
+        share.timePercent = 100 * flightTime / share.moonFlightTime;
     if (share.moonHeight > 0)
-        share.heightPercent = 100 * record.height / share.moonHeight;
+        share.heightPercent = 100 * height / share.moonHeight;
     return share;
+}
+
+MoonShare MoonShareOf(const JumpRecord& record) {
+    return MoonShareOf(record.settings.launchSpeed, record.flightTime, record.height);
 }
 
 } // namespace velquor::run

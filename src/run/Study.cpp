@@ -1,6 +1,6 @@
 #include "Study.h"
 
-#include "physics/ExactJump.h"
+#include "MoonShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +82,10 @@ StudyPoint ComputePoint(const StudyPlan& plan, int position) {
     point.position = position;
     point.value = physics::ScaleOf(SliderOf(plan.setting)).valueAt(position);
     point.jump = physics::JumpToLanding(plan.kind, settings);
-    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, settings.takeOffSpeed, 0);
-    point.moonFlightTime = moon->FlightTime();
-    point.moonHeight = moon->PeakHeight();
+    const MoonShare moon =
+        MoonShareOf(settings.takeOffSpeed, point.jump.flightTime, point.jump.height);
+    point.moonFlightTime = moon.moonFlightTime;
+    point.moonHeight = moon.moonHeight;
     return point;
 }
 

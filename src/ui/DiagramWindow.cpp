@@ -442,15 +442,9 @@ void DiagramWindow::TakeRowsDuringRun() {
 void DiagramWindow::GrowLiveCurvesWhenDue() {
     if (!isVisible())
         return;
-    if (liveGrownAt_.isValid()) {
-        // What the last growth cost: itself, and the chart's drawing since, unless that
-        // was the drawing of the still items into their pictures, once per new curve.
-        double cost = liveGrowMs_;
-        if (view_->PaintCount() != paintsAtGrowth_ && !picturesTakenAtGrowth_)
-            cost += view_->LastPaintMs();
-        if (liveGrownAt_.elapsed() < std::max<double>(LiveIntervalMs, cost / LiveShare))
-            return;
-    }
+    if (liveGrownAt_.isValid() &&
+        liveGrownAt_.elapsed() < std::max<double>(LiveIntervalMs, LiveCostMs() / LiveShare))
+        return;
     picturesTakenAtGrowth_ = false;
     liveGrownAt_.start();
     GrowLiveCurves();
@@ -458,8 +452,13 @@ void DiagramWindow::GrowLiveCurvesWhenDue() {
     paintsAtGrowth_ = view_->PaintCount();
 }
 
+// The growth itself, and the chart's drawing since, unless that was the drawing of the
+// still items into their pictures, once per new curve.
 double DiagramWindow::LiveCostMs() const {
-    return liveGrowMs_ + view_->LastPaintMs();
+    double cost = liveGrowMs_;
+    if (view_->PaintCount() != paintsAtGrowth_ && !picturesTakenAtGrowth_)
+        cost += view_->LastPaintMs();
+    return cost;
 }
 
 void DiagramWindow::GrowLiveCurves() {

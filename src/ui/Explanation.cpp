@@ -3,7 +3,7 @@
 #include "ColumnTable.h"
 #include "DiagramPlot.h"
 #include "physics/Constants.h"
-#include "physics/ExactJump.h"
+#include "run/MoonShare.h"
 
 #include <QRegularExpression>
 
@@ -28,11 +28,10 @@ ComparedJump Compare(SimulatorKind kind, const physics::Settings& settings) {
     ComparedJump compared;
     compared.settings = settings;
     compared.jump = physics::JumpToLanding(kind, settings);
-    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, settings.takeOffSpeed, 0);
-    if (moon->FlightTime() > 0)
-        compared.timePercent = 100 * compared.jump.flightTime / moon->FlightTime();
-    if (moon->PeakHeight() > 0)
-        compared.heightPercent = 100 * compared.jump.height / moon->PeakHeight();
+    const run::MoonShare moon =
+        run::MoonShareOf(settings.takeOffSpeed, compared.jump.flightTime, compared.jump.height);
+    compared.timePercent = moon.timePercent;
+    compared.heightPercent = moon.heightPercent;
     return compared;
 }
 
@@ -124,11 +123,11 @@ ExplanationNumbers ExplanationNumbersAt(const physics::SliderPositions& position
     ExplanationNumbers n;
     n.positions = positions;
     n.settings = physics::SettingsAt(positions);
-    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, n.settings.takeOffSpeed, 0);
-    n.moonFlightTime = moon->FlightTime();
-    n.moonHeight = moon->PeakHeight();
     for (SimulatorKind kind : physics::AllKinds)
         n.jumps[physics::indexOf(kind)] = Compare(kind, n.settings);
+    const run::MoonShare moon = run::MoonShareOf(n.settings.takeOffSpeed, 0, 0);
+    n.moonFlightTime = moon.moonFlightTime;
+    n.moonHeight = moon.moonHeight;
     ComputeModelConstants(n);
     ComputeMoon(n);
     ComputeSpring(n);
@@ -138,14 +137,7 @@ ExplanationNumbers ExplanationNumbersAt(const physics::SliderPositions& position
 }
 
 double LandingMargin(SimulatorKind kind) {
-    switch (kind) {
-    case SimulatorKind::Spring:
-        return static_cast<double>(physics::LandingMarginSpring);
-    case SimulatorKind::Rope:
-        return static_cast<double>(physics::LandingMarginRope);
-    default:
-        return static_cast<double>(physics::LandingMarginFree);
-    }
+    return static_cast<double>(physics::LandingMarginOf(kind));
 }
 
 bool EndedInFirstStep(const ComparedJump& jump) {

@@ -23,15 +23,6 @@ QString exactFixed(double value, const QLocale& locale) {
     return locale.toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
-// Rounded to `decimals` in fixed notation. A value that rounds to zero is written without
-// a sign: "-0,0000" would read as a jumper below the floor.
-QString rounded(double value, int decimals, const QLocale& locale) {
-    const QString text = locale.toString(value, 'f', decimals);
-    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text) == 0)
-        return locale.toString(0.0, 'f', decimals);
-    return text;
-}
-
 // A sample's time to the microsecond; height, velocity and acceleration to a tenth of a
 // millimetre (per second, per second squared): far finer than the step rule's own error.
 constexpr int TimeDecimals = 6;
@@ -186,6 +177,7 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text = joined(JumpTableHeader(), style.separator, true);
     for (const run::JumpRecord& r : records) {
+        const run::MoonShare moon = run::MoonShareOf(r);
         const QStringList row{JumpTableCell(r, Number, numbers),
                               JumpTableCell(r, Simulator, numbers),
                               JumpTableCell(r, Start, numbers),
@@ -195,10 +187,10 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
                               numbers.toString(r.settings.ropeLength, 'f', 0),
                               JumpTableCell(r, Time, numbers),
                               JumpTableCell(r, Height, numbers),
-                              exactFixed(run::MoonShareOf(r).moonFlightTime, numbers),
-                              percent(run::MoonShareOf(r).timePercent, 1, numbers),
-                              exactFixed(run::MoonShareOf(r).moonHeight, numbers),
-                              percent(run::MoonShareOf(r).heightPercent, 1, numbers)};
+                              exactFixed(moon.moonFlightTime, numbers),
+                              percent(moon.timePercent, 1, numbers),
+                              exactFixed(moon.moonHeight, numbers),
+                              percent(moon.heightPercent, 1, numbers)};
         text += joined(row, style.separator, true);
     }
     return text;
@@ -215,13 +207,13 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
     QString text = joined(header, style.separator, true);
     text.reserve(static_cast<qsizetype>(samples.size()) * 40 + text.size());
     for (const run::JumpSample& s : samples) {
-        text += rounded(s.time, TimeDecimals, numbers);
+        text += RoundedText(s.time, TimeDecimals, numbers);
         text += style.separator;
-        text += rounded(s.height, ValueDecimals, numbers);
+        text += RoundedText(s.height, ValueDecimals, numbers);
         text += style.separator;
-        text += rounded(s.velocity, ValueDecimals, numbers);
+        text += RoundedText(s.velocity, ValueDecimals, numbers);
         text += style.separator;
-        text += rounded(s.acceleration, ValueDecimals, numbers);
+        text += RoundedText(s.acceleration, ValueDecimals, numbers);
         text += u'\n';
     }
     return text;
@@ -229,6 +221,13 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
 
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why) {
     return run::WriteFileAtomically(path, data, why);
+}
+
+QString RoundedText(double value, int decimals, const QLocale& locale) {
+    const QString text = locale.toString(value, 'f', decimals);
+    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text) == 0)
+        return locale.toString(0.0, 'f', decimals);
+    return text;
 }
 
 bool SaveReporting(QWidget* parent, const QString& path, const QByteArray& data) {

@@ -46,8 +46,8 @@ constexpr int MostPoints = 500;  // more than any slider has positions
 constexpr int SlowSweepMs = 500; // a sweep that takes longer shows its progress
 constexpr int SettingsRestMs = 150;
 constexpr double LeastTickPixels[] = {60, 32}; // horizontal axis, vertical axis
-constexpr double TimeDecimals = 4;             // 0.1 ms
-constexpr double HeightDecimals = 4;           // 0.1 mm
+constexpr int TimeDecimals = 4;                // 0.1 ms
+constexpr int HeightDecimals = 4;              // 0.1 mm
 
 const physics::SliderScale& ScaleOf(StudiedSetting setting) {
     return physics::ScaleOf(run::SliderOf(setting));
@@ -55,14 +55,6 @@ const physics::SliderScale& ScaleOf(StudiedSetting setting) {
 
 int PositionOf(const physics::SliderPositions& positions, StudiedSetting setting) {
     return physics::PositionOf(positions, run::SliderOf(setting));
-}
-
-QString Fixed(double value, int decimals, const QLocale& locale) {
-    // Never "-0,0000": a value that rounds to zero is written as zero.
-    const double unit = std::pow(10.0, -decimals);
-    if (std::abs(value) < unit / 2)
-        value = 0;
-    return locale.toString(value, 'f', decimals);
 }
 
 QString PercentOf(double value, double of, const QLocale& locale) {
@@ -115,10 +107,10 @@ QStringList StudyTableHeader(StudiedSetting setting) {
 
 QStringList StudyTableRow(const StudyPoint& p, StudiedSetting setting, const QLocale& locale) {
     return {locale.toString(p.value, 'f', std::max(ScaleOf(setting).fieldDecimals, 0)),
-            Fixed(p.jump.flightTime, TimeDecimals, locale),
-            Fixed(p.jump.height, HeightDecimals, locale),
-            Fixed(p.moonFlightTime, TimeDecimals, locale),
-            Fixed(p.moonHeight, HeightDecimals, locale),
+            RoundedText(p.jump.flightTime, TimeDecimals, locale),
+            RoundedText(p.jump.height, HeightDecimals, locale),
+            RoundedText(p.moonFlightTime, TimeDecimals, locale),
+            RoundedText(p.moonHeight, HeightDecimals, locale),
             PercentOf(p.jump.flightTime, p.moonFlightTime, locale),
             PercentOf(p.jump.height, p.moonHeight, locale)};
 }
