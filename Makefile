@@ -8,7 +8,7 @@ JOBS      ?= $(shell nproc)
 BENCH     ?= OFF
 
 # Debian packages, one group a line.
-PACKAGES  := cmake make g++ qt6-base-dev libgl-dev librsvg2-bin
+PACKAGES  := cmake make ninja-build g++ qt6-base-dev libgl-dev librsvg2-bin
 PACKAGES  += libgtest-dev libgmock-dev libbenchmark-dev locales
 PACKAGES  += xvfb xauth x11-utils imagemagick xdotool libx11-dev libxcb1-dev fonts-liberation2 fonts-comic-neue
 PACKAGES  += desktop-file-utils appstream at-spi2-core dbus-x11 python3-pyatspi
@@ -26,6 +26,11 @@ PACKAGES  += poppler-utils
 
 # No "Entering directory" lines from the make that cmake --build runs.
 MAKEFLAGS += --no-print-directory
+
+# A new build tree is generated for Ninja, which compiles a target's sources while the
+# libraries it links are still being compiled (make waits for each library); a tree
+# generated before keeps the generator it has.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: all deps configure build run test test-sanitize bench package install clean format
 
@@ -53,7 +58,7 @@ deps:
 	fi
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUOR_BENCH=$(BENCH) >/dev/null
+	@cmake -S . -B $(BUILD) $(call generator,$(BUILD)) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUOR_BENCH=$(BENCH) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -67,17 +72,18 @@ test: build
 	@scripts/check-format.sh
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer. Any
-# report fails the process that made it: ASan and UBSan stop at the first finding, and
-# LeakSanitizer checks every test process at its exit, also the test listing that runs
-# during the build. tests/sanitize/lsan.supp holds the only leaks let through, each traced
-# to a system library. The monkey test explores a new seed each time; its seed and figures
-# are printed at the end.
+# The suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: every test
+# that runs the build's compiled code (the package, the translations and the desktop files'
+# checks run in `make test` only). Any report fails the process that made it: ASan and UBSan
+# stop at the first finding, and LeakSanitizer checks every test process at its exit, also
+# the test listing that runs during the build. tests/sanitize/lsan.supp holds the only leaks
+# let through, each traced to a system library. The monkey test explores a new seed each
+# time; its seed and figures are printed at the end.
 test-sanitize: export ASAN_OPTIONS := detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 test-sanitize: export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 test-sanitize: export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SANITIZE_BUILD) $(call generator,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DVELQUOR_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && { QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS); \
 	  status=$$?; grep -h '^\[monkey\]' Testing/Temporary/LastTest.log || true; exit $$status; }
@@ -89,7 +95,7 @@ bench: build
 # The Debian package, from a release build of the program alone, stripped; it lands in
 # $(PACKAGE_BUILD)/. Install it with: sudo apt install ./$(PACKAGE_BUILD)/velquor_*.deb
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) $(call generator,$(PACKAGE_BUILD)) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	@cd $(PACKAGE_BUILD) && { cpack -G DEB >cpack.log || { cat cpack.log; exit 1; }; }
 	@ls $(PACKAGE_BUILD)/velquor_*.deb

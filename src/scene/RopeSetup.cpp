@@ -9,8 +9,8 @@ namespace velquor::scene {
 namespace {
 
 constexpr double PixelsPerMetre = 6.46;
-constexpr int WallX = 65;   // where the rope meets the wall
-constexpr int FloorY = 416; // the anchor height is measured up from here
+constexpr int WallX = 65;          // where the rope meets the wall
+constexpr int DiagramFloorY = 416; // the anchor height is measured up from here
 constexpr int HeadTop = 398;
 constexpr int HeadRadius = 8;
 constexpr int HeadCentreY = HeadTop + HeadRadius; // the rope leaves from the head's middle
@@ -37,7 +37,7 @@ RopeSetup ComputeRopeSetup(double ropeLength) {
     setup.ropeFromX = RoundPixel(floorPixels + HeadCentreOffset);
     setup.ropeFromY = HeadCentreY;
     setup.ropeToX = WallX;
-    setup.ropeToY = RoundPixel(FloorY - PixelsPerMetre * setup.anchorHeight);
+    setup.ropeToY = RoundPixel(DiagramFloorY - PixelsPerMetre * setup.anchorHeight);
     return setup;
 }
 

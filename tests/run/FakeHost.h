@@ -37,6 +37,10 @@ using physics::SimulatorKind;
 using run::ResultField;
 using run::Slider;
 
+// The simulators a joint run takes part with (FakeHost::SelectOnly), and all five.
+using Kinds = std::vector<SimulatorKind>;
+inline const Kinds everyKind(physics::AllKinds.begin(), physics::AllKinds.end());
+
 // One text a run wrote into a result field, with the ProcessEvents call it followed.
 struct ResultWrite {
     SimulatorKind kind;

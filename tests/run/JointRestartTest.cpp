@@ -16,9 +16,7 @@ using velquor::run::BlankResult;
 
 namespace {
 
-using Kinds = std::vector<SimulatorKind>;
 const Kinds earthAndMoon{SimulatorKind::Earth, SimulatorKind::Moon};
-const Kinds everyKind(AllKinds.begin(), AllKinds.end());
 
 // Stand-ins for event processings whose number depends on the run.
 constexpr int LastPass = -1;            // the pass in which the last jumper lands

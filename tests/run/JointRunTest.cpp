@@ -28,9 +28,6 @@ namespace physics = velquor::physics;
 
 namespace {
 
-using Kinds = std::vector<SimulatorKind>;
-const Kinds everyKind(AllKinds.begin(), AllKinds.end());
-
 QImage column(const QImage& image, SimulatorKind kind) {
     return image.copy(ColumnX(kind) - 50, 0, 100, scene::SceneHeight);
 }
