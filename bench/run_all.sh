@@ -67,6 +67,8 @@ run "$bin/velquor_diagram_bench" --xvfb realtime 5000 10
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_study_bench" 5
 # 10,000 joint runs of all five with the diagram open: about 20 minutes.
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" memory 10000
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" companions 1920 1080 1000
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" companions 3840 2160 1000
 
 echo
 echo "Summary (median, with min..max over the samples; ratio = figure median / floor median)"
