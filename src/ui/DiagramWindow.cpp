@@ -33,6 +33,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTableView>
@@ -121,7 +122,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     for (QValueAxis* axis : {timeAxis_, heightAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0);
-        connect(axis, &QValueAxis::rangeChanged, this, [this] { AxisRangeChanged(); });
+        connect(axis, &QValueAxis::rangeChanged, this, [this, axis] { AxisRangeChanged(*axis); });
     }
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(heightAxis_, Qt::AlignLeft);
@@ -686,44 +687,46 @@ void DiagramWindow::ResetZoom() {
 }
 
 void DiagramWindow::SetRanges(double timeFrom, double timeTo, double valueFrom, double valueTo) {
-    settingRange_ = true;
-    timeAxis_->setRange(timeFrom, timeTo);
-    heightAxis_->setRange(valueFrom, valueTo);
-    settingRange_ = false;
-    FollowRanges();
+    {
+        const QScopedValueRollback ours(settingRange_, true);
+        SetAxisRange(*timeAxis_, timeFrom, timeTo);
+        SetAxisRange(*heightAxis_, valueFrom, valueTo);
+    }
+    ResampleCurves();
+    PlacePeakLabels();
 }
 
 // A change of the axes that this window did not make is a zoom: a box dragged, the
-// wheel turned, or a key pressed in the chart.
-void DiagramWindow::AxisRangeChanged() {
+// wheel turned, or a key pressed in the chart. The zoom sets one axis after the other:
+// each takes its ticks as it changes.
+void DiagramWindow::AxisRangeChanged(QValueAxis& axis) {
     if (settingRange_)
         return; // SetRanges follows once both axes are set
     if (!zoomed_) {
         zoomed_ = true;
         zoomReset_->setEnabled(true);
     }
-    FollowRanges();
-}
-
-void DiagramWindow::FollowRanges() {
-    ApplyTicks();
+    {
+        // A sliver too narrow to show is widened: no zoom of its own.
+        const QScopedValueRollback ours(settingRange_, true);
+        SetAxisRange(axis, axis.min(), axis.max());
+    }
     ResampleCurves();
     PlacePeakLabels();
 }
 
 // Ticks at 1, 2 or 5 times a power of ten, as close as the plot's size allows.
-void DiagramWindow::ApplyTicks() {
+void DiagramWindow::SetAxisRange(QValueAxis& axis, double from, double to) {
     const QRectF plot = chart_->plotArea();
-    const std::array<QValueAxis*, 2> axes{timeAxis_, heightAxis_};
-    const std::array<double, 2> pixels{plot.width(), plot.height()};
-    for (std::size_t i = 0; i < axes.size(); ++i) {
-        const double interval =
-            TickInterval(axes[i]->max() - axes[i]->min(), pixels[i], Scaled(LeastTickPixels[i]));
-        if (axes[i]->tickInterval() != interval) {
-            axes[i]->setTickInterval(interval);
-            axes[i]->setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsFor(interval)));
-        }
-    }
+    const bool horizontal = &axis == timeAxis_;
+    ui::SetAxisRange(axis, from, to, horizontal ? plot.width() : plot.height(),
+                     Scaled(LeastTickPixels[horizontal ? 0 : 1]));
+}
+
+void DiagramWindow::ApplyTicks() {
+    const QScopedValueRollback ours(settingRange_, true);
+    for (QValueAxis* axis : {timeAxis_, heightAxis_})
+        SetAxisRange(*axis, axis->min(), axis->max());
 }
 
 // Fonts and lines a quarter larger for every quarter the chart is larger than its base

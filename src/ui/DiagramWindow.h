@@ -149,8 +149,8 @@ class DiagramWindow : public QWidget {
     void AddMoonReferences(const std::vector<const run::JumpRecord*>& shown);
     void SetFullRange(double lastTime, double lowest, double highest);
     void SetRanges(double timeFrom, double timeTo, double valueFrom, double valueTo);
-    void AxisRangeChanged();
-    void FollowRanges();
+    void SetAxisRange(QValueAxis& axis, double from, double to);
+    void AxisRangeChanged(QValueAxis& axis);
     void ApplyTicks();
     void ApplyScale();
     void LayOutLegend();

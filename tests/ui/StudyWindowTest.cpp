@@ -1,15 +1,18 @@
 // "Parameterstudie" as the user meets it: opened from the main window, computed off the
 // window's thread, following the sliders, cancelled, closed with Escape, and saved.
 
+#include "TickWatch.h"
 #include "WindowFixture.h"
 
 #include "physics/SliderScales.h"
 #include "run/ResultText.h"
+#include "ui/DiagramPlot.h"
 #include "ui/Explanation.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/ParameterSlider.h"
 #include "ui/StudyWindow.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -201,6 +204,26 @@ TEST_F(StudyWindowTest, PictureHasBothChartsUnderACaptionAtTwiceTheSize) {
     auto* charts = In<QWidget>(study, "studyCharts");
     EXPECT_EQ(one.width(), charts->width());
     EXPECT_GT(one.height(), charts->height());
+}
+
+// At a take-off speed of 0 no jump leaves the floor; at 3 m/s they all rise. The charts follow
+// without ever holding more ticks than they have room for, at the smallest time step as at any.
+TEST_F(StudyWindowTest, ChartsFollowATakeOffFromNothingWithFewTicks) {
+    Control<QScrollBar>("takeOffSpeed")->setValue(velquor::physics::TakeOffSpeedScale.minimum);
+    Control<QScrollBar>("simulationSpeed")
+        ->setValue(velquor::physics::SimulationSpeedScale.minimum);
+    StudyWindow* study = Open();
+    ASSERT_NE(study, nullptr);
+    ASSERT_EQ(study->Plan().base.takeOffSpeed, velquor::physics::TakeOffSpeedScale.minimum);
+    TickWatch watch;
+    for (const char* chart : {"studyTimeChart", "studyHeightChart"})
+        watch.Watch(In<QChartView>(study, chart)->chart());
+    Control<QScrollBar>("takeOffSpeed")->setValue(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return study->Plan().base.takeOffSpeed == 30; }, 20000));
+    WaitUntilSettled(study);
+    EXPECT_GT(watch.Changes(), 0);
+    EXPECT_LE(watch.MostTicks(), velquor::ui::MostTicks + 1);
+    EXPECT_GT(study->Points().front().jump.height, 0);
 }
 
 // ---- "Erklärung" beside it --------------------------------------------------------------
