@@ -20,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 namespace {
 
 using velquor::ui::LeastCoveringPlace;
@@ -138,40 +142,80 @@ TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
     }
 }
 
+// The window with a hook at every time a run shows, after each of its passes: the run's
+// own frames, wherever the wall clock stands meanwhile.
+class FrameHookedForm : public velquor::ui::MainWindow {
+  public:
+    using MainWindow::MainWindow;
+    std::function<void(double)> atFrame;
+
+    void ShowSimulatedTime(std::optional<double> seconds) override {
+        MainWindow::ShowSimulatedTime(seconds);
+        if (seconds && atFrame)
+            atFrame(*seconds);
+    }
+};
+
 // While the jumpers fly, their curves grow in the diagram; a landing in the middle of a
 // joint run gives the table its row and rebuilds nothing: the Moon's growing curve stays
-// the same series, only longer.
+// the same series, only longer. The chart is looked at twice by the run's own time, while
+// the Earth still flies (it lands at 0.49 s) and after its landing. How often the run grows
+// the curves in between depends on the wall clock (GrowLiveCurvesWhenDue): at each look
+// the curves are grown as the run grows them whenever that is due.
 TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
+    form.reset(); // the runs have one window at a time
+    auto window = std::make_unique<FrameHookedForm>(*model);
+    FrameHookedForm* hooked = window.get();
+    Show(std::move(window));
     velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
-    Control<QCheckBox>("realTime")->setChecked(true); // 2.94 s on the wall clock
     struct Seen {
         QLineSeries* moon = nullptr;
         qsizetype points = 0;
         int rows = 0;
+        bool seenFirst = false; // the series marked at the first frame
         bool seenEarly = false; // the series marked 0.3 s into the run
+        bool looked = false;
     };
+    // A mark marks this very series: a new one at its address lacks it.
     const auto look = [d] {
         Seen seen;
         for (QAbstractSeries* s : d->chart()->series())
             if (auto* line = qobject_cast<QLineSeries*>(s); line && line->name() == "Mond")
-                seen = {line, line->count(), 0, line->property("seenEarly").toBool()};
+                seen = {line, line->count(), 0, line->property("seenFirst").toBool(),
+                        line->property("seenEarly").toBool()};
         seen.rows = d->table()->model()->rowCount();
+        seen.looked = true;
         return seen;
     };
-    Seen early, late;
-    QTimer::singleShot(300, form.get(), [&] { // Earth still flying
-        early = look();
-        if (early.moon != nullptr) // marks this very series: a new one at its address lacks it
-            early.moon->setProperty("seenEarly", true);
-    });
-    QTimer::singleShot(1200, form.get(), [&] { late = look(); }); // Earth landed at 0.49 s
+    Seen first, early, late;
+    hooked->atFrame = [&](double t) {
+        if (!first.looked) {
+            first = look(); // what the run's first frame grew by itself
+            if (first.moon != nullptr)
+                first.moon->setProperty("seenFirst", true);
+        }
+        if (!early.looked && t >= 0.3) {
+            d->GrowLiveCurves();
+            early = look();
+            if (early.moon != nullptr)
+                early.moon->setProperty("seenEarly", true);
+        }
+        if (!late.looked && t >= 1.2) {
+            d->GrowLiveCurves();
+            late = look();
+        }
+    };
     Click("jointStart");
+    hooked->atFrame = nullptr;
+    EXPECT_NE(first.moon, nullptr) << "the run's first frame began no growing Moon curve";
     ASSERT_NE(early.moon, nullptr) << "no growing Moon curve 0.3 s into the run";
+    EXPECT_TRUE(early.seenFirst) << "the run's own curve, grown on";
     EXPECT_GT(early.points, 1);
     EXPECT_EQ(early.rows, 0);
     // (The series themselves are gone by now: the chart is drawn anew after the run.)
+    ASSERT_TRUE(late.looked) << "the run ended before 1.2 s";
     ASSERT_NE(late.moon, nullptr);
     EXPECT_TRUE(late.seenEarly) << "the chart was rebuilt in the run";
     EXPECT_GT(late.points, early.points);
