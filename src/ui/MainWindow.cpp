@@ -790,6 +790,7 @@ void MainWindow::ShowDiagram() {
         diagram_->SetSeriesOpener(
             [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
         diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });
+        ShowBesideContent(*this, *diagram_); // docked, a screen reader finds it there
         diagram_->SetDockToggle([this] {
             if (diagram_->isWindow())
                 DockDiagram();

@@ -8,9 +8,13 @@
 #include "ui/JumpTable.h"
 #include "ui/WindowBounds.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -99,6 +103,51 @@ TEST_F(DiagramPlace, DocksBesideTheSceneWhereTheWindowHasRoom) {
     EXPECT_FALSE(d->isWindow());
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_FALSE(d->isVisible());
+}
+
+// What a screen reader reaches from the window: every accessible object under its frame.
+QList<QObject*> AccessibleTree(QWidget* window) {
+    QList<QObject*> reached;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face,
+                                                               int depth) {
+        if (face == nullptr || depth > 40)
+            return;
+        reached << face->object();
+        for (int i = 0; i < face->childCount(); ++i)
+            walk(face->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
+    return reached;
+}
+
+// Docked, the diagram is a part of the main window to a screen reader too: its chart, its
+// table and every control it shows are in the window's tree, after the layout and before
+// the playback bar. Floated, it is a frame of its own again, and the window's tree lets go.
+TEST_F(DiagramPlace, DockedItsEveryControlIsInTheWindowsAccessibleTree) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    QList<QWidget*> shown{d->chartView(), d->table()};
+    for (QWidget* w : d->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)))
+            shown << w;
+    ASSERT_GE(shown.size(), 10);
+    const QList<QObject*> tree = AccessibleTree(form.get());
+    for (QWidget* w : shown)
+        EXPECT_TRUE(tree.contains(w))
+            << w->objectName().toStdString() << " " << w->accessibleName().toStdString();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(d);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Diagramm"));
+    ASSERT_NE(face->parent(), nullptr);
+    EXPECT_EQ(face->parent()->object(), form.get()) << "a child of the window's frame";
+    EXPECT_LT(tree.indexOf(Control("jointStart")), tree.indexOf(d));
+    EXPECT_LT(tree.indexOf(d), tree.indexOf(Control("playbackBar")));
+
+    QTest::mouseClick(velquor::testing::Find<QPushButton>(*d, "diagramDock"), Qt::LeftButton);
+    ASSERT_TRUE(d->isWindow());
+    EXPECT_FALSE(AccessibleTree(form.get()).contains(d->table()));
+    EXPECT_TRUE(AccessibleTree(d).contains(d->table()));
 }
 
 TEST_F(DiagramPlace, FloatsOverTheWindowWhereItHasNoRoomAndKeepsItsPlace) {
