@@ -1014,10 +1014,14 @@ void MainWindow::FloatDiagram() {
     }
     const QByteArray kept = LoadDiagramGeometry();
     if (!wasWindow || !diagram_->isVisible()) {
-        if (kept.isEmpty() || !diagram_->restoreGeometry(kept)) {
-            const QScreen* shown = screen();
-            const QRect available =
-                shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+        const QScreen* shown = screen();
+        const QRect available =
+            shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+        if (!kept.isEmpty() && diagram_->restoreGeometry(kept)) {
+            // Kept on another screen, or edited by hand: within this one all the same.
+            diagram_->setGeometry(
+                KeptPlaceWithin(diagram_->geometry(), diagram_->minimumSize(), available));
+        } else {
             const QRect scene(scenePanel_->mapToGlobal(QPoint(0, 0)), scenePanel_->size());
             diagram_->setGeometry(LeastCoveringPlace(diagram_->size(), available, scene));
         }

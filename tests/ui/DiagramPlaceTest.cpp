@@ -6,6 +6,7 @@
 #include "TestApp.h"
 #include "ui/DiagramWindow.h"
 #include "ui/JumpTable.h"
+#include "ui/ViewSettings.h"
 #include "ui/WindowBounds.h"
 
 #include <QAbstractButton>
@@ -173,6 +174,51 @@ TEST_F(DiagramPlace, FloatsOverTheWindowWhereItHasNoRoomAndKeepsItsPlace) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->pos(), QPoint(100, 120));
 }
+
+// A place kept from an earlier start that no longer fits (another screen, a settings file
+// edited by hand): the diagram opens within the screen's available area all the same, no
+// smaller than its controls need; a place that fits is taken as it was kept.
+struct KeptPlace {
+    const char* name;
+    QRect kept;
+    bool fits;
+};
+
+class KeptPlaces : public DiagramPlace, public ::testing::WithParamInterface<KeptPlace> {};
+
+TEST_P(KeptPlaces, OpenWithinTheScreen) {
+    const KeptPlace& c = GetParam();
+    QWidget probe; // saveGeometry writes a widget's place whether it was shown or not
+    probe.setGeometry(c.kept);
+    velquor::ui::SaveDiagramGeometry(probe.saveGeometry());
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isWindow());
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(d->frameGeometry()))
+        << d->frameGeometry().x() << "," << d->frameGeometry().y() << " "
+        << d->frameGeometry().width() << "x" << d->frameGeometry().height();
+    EXPECT_GE(d->width(), d->minimumWidth());
+    EXPECT_GE(d->height(), d->minimumHeight());
+    if (c.fits) {
+        EXPECT_EQ(d->geometry(), c.kept);
+    }
+    for (QPushButton* button : d->findChildren<QPushButton*>())
+        if (button->isVisible())
+            EXPECT_TRUE(
+                available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeptPlaces,
+    ::testing::Values(KeptPlace{"AsKept", {100, 120, 960, 720}, true},
+                      KeptPlace{"Huge", {-5000, -5000, 40000, 30000}, false},
+                      KeptPlace{"LeftOfTheScreen", {-3000, -2000, 960, 720}, false},
+                      KeptPlace{"BelowTheScreen", {300, 5000, 960, 720}, false},
+                      KeptPlace{"OnePixel", {500, 400, 1, 1}, false},
+                      KeptPlace{"TallerThanTheScreen", {200, 0, 960, 3000}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Its controls never get cut off: it does not shrink below what they need.
 TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
