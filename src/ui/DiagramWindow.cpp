@@ -239,6 +239,9 @@ QWidget* DiagramWindow::BuildControls() {
     exactRow->addStretch(1);
     rows->addLayout(exactRow);
 
+    // The table's and the series' buttons, then the picture's: one row in a window of its
+    // own, two rows docked, where the width beside the layout has no room for one.
+    buttonRows_ = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const QString& text, auto handler) {
         auto* b = new QPushButton(text);
@@ -282,6 +285,10 @@ QWidget* DiagramWindow::BuildControls() {
             OpenSeriesFile(path);
     });
     buttons->addStretch(1);
+    buttonRows_->addLayout(buttons);
+    buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttonRows_->addLayout(buttons);
     button(tr("Diagramm als PNG…"), [this] {
         const QString path =
             AskPath(tr("Diagramm als PNG speichern"), tr("Diagramm.png"), tr("PNG-Bilder (*.png)"));
@@ -305,8 +312,8 @@ QWidget* DiagramWindow::BuildControls() {
             toggleDock_();
     });
     dockButton_->setObjectName(QStringLiteral("diagramDock"));
+    rows->addLayout(buttonRows_);
     ShowDocked(false, false);
-    rows->addLayout(buttons);
     return controls;
 }
 
@@ -362,6 +369,10 @@ void DiagramWindow::SetDockToggle(std::function<void()> toggle) {
 }
 
 void DiagramWindow::ShowDocked(bool docked, bool canDock) {
+    buttonRows_->setDirection(docked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // The layouts around the rows keep what they needed before until told.
+    buttonRows_->parentWidget()->layout()->invalidate();
+    buttonRows_->parentWidget()->updateGeometry();
     dockButton_->setText(docked ? tr("Lösen") : tr("Andocken"));
     dockButton_->setToolTip(docked ? tr("Das Diagramm in einem eigenen Fenster zeigen")
                                    : tr("Das Diagramm rechts neben der Simulation zeigen"));

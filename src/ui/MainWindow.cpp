@@ -995,12 +995,12 @@ void MainWindow::DockDiagram() {
     if (!diagram_->isWindow())
         return;
     body_->addWidget(diagram_); // a child now, no longer a window
+    diagram_->ShowDocked(true, true);
     diagram_->KeepControlsWhole(DockedDiagramWidth);
     const int layoutWidth = geometry::LayoutArea.width() + scroll_->frameWidth() * 2;
     body_->setSizes({layoutWidth, std::max(DockedDiagramWidth, width() - layoutWidth)});
     body_->setStretchFactor(0, 0);
     body_->setStretchFactor(1, 1);
-    diagram_->ShowDocked(true, true);
 }
 
 // A window of its own that stays over the main window: where the user last left it, else
@@ -1010,8 +1010,9 @@ void MainWindow::FloatDiagram() {
     if (diagram_->windowType() != Qt::Tool) {
         diagram_->hide();
         diagram_->setParent(this, Qt::Tool);
-        diagram_->KeepControlsWhole(0);
     }
+    diagram_->ShowDocked(false, HasRoomForDiagram());
+    diagram_->KeepControlsWhole(0);
     const QByteArray kept = LoadDiagramGeometry();
     if (!wasWindow || !diagram_->isVisible()) {
         const QScreen* shown = screen();
@@ -1026,7 +1027,6 @@ void MainWindow::FloatDiagram() {
             diagram_->setGeometry(LeastCoveringPlace(diagram_->size(), available, scene));
         }
     }
-    diagram_->ShowDocked(false, HasRoomForDiagram());
 }
 
 void MainWindow::CopyResults() {

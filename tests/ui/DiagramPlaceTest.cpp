@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +106,46 @@ TEST_F(DiagramPlace, DocksBesideTheSceneWhereTheWindowHasRoom) {
     EXPECT_FALSE(d->isWindow());
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_FALSE(d->isVisible());
+}
+
+// Docked, the diagram takes the width beside the layout, and its controls fit there whole
+// (its buttons in two rows); floated, resized by the user and docked again, it takes that
+// width again, whatever size its window had. The layout keeps its whole width, with no
+// scroll bar and nothing of it cut off.
+TEST_F(DiagramPlace, DockedAgainAfterAResizeLeavesTheLayoutWhole) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    auto* dock = velquor::testing::Find<QPushButton>(*d, "diagramDock");
+    auto* scroller = Control<QScrollArea>("layoutScroller");
+    const auto expectBothWhole = [&] {
+        EXPECT_EQ(scroller->width(),
+                  velquor::ui::geometry::LayoutArea.width() + 2 * scroller->frameWidth());
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(Reachable("ropeInfo"));
+        EXPECT_TRUE(Reachable("quit"));
+        EXPECT_GE(d->width(), velquor::ui::MainWindow::DockedDiagramWidth);
+        EXPECT_LE(d->geometry().right(), form->rect().right());
+        for (QPushButton* button : d->findChildren<QPushButton*>()) {
+            if (!button->isVisible())
+                continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_TRUE(d->rect().contains(QRect(button->mapTo(d, QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        }
+    };
+    expectBothWhole();
+    for (const QSize floated : {QSize(1700, 1000), QSize(400, 300)}) {
+        SCOPED_TRACE(floated.width());
+        QTest::mouseClick(dock, Qt::LeftButton);
+        ASSERT_TRUE(d->isWindow());
+        d->resize(floated);
+        QApplication::processEvents();
+        QTest::mouseClick(dock, Qt::LeftButton);
+        ASSERT_FALSE(d->isWindow());
+        QApplication::processEvents();
+        expectBothWhole();
+    }
 }
 
 // What a screen reader reaches from the window: every accessible object under its frame.
