@@ -195,6 +195,10 @@ QWidget* DiagramWindow::BuildTable() {
     // landing cost more the longer the table grows.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setResizeContentsPrecision(0);
+    // The header measures the rows when it is laid out, not when rows arrive: opened before
+    // the first jump, its columns would keep the headings' widths and cut the rows short.
+    connect(rows_, &QAbstractItemModel::rowsInserted, this,
+            [this] { table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { RebuildChart(); });
 
