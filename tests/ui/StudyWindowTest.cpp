@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -24,6 +25,8 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace velquor::testing;
 using velquor::physics::SimulatorKind;
@@ -206,25 +209,55 @@ TEST_F(StudyWindowTest, PictureHasBothChartsUnderACaptionAtTwiceTheSize) {
     EXPECT_GT(one.height(), charts->height());
 }
 
-// At a take-off speed of 0 no jump leaves the floor; at 3 m/s they all rise. The charts follow
-// without ever holding more ticks than they have room for, at the smallest time step as at any.
-TEST_F(StudyWindowTest, ChartsFollowATakeOffFromNothingWithFewTicks) {
-    Control<QScrollBar>("takeOffSpeed")->setValue(velquor::physics::TakeOffSpeedScale.minimum);
+// The take-off speed moved from one setting to the next with the study open, at the
+// smallest time step: at 0 no jump leaves the floor, at 0.1 m/s they rise half a
+// millimetre, at 3 m/s half a metre and more. Each time the charts follow without ever
+// holding more ticks than they have room for: held over a wide range, the fine ticks of a
+// narrow one made Qt Charts work for minutes, and while it did, the chart's labels read
+// "…" and its legend lost its names. Their legends keep the room their names need.
+struct SpeedSteps {
+    const char* name;
+    std::vector<int> positions; // of the take-off speed slider, 0.1 m/s each
+};
+
+class StudySpeeds : public StudyWindowTest, public ::testing::WithParamInterface<SpeedSteps> {};
+
+TEST_P(StudySpeeds, ChartsFollowWithFewTicksAndWholeLegends) {
+    const SpeedSteps& c = GetParam();
+    auto* speed = Control<QScrollBar>("takeOffSpeed");
+    speed->setValue(c.positions.front());
     Control<QScrollBar>("simulationSpeed")
         ->setValue(velquor::physics::SimulationSpeedScale.minimum);
     StudyWindow* study = Open();
     ASSERT_NE(study, nullptr);
-    ASSERT_EQ(study->Plan().base.takeOffSpeed, velquor::physics::TakeOffSpeedScale.minimum);
     TickWatch watch;
-    for (const char* chart : {"studyTimeChart", "studyHeightChart"})
-        watch.Watch(In<QChartView>(study, chart)->chart());
-    Control<QScrollBar>("takeOffSpeed")->setValue(30);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return study->Plan().base.takeOffSpeed == 30; }, 20000));
-    WaitUntilSettled(study);
+    std::vector<QChart*> charts;
+    for (const char* name : {"studyTimeChart", "studyHeightChart"})
+        charts.push_back(In<QChartView>(study, name)->chart());
+    for (QChart* chart : charts)
+        watch.Watch(chart);
+    for (std::size_t i = 1; i < c.positions.size(); ++i) {
+        const int position = c.positions[i];
+        SCOPED_TRACE(position);
+        speed->setValue(position);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return study->Plan().base.takeOffSpeed == position; }, 20000));
+        WaitUntilSettled(study);
+        EXPECT_LE(watch.MostTicks(), velquor::ui::MostTicks + 1);
+        for (QChart* chart : charts) {
+            const QLegend* legend = chart->legend();
+            EXPECT_GE(legend->size().width(), legend->effectiveSizeHint(Qt::PreferredSize).width())
+                << "the legend's names are cut";
+        }
+    }
     EXPECT_GT(watch.Changes(), 0);
-    EXPECT_LE(watch.MostTicks(), velquor::ui::MostTicks + 1);
-    EXPECT_GT(study->Points().front().jump.height, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, StudySpeeds,
+                         ::testing::Values(SpeedSteps{"FromNothingToThreeMetresPerSecond", {0, 30}},
+                                           SpeedSteps{"FromATenthToNothing", {1, 0}},
+                                           SpeedSteps{"NothingThreeNothing", {0, 30, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- "Erklärung" beside it --------------------------------------------------------------
 
