@@ -790,6 +790,7 @@ void MainWindow::ShowDiagram() {
         diagram_->SetSeriesOpener(
             [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
         diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });
+        ShowBesideContent(*this, *diagram_); // docked, a screen reader finds it there
         diagram_->SetDockToggle([this] {
             if (diagram_->isWindow())
                 DockDiagram();
@@ -994,12 +995,12 @@ void MainWindow::DockDiagram() {
     if (!diagram_->isWindow())
         return;
     body_->addWidget(diagram_); // a child now, no longer a window
+    diagram_->ShowDocked(true, true);
     diagram_->KeepControlsWhole(DockedDiagramWidth);
     const int layoutWidth = geometry::LayoutArea.width() + scroll_->frameWidth() * 2;
     body_->setSizes({layoutWidth, std::max(DockedDiagramWidth, width() - layoutWidth)});
     body_->setStretchFactor(0, 0);
     body_->setStretchFactor(1, 1);
-    diagram_->ShowDocked(true, true);
 }
 
 // A window of its own that stays over the main window: where the user last left it, else
@@ -1009,19 +1010,23 @@ void MainWindow::FloatDiagram() {
     if (diagram_->windowType() != Qt::Tool) {
         diagram_->hide();
         diagram_->setParent(this, Qt::Tool);
-        diagram_->KeepControlsWhole(0);
     }
+    diagram_->ShowDocked(false, HasRoomForDiagram());
+    diagram_->KeepControlsWhole(0);
     const QByteArray kept = LoadDiagramGeometry();
     if (!wasWindow || !diagram_->isVisible()) {
-        if (kept.isEmpty() || !diagram_->restoreGeometry(kept)) {
-            const QScreen* shown = screen();
-            const QRect available =
-                shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+        const QScreen* shown = screen();
+        const QRect available =
+            shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+        if (!kept.isEmpty() && diagram_->restoreGeometry(kept)) {
+            // Kept on another screen, or edited by hand: within this one all the same.
+            diagram_->setGeometry(
+                KeptPlaceWithin(diagram_->geometry(), diagram_->minimumSize(), available));
+        } else {
             const QRect scene(scenePanel_->mapToGlobal(QPoint(0, 0)), scenePanel_->size());
             diagram_->setGeometry(LeastCoveringPlace(diagram_->size(), available, scene));
         }
     }
-    diagram_->ShowDocked(false, HasRoomForDiagram());
 }
 
 void MainWindow::CopyResults() {
