@@ -584,9 +584,11 @@ TEST_F(DiagramExport, AFullDiskIsNamedAndLeavesNoFile) {
             }
         });
         EXPECT_FALSE(target.write(path));
-        EXPECT_EQ(shown, QStringLiteral("„%1“ %2.\n").arg(path, QString::fromUtf8(target.says)) +
-                             QStringLiteral("Beim Schreiben trat ein Fehler auf. (Kein Platz auf "
-                                            "dem Datenträger)"));
+        EXPECT_EQ(shown.toStdString(),
+                  (QStringLiteral("„%1“ %2.\n").arg(path, QString::fromUtf8(target.says)) +
+                   QStringLiteral("Beim Schreiben trat ein Fehler auf. (Kein Platz auf dem "
+                                  "Datenträger)"))
+                      .toStdString());
         EXPECT_TRUE(disk.Left().isEmpty()) << disk.Left().join(u' ').toStdString();
     }
 }

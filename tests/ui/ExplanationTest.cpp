@@ -694,10 +694,11 @@ TEST_F(ExplanationWindowTest, PrintingOnAFullDiskSaysWhyAndLeavesNoFile) {
         }
     });
     EXPECT_FALSE(window->Print(printer));
-    EXPECT_EQ(shown, QStringLiteral("Drucken fehlgeschlagen|„%1“ wurde nicht gedruckt.\nBeim "
-                                    "Schreiben trat ein Fehler auf. (Kein Platz auf dem "
-                                    "Datenträger)")
-                         .arg(path));
+    EXPECT_EQ(shown.toStdString(),
+              QStringLiteral("Drucken fehlgeschlagen|„%1“ wurde nicht gedruckt.\nBeim Schreiben "
+                             "trat ein Fehler auf. (Kein Platz auf dem Datenträger)")
+                  .arg(path)
+                  .toStdString());
     EXPECT_TRUE(disk.Left().isEmpty()) << disk.Left().join(u' ').toStdString();
 }
 
