@@ -289,7 +289,7 @@ void Runs::PrepareJointRun() {
         }
     }
     sim_.StartJointRun(CurrentSettings());
-    jointTimeStep_ = static_cast<double>(static_cast<long double>(selected) * sim_.TimeStep);
+    jointTimeStep_ = physics::JointTimeStep(selected, sim_.TimeStep);
     RecordJointTakeOff();
 }
 

@@ -8,6 +8,7 @@
 #include "Downsample.h"
 #include "JumpTable.h"
 #include "JumpTableModel.h"
+#include "PrintReporting.h"
 #include "ViewSettings.h"
 #include "physics/ExactJump.h"
 #include "run/SeriesFile.h"
@@ -278,13 +279,10 @@ QWidget* DiagramWindow::BuildControls() {
         csv, &DiagramWindow::SaveSelectedJumpCsv);
     jumpCsvButton_->setToolTip(
         tr("Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs"));
-    const QString series = tr("Messreihen (*.json)");
-    saveButton(
-        tr("Messreihe speichern…"), tr("Messreihe speichern"), [] { return tr("Messreihe.json"); },
-        series, &DiagramWindow::SaveSeriesFile);
-    button(tr("Messreihe öffnen…"), [this, series] {
+    button(tr("Messreihe speichern…"), [this] { AskAndSaveSeries(); });
+    button(tr("Messreihe öffnen…"), [this] {
         const QString path =
-            QFileDialog::getOpenFileName(this, tr("Messreihe öffnen"), QString(), series);
+            QFileDialog::getOpenFileName(this, tr("Messreihe öffnen"), QString(), SeriesFilter());
         if (!path.isEmpty())
             OpenSeriesFile(path);
     });
@@ -987,6 +985,15 @@ bool DiagramWindow::SaveSeriesFile(const QString& path) {
     return true;
 }
 
+QString DiagramWindow::SeriesFilter() {
+    return tr("Messreihen (*.json)");
+}
+
+bool DiagramWindow::AskAndSaveSeries() {
+    const QString path = AskPath(tr("Messreihe speichern"), tr("Messreihe.json"), SeriesFilter());
+    return !path.isEmpty() && SaveSeriesFile(path);
+}
+
 bool DiagramWindow::OpenSeriesFile(const QString& path) {
     run::SeriesLoad loaded = run::ReadSeries(path);
     if (!loaded.Loaded()) {
@@ -1037,12 +1044,10 @@ bool DiagramWindow::SaveSvg(const QString& path) {
 
 // The chart as on screen (as the PNG), the caption and the whole table of runs.
 bool DiagramWindow::Print(QPrinter& printer) {
-    const bool printed = PrintDiagram(printer, *view_, CaptionOf(*this, recorder_),
-                                      JumpTableText(recorder_.Records(), QLocale()));
-    if (!printed)
-        QMessageBox::warning(this, tr("Drucken fehlgeschlagen"),
-                             tr("Der Drucker ließ sich nicht starten: es wurde nichts gedruckt."));
-    return printed;
+    return PrintReporting(this, printer, [this](QPrinter& pages) {
+        return PrintDiagram(pages, *view_, CaptionOf(*this, recorder_),
+                            JumpTableText(recorder_.Records(), QLocale()));
+    });
 }
 
 } // namespace velquor::ui

@@ -93,6 +93,8 @@ class DiagramWindow : public QWidget {
     // nothing. True when the file was written or taken.
     bool SaveSeriesFile(const QString& path);
     bool OpenSeriesFile(const QString& path);
+    // "Messreihe speichern…": asks where, then SaveSeriesFile. True when the file was written.
+    bool AskAndSaveSeries();
     void SetSeriesOpener(std::function<bool(run::JumpRecords)> open);
     // Called after SaveSeriesFile wrote the table: it is saved as it stands.
     void SetSeriesSaved(std::function<void()> saved);
@@ -171,6 +173,7 @@ class DiagramWindow : public QWidget {
     const run::JumpRecord* SelectedRecord() const;
     bool SaveReporting(const QString& path, const QByteArray& data);
     QString AskPath(const QString& title, const QString& name, const QString& filter);
+    static QString SeriesFilter();
 
     const run::JumpRecorder& recorder_;
     QChart* chart_;
