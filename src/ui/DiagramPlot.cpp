@@ -164,7 +164,12 @@ void SetAxisRange(QValueAxis& axis, double from, double to, double pixels, doubl
         // The range changes one end after the other: over the old range and the new
         // together.
         PrepareAxisForSpan(axis, std::max(axis.max(), range.to) - std::min(axis.min(), range.from));
+        const double held = axis.tickInterval();
         axis.setRange(range.from, range.to);
+        // The new range's labels can move the plot's edges, and the window's answer to that
+        // has placed the ticks already, for the plot as it is now.
+        if (axis.tickInterval() != held)
+            return;
     }
     SetTicks(axis, interval);
 }
