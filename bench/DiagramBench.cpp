@@ -310,13 +310,18 @@ double StatusMiB(const char* field) {
     return kib / 1024;
 }
 
+// A joint start of all five, as a user ticks them.
+void TickEveryJointStartBox(MainWindow& form) {
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
+            box->setChecked(true);
+}
+
 int RunMemory(int runs) {
     velquor::run::Model model(qApp->devicePixelRatio());
     MainWindow form(model);
     ShowPastTitle(form);
-    for (QCheckBox* box : form.findChildren<QCheckBox*>())
-        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
-            box->setChecked(true);
+    TickEveryJointStartBox(form);
     form.ShowDiagram();
     WaitExposed(*form.diagram());
     Settle(200);
@@ -404,9 +409,7 @@ int RunCompanions(int width, int height, int runs) {
     velquor::run::Model model(qApp->devicePixelRatio());
     MainWindow form(model);
     ShowPastTitle(form);
-    for (QCheckBox* box : form.findChildren<QCheckBox*>())
-        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
-            box->setChecked(true);
+    TickEveryJointStartBox(form);
     form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(false); // as fast as may be
     const double before = StatusMiB("VmRSS");
     form.ShowDiagram();
