@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1097,19 +1096,20 @@ TEST(SeriesFiles, SavingOnAFullDiskSaysSoAndLeavesNoPartialFile) {
 
 // ---- Kept over a quit ----------------------------------------------------------------------
 
-// The user's data folder (Qt's test folders here), empty at the start of each test.
+// The user's data folder, empty at the start of each test. It is the test process's own
+// (set up before any test runs), so tests running side by side never see each other's
+// files, as they did in a folder shared by every process of this executable.
 class KeptSeriesFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
         folder = velquor::run::KeptSeriesFolder();
         ASSERT_FALSE(folder.isEmpty());
+        const QString processData = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+        ASSERT_FALSE(processData.isEmpty());
+        ASSERT_TRUE(folder.startsWith(processData)) << folder.toStdString();
         QDir(folder).removeRecursively();
     }
-    void TearDown() override {
-        QDir(folder).removeRecursively();
-        QStandardPaths::setTestModeEnabled(false);
-    }
+    void TearDown() override { QDir(folder).removeRecursively(); }
     QString folder;
 };
 
