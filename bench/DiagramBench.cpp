@@ -5,6 +5,7 @@
 //   velquor_diagram_bench [--xvfb] open [repeats]
 //   velquor_diagram_bench [--xvfb] landing [landings]
 //   velquor_diagram_bench [--xvfb] memory [joint-runs]
+//   velquor_diagram_bench [--xvfb] companions [width] [height] [joint-runs]
 //   velquor_diagram_bench [--xvfb] realtime [rows] [runs]
 //   velquor_diagram_bench [--xvfb] live [runs-per-block] [blocks]
 //
@@ -24,6 +25,9 @@
 // memory: the program's resident memory (RSS) over joint runs of all five at the defaults
 // with the diagram open, as a user would make them (five rows each): before the first,
 // every 1,000 runs, and at the end, with the highest it reached.
+// companions: the same with every companion window open at once and as large as asked
+// (diagram floating, study computed, explanation): each window holds a picture of its own
+// size, so this is the program's memory as a user with a large screen can make it.
 // live: whole Moon runs at the smallest step (29,353 moving steps, "Echtzeit" off) with
 // the recording on, in alternating blocks with the diagram shown, its curves growing while
 // the jumper flies, and hidden; the figure is the time per step.
@@ -35,7 +39,9 @@
 
 #include "run/JumpRecorder.h"
 #include "ui/DiagramWindow.h"
+#include "ui/ExplanationWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/StudyWindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -304,13 +310,18 @@ double StatusMiB(const char* field) {
     return kib / 1024;
 }
 
+// A joint start of all five, as a user ticks them.
+void TickEveryJointStartBox(MainWindow& form) {
+    for (QCheckBox* box : form.findChildren<QCheckBox*>())
+        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
+            box->setChecked(true);
+}
+
 int RunMemory(int runs) {
     velquor::run::Model model(qApp->devicePixelRatio());
     MainWindow form(model);
     ShowPastTitle(form);
-    for (QCheckBox* box : form.findChildren<QCheckBox*>())
-        if (box->objectName().endsWith(QStringLiteral("JointStartBox")))
-            box->setChecked(true);
+    TickEveryJointStartBox(form);
     form.ShowDiagram();
     WaitExposed(*form.diagram());
     Settle(200);
@@ -392,6 +403,46 @@ int RunRealTimeWithRows(int rows, int runs) {
     return 0;
 }
 
+// The companions as large as asked, each painted once at that size, then joint runs of all
+// five with the diagram growing; the highest RSS is the figure.
+int RunCompanions(int width, int height, int runs) {
+    velquor::run::Model model(qApp->devicePixelRatio());
+    MainWindow form(model);
+    ShowPastTitle(form);
+    TickEveryJointStartBox(form);
+    form.findChild<QCheckBox*>(QStringLiteral("realTime"))->setChecked(false); // as fast as may be
+    const double before = StatusMiB("VmRSS");
+    form.ShowDiagram();
+    form.ShowStudy();
+    form.ShowExplanation();
+    const std::vector<QWidget*> companions{form.diagram(), form.study(), form.explanation()};
+    for (QWidget* window : companions) {
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->resize(width, height);
+        WaitExposed(*window);
+    }
+    while (form.study()->IsComputing())
+        Settle(50);
+    Settle(300);
+    const double open = StatusMiB("VmRSS");
+    for (int run = 1; run <= runs; ++run) {
+        form.StartJointRun();
+        QApplication::processEvents();
+    }
+    for (QWidget* window : companions)
+        window->repaint();
+    Settle(300);
+    const double peak = StatusMiB("VmHWM");
+    std::printf("%s: companions %dx%d: RSS %.1f MiB before, %.1f MiB open, highest %.1f MiB "
+                "after %d joint runs\n",
+                Platform().c_str(), width, height, before, open, peak, runs);
+    PrintRow("highest RSS, diagram, study and explanation open at " + std::to_string(width) + "x" +
+                 std::to_string(height) + ", " + std::to_string(runs) + " joint runs (" +
+                 Platform() + ")",
+             "MiB", Exactly(peak), "before they opened", Exactly(before));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -412,13 +463,16 @@ int main(int argc, char* argv[]) {
         return RunLanding(number(1, 30));
     if (mode == "memory")
         return RunMemory(number(1, 10'000));
+    if (mode == "companions")
+        return RunCompanions(number(1, 1920), number(2, 1080), number(3, 1000));
     if (mode == "realtime")
         return RunRealTimeWithRows(number(1, 5000), number(2, 10));
     if (mode == "live")
         return RunLive(number(1, 5), number(2, 5));
     std::fprintf(stderr,
                  "usage: %s [--xvfb] record [runs-per-block] [blocks] | open [repeats] | "
-                 "landing [landings] | memory [joint-runs] | realtime [rows] [runs] | "
+                 "landing [landings] | memory [joint-runs] | companions [width] [height] "
+                 "[joint-runs] | realtime [rows] [runs] | "
                  "live [runs-per-block] [blocks]\n",
                  argv[0]);
     return 2;

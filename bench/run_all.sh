@@ -13,7 +13,7 @@ bin="$build/bench"
 log="$bin/bench.log"
 
 for program in velquor_bench velquor_window_bench velquor_startup_bench velquor_startup_probe \
-    bare_window velquor_diagram_bench velquor_study_bench; do
+    bare_window velquor_diagram_bench velquor_study_bench velquor_series_bench; do
     if [ ! -x "$bin/$program" ]; then
         echo "missing $bin/$program: build first (make build)" >&2
         exit 1
@@ -65,8 +65,11 @@ run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" landing
 run "$bin/velquor_diagram_bench" --xvfb landing
 run "$bin/velquor_diagram_bench" --xvfb realtime 5000 10
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_study_bench" 5
+run "$bin/velquor_series_bench" 50 200
 # 10,000 joint runs of all five with the diagram open: about 20 minutes.
 run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" memory 10000
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" companions 1920 1080 1000
+run env QT_QPA_PLATFORM=offscreen "$bin/velquor_diagram_bench" companions 3840 2160 1000
 
 echo
 echo "Summary (median, with min..max over the samples; ratio = figure median / floor median)"

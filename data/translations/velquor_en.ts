@@ -443,16 +443,26 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>%1: %2 %3</translation>
     </message>
     <message>
-        <source>Drucken fehlgeschlagen</source>
-        <translation>Printing failed</translation>
+        <source>Werte ablesen: Mauszeiger oder Pfeiltasten; zoomen: Rahmen ziehen, Mausrad oder Plus und Minus; alles zeigen: Doppelklick oder 0</source>
+        <translation>Read values: mouse pointer or arrow keys; zoom: drag a box, mouse wheel or plus and minus; show everything: double click or 0</translation>
+    </message>
+    <message>
+        <source>Die Seiten ließen sich nicht vollständig zwischenspeichern.</source>
+        <translation>The pages could not be written completely to a temporary file.</translation>
     </message>
     <message>
         <source>Der Drucker ließ sich nicht starten: es wurde nichts gedruckt.</source>
         <translation>The printer could not be started: nothing was printed.</translation>
     </message>
     <message>
-        <source>Werte ablesen: Mauszeiger oder Pfeiltasten; zoomen: Rahmen ziehen, Mausrad oder Plus und Minus; alles zeigen: Doppelklick oder 0</source>
-        <translation>Read values: mouse pointer or arrow keys; zoom: drag a box, mouse wheel or plus and minus; show everything: double click or 0</translation>
+        <source>„%1“ wurde nicht gedruckt.
+%2</source>
+        <translation>“%1” was not printed.
+%2</translation>
+    </message>
+    <message>
+        <source>Drucken fehlgeschlagen</source>
+        <translation>Printing failed</translation>
     </message>
 </context>
 <context>
@@ -897,6 +907,33 @@ still fits on the screen. Velquor refuses other values (scale 1).
     </message>
 </context>
 <context>
+    <name>KeptSeries</name>
+    <message>
+        <source>Die beim letzten Beenden gesicherte Messreihe „%1“ ist unbrauchbar und wurde gelöscht: %2</source>
+        <translation>The table of runs “%1” kept when the program last ended is unusable and was deleted: %2</translation>
+    </message>
+    <message>
+        <source>Die beim letzten Beenden gesicherte Messreihe „%1“ ist unbrauchbar und ließ sich nicht löschen: %2</source>
+        <translation>The table of runs “%1” kept when the program last ended is unusable and could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>Das System nennt keinen Ordner für die Daten des Programms.</source>
+        <translation>The system names no folder for the program&apos;s data.</translation>
+    </message>
+    <message>
+        <source>Die gesicherten Messreihen in „%1“ sind gesperrt und werden diesmal nicht angeboten.</source>
+        <translation>The tables of runs kept in “%1” are locked and are not offered this time.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Datei und wurde übergangen.</source>
+        <translation>“%1” is not a file and was passed over.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe ließ sich nicht nach „%1“ legen: %2</source>
+        <translation>The table of runs could not be put in “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>Layout</name>
     <message>
         <source>© 2026 Velquor-Team</source>
@@ -990,14 +1027,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>A table of runs can be opened once the jump is over.</translation>
     </message>
     <message>
-        <source>Die beim letzten Beenden gesicherte Messreihe ist unbrauchbar und wurde gelöscht: %1</source>
-        <translation>The table of runs kept when the program last ended is unusable and was deleted: %1</translation>
-    </message>
-    <message>
-        <source>„%1“ ließ sich nicht nach „%2“ verschieben: %3</source>
-        <translation>“%1” could not be moved to “%2”: %3</translation>
-    </message>
-    <message>
         <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
         <translation>The table of runs could not be kept for the next start: %1</translation>
     </message>
@@ -1008,6 +1037,26 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Erklärung</source>
         <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Die Sprünge in der Tabelle sind nicht gespeichert.</source>
+        <translation>The jumps in the table have not been saved.</translation>
+    </message>
+    <message>
+        <source>Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?</source>
+        <translation>The opened table of runs takes their place. Save them first?</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1154,38 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Die Datei enthält keinen Sprung.</source>
         <translation>The file holds no jump.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 MiB zu groß für eine Messreihe (höchstens %2 MiB).</source>
+        <translation>At %1 MiB the file is too large for a table of runs (at most %2 MiB).</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei hat bei „%2“ den Wert %3, den kein Sprung haben kann (möglich: %4 bis %5).</source>
+        <translation>Jump %1 in the file has the value %3 for “%2”, which no jump can have (possible: %4 to %5).</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei hat bei „%2“ im %3. Messpunkt den Wert %4, den kein Sprung haben kann (möglich: %5 bis %6).</source>
+        <translation>Jump %1 in the file has the value %4 for “%2” in sample %3, which no jump can have (possible: %5 to %6).</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei hat %2 Messpunkte; ein Sprung hat höchstens %3.</source>
+        <translation>Jump %1 in the file has %2 samples; a jump has at most %3.</translation>
+    </message>
+    <message>
+        <source>Bei Sprung %1 der Datei beginnt die Zeit nicht bei 0, sondern bei %2.</source>
+        <translation>For jump %1 in the file, the time does not start at 0 but at %2.</translation>
+    </message>
+    <message>
+        <source>Bei Sprung %1 der Datei ist die Zeit im %2. Messpunkt (%3) nicht größer als die davor (%4).</source>
+        <translation>For jump %1 in the file, the time in sample %2 (%3) is not greater than the one before it (%4).</translation>
+    </message>
+    <message>
+        <source>Sprung %1 der Datei ist mit %2 MiB zu groß (höchstens %3 MiB).</source>
+        <translation>At %2 MiB jump %1 in the file is too large (at most %3 MiB).</translation>
+    </message>
+    <message>
+        <source>Kein Platz auf dem Datenträger</source>
+        <translation>No space left on the disk</translation>
     </message>
 </context>
 <context>

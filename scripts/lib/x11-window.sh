@@ -22,7 +22,10 @@ wait_until() {
 x11_start_server() {
     local screen=$1 log=$2 number_file deadline=$((SECONDS + 10))
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$number_file" 2>"$log" &
+    # -noreset: by default the server resets when its last client leaves, and a client
+    # that connects during the reset (the program right after the check below, on a loaded
+    # machine) is turned away as if there were no display.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" 2>"$log" &
     XVFB_PID=$!
     until grep -q '^[0-9][0-9]*$' "$number_file"; do
         if ! kill -0 "$XVFB_PID" 2>/dev/null || ((SECONDS >= deadline)); then

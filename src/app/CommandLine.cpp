@@ -22,6 +22,11 @@ std::optional<QString> attachedLanguage(const QString& argument) {
     return std::nullopt;
 }
 
+void askFor(CommandLine& result, Request request) {
+    if (result.request == Request::Run)
+        result.request = request;
+}
+
 CommandLine refused(CommandLine result, Refusal refusal, const QString& offending) {
     result.request = Request::Reject;
     result.refusal = refusal;
@@ -61,15 +66,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
         if (!options) // after "--" every word is an argument, and the program takes none
             return refused(result, Refusal::UnexpectedArgument, argument);
-        // The first request for help or the version decides; nothing after it is read,
-        // as in most programs.
+        // The first request for help or the version decides, but the words after it are
+        // still read: a stray one is a mistake the user should hear of, not hide behind
+        // the help.
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            result.request = Request::ShowHelp;
-            return result;
+            askFor(result, Request::ShowHelp);
+            continue;
         }
         if (argument == QLatin1String("--version")) {
-            result.request = Request::ShowVersion;
-            return result;
+            askFor(result, Request::ShowVersion);
+            continue;
         }
         if (argument == QLatin1String("--fill-screen")) {
             result.fillScreen = true;

@@ -56,6 +56,10 @@ double PreStretchFor(double springConstant) {
     return store(SpringCarriedForce / springConstant);
 }
 
+double JointTimeStep(int jumpers, double singleStep) {
+    return store(static_cast<Extended>(jumpers) * singleStep);
+}
+
 long double RopeFloorFor(double ropeLength) {
     return Extended{ropeLength} * RopeRestAngle;
 }

@@ -69,6 +69,10 @@ struct Settings {
     double timeStep = 0;       // s per step of a single run
 };
 
+// The joint run's step: the single step times the number of jumpers it advances (each one
+// in turn covers that time), evaluated at extended precision.
+double JointTimeStep(int jumpers, double singleStep);
+
 struct Simulation {
     double LaunchSpeed = 0;      // m/s
     double TimeStep = 0;         // s per step of a single run

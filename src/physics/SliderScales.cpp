@@ -4,19 +4,6 @@
 
 namespace velquor::physics {
 
-double springConstantFor(int position) {
-    return position;
-}
-double ropeLengthFor(int position) {
-    return RopeLengthBase - position;
-}
-double launchSpeedFor(int position) {
-    return position / LaunchSpeedPerPosition;
-}
-double timeStepFor(int position) {
-    return position / TimeStepPerPosition;
-}
-
 int& PositionIn(SliderPositions& positions, Slider slider) {
     switch (slider) {
     case Slider::SpringConstant:

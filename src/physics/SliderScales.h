@@ -8,6 +8,7 @@
 // Plain numbers, no widgets: which control shows a slider is the window's business
 // (src/ui/SliderUnits.cpp). The simulation itself takes SI values (Simulation.h).
 
+#include "Constants.h"
 #include "Simulation.h"
 
 #include <array>
@@ -16,10 +17,22 @@ namespace velquor::physics {
 
 // Slider positions to parameters, in SI units; each is the double nearest to the exact
 // quotient (the steps' bit-exact results start from these values).
-double springConstantFor(int position); // the position itself, in N/m
-double ropeLengthFor(int position);     // m; the longest rope at the smallest position
-double launchSpeedFor(int position);    // m/s
-double timeStepFor(int position);       // s
+// The position itself, in N/m.
+constexpr double springConstantFor(int position) {
+    return position;
+}
+// m; the longest rope at the smallest position.
+constexpr double ropeLengthFor(int position) {
+    return RopeLengthBase - position;
+}
+// m/s
+constexpr double launchSpeedFor(int position) {
+    return position / LaunchSpeedPerPosition;
+}
+// s
+constexpr double timeStepFor(int position) {
+    return position / TimeStepPerPosition;
+}
 
 enum class Slider { SpringConstant, RopeLength, TakeOffSpeed, SimulationSpeed };
 inline constexpr int SliderCount = 4;

@@ -41,7 +41,7 @@ void JumpRecorder::Land(SimulatorKind kind, double flightTime, double height,
     if (!flight)
         return;
     JumpRecord record;
-    record.number = nextNumber_++;
+    record.number = TakeNextNumber();
     record.kind = kind;
     record.joint = flight->joint;
     record.settings = flight->settings;
@@ -111,7 +111,7 @@ void JumpRecorder::Restore(JumpRecords records) {
     // Row by row as the landings would have handed them over, so that the rules of the
     // table and the budget come out the same.
     for (JumpRecord& record : records) {
-        record.number = nextNumber_++;
+        record.number = TakeNextNumber();
         if (record.samples)
             keptSamples_ += record.samples->size();
         latest_[indexOf(record.kind)] = record.number;
@@ -121,6 +121,62 @@ void JumpRecorder::Restore(JumpRecords records) {
         KeepWithinBudget();
     }
     Notify();
+}
+
+void JumpRecorder::RestoreBefore(JumpRecords older) {
+    // A column's last jump whose row was dropped goes back in as a row, older than every
+    // row, so that it stays its column's last.
+    std::vector<const JumpRecord*> aside;
+    for (const std::optional<JumpRecord>& kept : keptAside_)
+        if (kept && kept->number == latest_[indexOf(kept->kind)])
+            aside.push_back(&*kept);
+    std::sort(aside.begin(), aside.end(),
+              [](const JumpRecord* a, const JumpRecord* b) { return a->number < b->number; });
+    for (const JumpRecord* kept : aside)
+        older.push_back(*kept);
+    older.insert(older.end(), records_.begin(), records_.end());
+    Restore(std::move(older));
+}
+
+int JumpRecorder::TakeNextNumber() {
+    if (nextNumber_ > LastNumber)
+        NumberAfresh();
+    return nextNumber_++;
+}
+
+// The numbers have run out: the rows go on from 1, oldest first, after the jumps kept aside
+// for the diagram (older than every row). What refers to a jump by its number follows it.
+void JumpRecorder::NumberAfresh() {
+    const int first = records_.empty() ? nextNumber_ : records_.front().number;
+    std::vector<int> older;
+    for (const std::optional<JumpRecord>& aside : keptAside_)
+        if (aside && aside->number < first)
+            older.push_back(aside->number);
+    std::sort(older.begin(), older.end());
+    older.erase(std::unique(older.begin(), older.end()), older.end());
+    const int shift = first - 1 - static_cast<int>(older.size());
+    // A number below the rows that no kept jump has belongs to no jump any more: 0.
+    const auto renumbered = [&](int number) {
+        if (number >= first)
+            return number - shift;
+        const auto at = std::lower_bound(older.begin(), older.end(), number);
+        return at != older.end() && *at == number ? static_cast<int>(at - older.begin()) + 1 : 0;
+    };
+    for (JumpRecord& record : records_)
+        record.number -= shift;
+    for (std::optional<JumpRecord>& aside : keptAside_)
+        if (aside)
+            aside->number = renumbered(aside->number);
+    for (int& number : latest_)
+        number = renumbered(number);
+    for (int& number : latestBeforeJoint_)
+        number = renumbered(number);
+    std::erase_if(passedOver_, [first](int number) { return number < first; });
+    for (int& number : passedOver_)
+        number -= shift;
+    oldestWithCurve_ = std::max(oldestWithCurve_, first) - shift;
+    jointFirstNumber_ = std::max(jointFirstNumber_, first) - shift;
+    nextNumber_ -= shift;
 }
 
 JumpRecord* JumpRecorder::At(int number) {

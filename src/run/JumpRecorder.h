@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -81,6 +82,11 @@ class JumpRecorder {
     static constexpr std::size_t DefaultSampleBudget = (std::size_t{16} << 20) / sizeof(JumpSample);
     // The most rows the table of runs keeps: the newest jumps.
     static constexpr std::size_t MaxRecords = 10'000;
+    // The highest number a row may have: the number after it still fits an int. When a
+    // landing would need a higher one, the jumps are numbered anew from 1 (oldest first,
+    // the order and everything else kept), so that a number never overflows and every
+    // series written can be read again.
+    static constexpr int LastNumber = INT_MAX - 1;
 
     explicit JumpRecorder(std::size_t sampleBudget = DefaultSampleBudget)
         : sampleBudget_(sampleBudget) {}
@@ -114,13 +120,18 @@ class JumpRecorder {
     // runs.
     // The rows keep their numbers when these follow each other without a gap, as in a
     // file LoadSeries accepts; otherwise they are numbered on from the first row's number
-    // (at least 1). The next landing gets the number after the last row, and the jumps
-    // before the first row count as dropped. The rows are then taken as if they had just
+    // (at least 1; numbered anew from 1 where they would pass LastNumber). The next
+    // landing gets the number after the last row, and the jumps before the first row count
+    // as dropped. The rows are then taken as if they had just
     // landed in this order: beyond MaxRecords the oldest go (a column's last jump is kept
     // aside, as after landings), and beyond the sample budget the oldest curves go. The
     // last row of each simulator must come with its samples, as in Records(). Calls
     // onChanged once.
     void Restore(JumpRecords records);
+    // The same with `older` (a series of an earlier session) put before the rows held
+    // now, which keep their order, curves and kinds' last jumps: none of them is lost,
+    // but as landings would drop them (beyond MaxRecords, beyond the sample budget).
+    void RestoreBefore(JumpRecords older);
 
     // ---- Read by the diagram ----
     // The last MaxRecords finished jumps, oldest first.
@@ -147,6 +158,8 @@ class JumpRecorder {
     };
 
     JumpRecord* At(int number);
+    int TakeNextNumber();
+    void NumberAfresh();
     bool IsProtected(const JumpRecord& record) const;
     void DropCurve(JumpRecord& record);
     void DropOldestRows();

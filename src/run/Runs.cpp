@@ -252,7 +252,9 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     AddFrame(sim_.TotalTime);
     EndPlayback();
     if (moon) {
-        const std::uint32_t elapsed = host_->TickCount() - startTick; // modulo 2^32
+        // The time the run stood still is no computer time: "Justieren" tunes the speed
+        // against this figure.
+        const std::uint32_t elapsed = host_->TickCount() - startTick - pausedTicks_; // mod 2^32
         host_->ShowComputerTime(elapsed / 1000.0);
     }
     if (pacer_.FellBehind(sim_.TotalTime))
@@ -287,7 +289,7 @@ void Runs::PrepareJointRun() {
         }
     }
     sim_.StartJointRun(CurrentSettings());
-    jointTimeStep_ = static_cast<double>(static_cast<long double>(selected) * sim_.TimeStep);
+    jointTimeStep_ = physics::JointTimeStep(selected, sim_.TimeStep);
     RecordJointTakeOff();
 }
 
@@ -376,6 +378,7 @@ void Runs::StartJointRun() {
 
 void Runs::StartPlayback(bool pausable) {
     paused_ = false;
+    pausedTicks_ = 0;
     stepsGranted_ = 0;
     unpaced_ = false;
     pausable_ = pausable;
@@ -418,8 +421,10 @@ void Runs::FinishUnpaced() {
 void Runs::HoldWhilePaused(double simulatedSeconds) {
     if (!paused_)
         return;
+    const std::uint32_t pausedAt = host_->TickCount();
     while (paused_ && stepsGranted_ == 0 && !restartRequested_)
         host_->WaitForEvents();
+    pausedTicks_ += host_->TickCount() - pausedAt; // modulo 2^32
     if (paused_ && stepsGranted_ > 0)
         --stepsGranted_;
     pacer_.Rebase(simulatedSeconds); // the time it stood still is no delay

@@ -193,6 +193,9 @@ class Runs {
     bool pausable_ = false;
     int stepsGranted_ = 0;
     bool unpaced_ = false;
+    // Milliseconds of the tick counter the run stood still in since it started (modulo
+    // 2^32, as the counter): the Moon run's computer time leaves them out.
+    std::uint32_t pausedTicks_ = 0;
     // Before each step: stands still while paused, then lets the pacer go on from here.
     void HoldWhilePaused(double simulatedSeconds);
     void CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents);

@@ -1,18 +1,19 @@
 #include "SeriesFile.h"
 
+#include "JsonOutline.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QLocale>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -106,6 +107,36 @@ QString Newer(const QString& version) {
         .arg(version);
 }
 
+QString NoJump() {
+    return QCoreApplication::translate("SeriesFile", "Die Datei enthält keinen Sprung.");
+}
+
+QString Megabytes(qint64 bytes) {
+    return QLocale().toString(static_cast<double>(bytes) / (1 << 20), 'f', 1);
+}
+
+QString TooLarge(qint64 bytes) {
+    return QCoreApplication::translate("SeriesFile",
+                                       "Die Datei ist mit %1 MiB zu groß für eine Messreihe "
+                                       "(höchstens %2 MiB).")
+        .arg(Megabytes(bytes), Megabytes(MaxSeriesFileBytes));
+}
+
+// A value of the file as the user reads it: the shortest text that gives it back, with the
+// language's decimal separator; an exponent only for the very large and the very small.
+QString Shown(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double size = std::abs(value);
+    if (size == 0 || (size >= 1e-4 && size < 1e15))
+        return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+    std::array<char, 32> text{};
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
+    return QString::fromLatin1(text.data(), written.ptr - text.data())
+        .replace(u'.', locale.decimalPoint());
+}
+
 // A finite double, from its text or from a JSON number.
 std::optional<double> ReadDouble(const QJsonValue& value) {
     double result = 0;
@@ -144,6 +175,37 @@ std::optional<int> ReadInt(const QJsonValue& value, int low, int high) {
     return static_cast<int>(number);
 }
 
+// The range a value can have in a row.
+struct Range {
+    double low;
+    double high;
+
+    bool Holds(double value) const { return value >= low && value <= high; }
+};
+
+// The ranges of a row's settings, as the sliders set them.
+Range SliderRange(physics::Slider slider) {
+    const physics::SliderScale& scale = physics::ScaleOf(slider);
+    const double a = scale.valueAt(scale.minimum);
+    const double b = scale.valueAt(scale.maximum);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+Range TimeStepRange(bool joint) {
+    const double largest =
+        joint ? physics::JointTimeStep(physics::SimulatorCount, recorded::LargestSingleStep)
+              : recorded::LargestSingleStep;
+    return {recorded::SmallestStep, largest};
+}
+
+// A single run counts every step into its flight time, so at least one; a joint run does
+// not count the step that lands, so a jumper that lands at its first step flew 0 s.
+Range FlightTimeRange(bool joint) {
+    return {joint ? 0.0 : recorded::SmallestStep, recorded::MaxFlightTime};
+}
+
+constexpr Range HeightRange{recorded::LowestHeight, recorded::MaxHeight};
+
 // Reads the jumps of a file one by one; the first problem ends the reading with its
 // message.
 class JumpReader {
@@ -157,8 +219,8 @@ class JumpReader {
         }
         const QJsonObject jump = value.toObject();
         JumpRecord record;
-        const std::optional<int> number = ReadInt(jump.value(QStringLiteral("number")), 1,
-                                                  INT_MAX - 1); // room for the next number
+        const std::optional<int> number =
+            ReadInt(jump.value(QStringLiteral("number")), 1, JumpRecorder::LastNumber);
         if (!number)
             return Bad("number");
         record.number = *number;
@@ -174,27 +236,27 @@ class JumpReader {
             return Bad("settings");
         const QJsonObject settings = settingsValue.toObject();
         JumpSettings& s = record.settings;
-        if (!Double(settings, "launchSpeed", s.launchSpeed) ||
-            !Double(settings, "timeStep", s.timeStep) ||
-            !Double(settings, "ropeLength", s.ropeLength))
+        if (!Double(settings, "launchSpeed", s.launchSpeed,
+                    SliderRange(physics::Slider::TakeOffSpeed)) ||
+            !Double(settings, "timeStep", s.timeStep, TimeStepRange(record.joint)) ||
+            !Double(settings, "ropeLength", s.ropeLength, SliderRange(physics::Slider::RopeLength)))
             return std::nullopt;
-        if (!(s.timeStep > 0))
-            return Bad("timeStep");
         const std::optional<int> springConstant =
             ReadInt(settings.value(QStringLiteral("springConstant")), INT_MIN, INT_MAX);
         if (!springConstant)
             return Bad("springConstant");
         s.springConstant = *springConstant;
-
-        if (!Double(jump, "flightTime", record.flightTime) ||
-            !Double(jump, "height", record.height))
+        if (!Within("springConstant", s.springConstant,
+                    SliderRange(physics::Slider::SpringConstant)))
             return std::nullopt;
-        if (!(record.flightTime >= 0))
-            return Bad("flightTime");
+
+        if (!Double(jump, "flightTime", record.flightTime, FlightTimeRange(record.joint)) ||
+            !Double(jump, "height", record.height, HeightRange))
+            return std::nullopt;
         if (!Text(jump, "timeText", record.timeText) ||
             !Text(jump, "heightText", record.heightText))
             return std::nullopt;
-        if (!Samples(jump.value(QStringLiteral("samples")), record.samples))
+        if (!Samples(jump.value(QStringLiteral("samples")), record))
             return std::nullopt;
         return record;
     }
@@ -208,6 +270,31 @@ class JumpReader {
                     .arg(position_)
                     .arg(Key(key));
         return std::nullopt;
+    }
+
+    // A value that no run records is named with what a run can record.
+    bool Within(const char* key, double value, Range range) {
+        if (range.Holds(value))
+            return true;
+        error = QCoreApplication::translate("SeriesFile",
+                                            "Sprung %1 der Datei hat bei „%2“ den Wert %3, den "
+                                            "kein Sprung haben kann (möglich: %4 bis %5).")
+                    .arg(position_)
+                    .arg(Key(key), Shown(value), Shown(range.low), Shown(range.high));
+        return false;
+    }
+
+    bool WithinAt(const char* key, qsizetype sample, double value, Range range) {
+        if (range.Holds(value))
+            return true;
+        error = QCoreApplication::translate(
+                    "SeriesFile", "Sprung %1 der Datei hat bei „%2“ im %3. Messpunkt den Wert %4, "
+                                  "den kein Sprung haben kann (möglich: %5 bis %6).")
+                    .arg(position_)
+                    .arg(Key(key))
+                    .arg(sample + 1)
+                    .arg(Shown(value), Shown(range.low), Shown(range.high));
+        return false;
     }
 
     bool Kind(const QJsonValue& value, SimulatorKind& kind) {
@@ -229,14 +316,14 @@ class JumpReader {
         return false;
     }
 
-    bool Double(const QJsonObject& object, const char* key, double& result) {
+    bool Double(const QJsonObject& object, const char* key, double& result, Range range) {
         const std::optional<double> value = ReadDouble(object.value(Key(key)));
         if (!value) {
             Bad(key);
             return false;
         }
         result = *value;
-        return true;
+        return Within(key, result, range);
     }
 
     bool Text(const QJsonObject& object, const char* key, QString& result) {
@@ -249,7 +336,7 @@ class JumpReader {
         return true;
     }
 
-    bool Samples(const QJsonValue& value, std::shared_ptr<const JumpSamples>& result) {
+    bool Samples(const QJsonValue& value, JumpRecord& record) {
         if (value.isNull())
             return true; // the curve was dropped
         if (!value.isObject()) {
@@ -260,6 +347,15 @@ class JumpReader {
         const std::optional<int> count = ReadInt(object.value(QStringLiteral("count")), 1, INT_MAX);
         if (!count) {
             Bad("count");
+            return false;
+        }
+        if (static_cast<std::size_t>(*count) > MaxSamplesPerJump) {
+            error = QCoreApplication::translate(
+                        "SeriesFile",
+                        "Sprung %1 der Datei hat %2 Messpunkte; ein Sprung hat höchstens %3.")
+                        .arg(position_)
+                        .arg(*count)
+                        .arg(MaxSamplesPerJump);
             return false;
         }
         // The sizes first: the count alone must not decide how much memory is taken.
@@ -291,7 +387,43 @@ class JumpReader {
                 (*samples)[static_cast<std::size_t>(n)].*SampleColumns[c].member = *v;
             }
         }
-        result = std::move(samples);
+        if (!Recordable(*samples, record.flightTime))
+            return false;
+        record.samples = std::move(samples);
+        return true;
+    }
+
+    // Samples as a run records them: from the take-off at time 0, one after every step up
+    // to the flight time, within what a jump can reach.
+    bool Recordable(const JumpSamples& samples, double flightTime) {
+        if (samples.front().time != 0) {
+            error = QCoreApplication::translate(
+                        "SeriesFile", "Bei Sprung %1 der Datei beginnt die Zeit nicht bei 0, "
+                                      "sondern bei %2.")
+                        .arg(position_)
+                        .arg(Shown(samples.front().time));
+            return false;
+        }
+        const Range speed{-recorded::MaxSpeed, recorded::MaxSpeed};
+        const Range acceleration{-recorded::MaxAcceleration, recorded::MaxAcceleration};
+        for (std::size_t n = 0; n < samples.size(); ++n) {
+            const JumpSample& sample = samples[n];
+            const auto at = static_cast<qsizetype>(n);
+            if (n > 0 && !(sample.time > samples[n - 1].time)) {
+                error = QCoreApplication::translate(
+                            "SeriesFile", "Bei Sprung %1 der Datei ist die Zeit im %2. Messpunkt "
+                                          "(%3) nicht größer als die davor (%4).")
+                            .arg(position_)
+                            .arg(at + 1)
+                            .arg(Shown(sample.time), Shown(samples[n - 1].time));
+                return false;
+            }
+            if (!WithinAt("time", at, sample.time, {0, flightTime}) ||
+                !WithinAt("height", at, sample.height, HeightRange) ||
+                !WithinAt("velocity", at, sample.velocity, speed) ||
+                !WithinAt("acceleration", at, sample.acceleration, acceleration))
+                return false;
+        }
         return true;
     }
 
@@ -300,6 +432,18 @@ class JumpReader {
 
 SeriesLoad Failed(QString error) {
     return SeriesLoad{{}, std::move(error)};
+}
+
+// The text of a jump, as long as the most samples at their longest may make it, spaces
+// between the values included.
+constexpr qsizetype MaxJumpTextBytes = qsizetype{2} * (MaxSamplesPerJump * 4 * 27 + 4096);
+
+// A small value of the file's top level (the format, the version), or an undefined one.
+QJsonValue SmallValue(QByteArrayView text) {
+    if (text.size() > 1024)
+        return QJsonValue(QJsonValue::Undefined);
+    const QByteArray wrapped = '[' + text.toByteArray() + ']';
+    return QJsonDocument::fromJson(wrapped).array().at(0);
 }
 
 } // namespace
@@ -316,43 +460,79 @@ QByteArray SeriesJson(const JumpRecords& records) {
 }
 
 SeriesLoad LoadSeries(const QByteArray& data) {
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
+    // The whole syntax first, as QJsonDocument would check it, without building the document.
+    const std::optional<QByteArrayView> whole = json::WholeValue(data);
+    if (!whole)
         return Failed(Damaged());
-    if (!document.isObject())
+    const std::optional<std::vector<json::Member>> members = json::Members(*whole);
+    if (!members)
         return Failed(NotASeries());
-    const QJsonObject root = document.object();
-    const QJsonValue format = root.value(QStringLiteral("format"));
+    // As in a QJsonObject, a key given twice has the value given last.
+    QJsonValue format(QJsonValue::Undefined);
+    QJsonValue versionValue(QJsonValue::Undefined);
+    std::optional<QByteArrayView> jumps;
+    for (const json::Member& member : *members) {
+        const QString key = json::KeyText(member.key);
+        if (key == QLatin1String("format"))
+            format = SmallValue(member.value);
+        else if (key == QLatin1String("version"))
+            versionValue = SmallValue(member.value);
+        else if (key == QLatin1String("jumps"))
+            jumps = member.value;
+    }
     if (!format.isString() || format.toString() != FormatName)
         return Failed(NotASeries());
-    const QJsonValue versionValue = root.value(QStringLiteral("version"));
     const double version = versionValue.toDouble();
     if (!versionValue.isDouble() || version < 1 || version != std::floor(version))
         return Failed(Damaged());
     if (version > SeriesFormatVersion)
         return Failed(Newer(QString::number(version, 'g', 17)));
-    const QJsonValue jumpsValue = root.value(QStringLiteral("jumps"));
-    if (!jumpsValue.isArray())
+    if (!jumps || !jumps->startsWith('['))
         return Failed(Damaged());
 
-    const QJsonArray jumps = jumpsValue.toArray();
     SeriesLoad load;
     JumpReader reader;
-    for (qsizetype i = 0; i < jumps.size(); ++i) {
-        const int position = static_cast<int>(std::min<qsizetype>(i + 1, INT_MAX));
-        std::optional<JumpRecord> record = reader.Read(jumps.at(i), position);
-        if (!record)
-            return Failed(reader.error);
+    QString error;
+    int position = 0;
+    json::ForEachElement(*jumps, [&](QByteArrayView text) {
+        position = position < INT_MAX ? position + 1 : position;
+        if (text.size() > MaxJumpTextBytes) {
+            error = QCoreApplication::translate(
+                        "SeriesFile", "Sprung %1 der Datei ist mit %2 MiB zu groß (höchstens "
+                                      "%3 MiB).")
+                        .arg(position)
+                        .arg(Megabytes(text.size()), Megabytes(MaxJumpTextBytes));
+            return false;
+        }
+        // One jump at a time: only its own document is built.
+        QJsonParseError parseError{};
+        const QJsonDocument jump =
+            QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()), &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            error = Damaged();
+            return false;
+        }
+        std::optional<JumpRecord> record =
+            reader.Read(jump.isObject() ? QJsonValue(jump.object()) : QJsonValue(), position);
+        if (!record) {
+            error = reader.error;
+            return false;
+        }
         if (!load.records.empty() && record->number != load.records.back().number + 1) {
-            return Failed(QCoreApplication::translate("SeriesFile",
-                                                      "Die Sprünge der Datei sind nicht lückenlos "
-                                                      "nummeriert (Sprung %1 hat die Nummer %2).")
-                              .arg(position)
-                              .arg(record->number));
+            error = QCoreApplication::translate("SeriesFile",
+                                                "Die Sprünge der Datei sind nicht lückenlos "
+                                                "nummeriert (Sprung %1 hat die Nummer %2).")
+                        .arg(position)
+                        .arg(record->number);
+            return false;
         }
         load.records.push_back(std::move(*record));
-    }
+        return true;
+    });
+    if (!error.isEmpty())
+        return Failed(error);
+    if (load.records.empty())
+        return Failed(NoJump());
     // The last jump of each simulator is the one its column draws: it has its curve.
     std::array<const JumpRecord*, physics::SimulatorCount> last{};
     for (const JumpRecord& record : load.records)
@@ -368,23 +548,41 @@ SeriesLoad LoadSeries(const QByteArray& data) {
     return load;
 }
 
+QString WriteFailureReason(int systemError, const QString& systemText) {
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return QCoreApplication::translate("SeriesFile", "Kein Platz auf dem Datenträger");
+    return systemText;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* why) {
     QSaveFile file(path);
     QString failure;
-    if (!file.open(QIODevice::WriteOnly)) {
+    QString reason;
+    // Unbuffered, a write that does not fit fails at once with the system's reason. Buffered,
+    // the rest would go to the disk in commit(), which (Qt 6.4) reports success over a failed
+    // flush and leaves the file cut off.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         failure =
             QCoreApplication::translate("SeriesFile", "Die Datei lässt sich dort nicht anlegen.");
-    } else if (file.write(data) != data.size()) {
-        failure = QCoreApplication::translate("SeriesFile", "Beim Schreiben trat ein Fehler auf.");
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        failure =
-            QCoreApplication::translate("SeriesFile", "Die Datei ließ sich nicht fertigstellen.");
+        reason = file.errorString();
+    } else {
+        errno = 0;
+        if (file.write(data) != data.size()) {
+            failure =
+                QCoreApplication::translate("SeriesFile", "Beim Schreiben trat ein Fehler auf.");
+            // Taken before cancelWriting(), which puts its own text in the error's place.
+            reason = WriteFailureReason(errno, file.errorString());
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            failure = QCoreApplication::translate("SeriesFile",
+                                                  "Die Datei ließ sich nicht fertigstellen.");
+            reason = WriteFailureReason(errno, file.errorString());
+        }
     }
     if (failure.isEmpty())
         return true;
     if (why != nullptr)
-        *why = failure + QStringLiteral(" (") + file.errorString() + u')';
+        *why = failure + QStringLiteral(" (") + reason + u')';
     return false;
 }
 
@@ -399,70 +597,26 @@ SeriesLoad ReadSeries(const QString& path) {
             QCoreApplication::translate("SeriesFile", "Die Datei lässt sich nicht öffnen.") +
             QStringLiteral(" (") + file.errorString() + u')');
     }
-    const QByteArray data = file.readAll();
+    // Before anything is read.
+    if (file.size() > MaxSeriesFileBytes)
+        return Failed(TooLarge(file.size()));
+    // In pieces, and never beyond the limit: a device may give more than its size says.
+    QByteArray data;
+    data.reserve(file.size());
+    constexpr qint64 Piece = qint64{1} << 20;
+    while (!file.atEnd() || file.isSequential()) {
+        const QByteArray piece = file.read(std::min(Piece, MaxSeriesFileBytes + 1 - data.size()));
+        if (piece.isEmpty())
+            break;
+        data += piece;
+        if (data.size() > MaxSeriesFileBytes)
+            return Failed(TooLarge(data.size()));
+    }
     if (file.error() != QFileDevice::NoError) {
         return Failed(QCoreApplication::translate("SeriesFile", "Beim Lesen trat ein Fehler auf.") +
                       QStringLiteral(" (") + file.errorString() + u')');
     }
     return LoadSeries(data);
-}
-
-QString AutosavePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (folder.isEmpty())
-        return {};
-    return folder + QStringLiteral("/letzte-messreihe.json");
-}
-
-bool SaveAutosave(const JumpRecords& records, QString* why) {
-    const QString path = AutosavePath();
-    if (!path.isEmpty())
-        QDir().mkpath(QFileInfo(path).absolutePath());
-    return SaveSeries(path, records, why);
-}
-
-SeriesLoad LoadAutosave() {
-    const QString path = AutosavePath();
-    if (path.isEmpty() || !QFile::exists(path))
-        return {};
-    return ReadSeries(path);
-}
-
-QString OfferedAutosavePath() {
-    const QString path = AutosavePath();
-    if (path.isEmpty())
-        return {};
-    return QFileInfo(path).absolutePath() + QStringLiteral("/vorherige-messreihe.json");
-}
-
-LastSeries ReadLastSeries(const QString& path) {
-    LastSeries last;
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists())
-        return last;
-    last.written = file.lastModified();
-    SeriesLoad load = ReadSeries(path);
-    if (load.Loaded() && load.records.empty())
-        load.error = QCoreApplication::translate("SeriesFile", "Die Datei enthält keinen Sprung.");
-    if (!load.Loaded()) {
-        // Offered, it would only be refused; kept, it would be refused at every start.
-        last.problem = load.error;
-        QFile::remove(path);
-        return last;
-    }
-    last.records = std::move(load.records);
-    return last;
-}
-
-bool SetOfferedSeriesAside(const QString& path, const QString& offered, QString* why) {
-    QFile file(path);
-    if (QFile::exists(offered))
-        QFile::remove(offered);
-    if (file.rename(offered))
-        return true;
-    if (why != nullptr)
-        *why = file.errorString();
-    return false;
 }
 
 } // namespace velquor::run

@@ -22,15 +22,67 @@
 // that were saved, -0 included; a JSON number is read as well. Integers are JSON numbers.
 
 #include "JumpRecorder.h"
+#include "physics/Constants.h"
+#include "physics/SliderScales.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
+
+#include <cstddef>
 
 namespace velquor::run {
 
 // The format this program writes, and the newest it reads.
 inline constexpr int SeriesFormatVersion = 1;
+
+// ---- What a series file may hold ----
+// Every value is checked against what a run can record, with room to spare. The settings
+// lie within the sliders' ranges (a joint run's step is up to five single steps). No jump
+// flies longer, higher or faster than the counterweight's at the top take-off speed (its
+// g/11 is the smallest deceleration of the five models: 6.73 s, 5.05 m, 3 m/s), and none
+// accelerates more than the Earth's gravity (the spring's force at its highest point and the
+// rope's along its swing stay below it). Heights lie on or above the floor but for the
+// rope's highest point at take-off speed 0: where its first step left it, a step's fall at
+// g/6 below its floor (0.26 mm at the joint run's largest step).
+namespace recorded {
+inline constexpr double TopLaunchSpeed =
+    physics::launchSpeedFor(physics::TakeOffSpeedScale.maximum);
+inline constexpr double SlowestFall = -physics::CounterweightAcceleration;
+inline constexpr double SmallestStep = physics::timeStepFor(physics::SimulationSpeedScale.minimum);
+inline constexpr double LargestSingleStep =
+    physics::timeStepFor(physics::SimulationSpeedScale.maximum);
+
+inline constexpr double MaxFlightTime = 15; // s
+static_assert(MaxFlightTime >= 2 * (2 * TopLaunchSpeed / SlowestFall),
+              "twice the longest jump there is");
+inline constexpr double MaxHeight = 12; // m
+static_assert(MaxHeight >= 2 * (TopLaunchSpeed * TopLaunchSpeed / (2 * SlowestFall)),
+              "twice the highest jump there is");
+inline constexpr double LowestHeight = -0.001; // m
+static_assert(-LowestHeight >= 2 * -physics::MoonAcceleration *
+                                   (physics::SimulatorCount * LargestSingleStep) *
+                                   (physics::SimulatorCount * LargestSingleStep),
+              "twice the rope's first step below its floor");
+inline constexpr double MaxSpeed = 2 * TopLaunchSpeed;                               // m/s
+inline constexpr double MaxAcceleration = 2 * static_cast<double>(physics::Gravity); // m/s²
+} // namespace recorded
+
+// The most samples of one jump: the longest flight allowed at the smallest step, and the
+// take-off.
+inline constexpr std::size_t MaxSamplesPerJump =
+    static_cast<std::size_t>(recorded::MaxFlightTime / recorded::SmallestStep) + 2;
+
+// The largest series file the program opens, checked before it is read: more than any file
+// it writes, so that each one opens again. A file holds at most MaxRecords rows (each under
+// 1 KiB without its samples), and samples within the recorder's budget but for the curves it
+// keeps whatever they cost (each column's last jump, and during a joint run the ones before),
+// each sample four values of at most 27 bytes ("-2.2250738585072014e-308", quotes, comma).
+inline constexpr qint64 MaxSeriesFileBytes = qint64{256} << 20; // 256 MiB
+static_assert(MaxSeriesFileBytes >= qint64{JumpRecorder::MaxRecords} * 1024 +
+                                        qint64{JumpRecorder::DefaultSampleBudget +
+                                               2 * physics::SimulatorCount * MaxSamplesPerJump} *
+                                            4 * 27,
+              "a file of the most rows and samples the program keeps opens again");
 
 // The rows, oldest first, as a series file.
 QByteArray SeriesJson(const JumpRecords& records);
@@ -44,51 +96,29 @@ struct SeriesLoad {
     bool Loaded() const { return error.isEmpty(); }
 };
 
-// Reads a series file. Nothing is taken from a file with anything wrong in it: one that is
-// not JSON or is cut off, another program's file, a newer format, or content that does not
-// fit together (an unknown simulator, a value that is missing, of the wrong kind or not a
-// finite number, a sample count that does not match its samples, numbers of rows with a
-// gap, a simulator's last row without its samples).
+// Reads a series file. Nothing is taken from a file with anything wrong in it: one larger
+// than MaxSeriesFileBytes, one that is not JSON or is cut off, another program's file, a
+// newer format, one without a jump, or content that does not fit together (an unknown
+// simulator, a value that is missing, of the wrong kind, not a finite number or one that no
+// run records (see "What a series file may hold"), sample times that do not start at 0 and
+// grow up to the flight time, a sample count that does not match its samples, numbers of
+// rows with a gap, a simulator's last row without its samples). The file is parsed one jump
+// at a time: opening it takes little more memory than the file and the rows it holds.
 SeriesLoad LoadSeries(const QByteArray& data);
 
 // Writes `data` to `path` in one piece: a new file under another name first, which then
-// replaces the old one, so that a failure leaves the old file as it was. On failure,
-// returns false and puts why into *why (when given).
+// replaces the old one, so that a failure leaves the old file as it was and no partial file.
+// On failure, returns false and puts why into *why (when given), with the reason
+// (WriteFailureReason).
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* why = nullptr);
+// Why a write failed, for the user: a full disk or an exhausted quota (`systemError` ENOSPC
+// or EDQUOT) as "Kein Platz auf dem Datenträger", any other error in the system's words.
+QString WriteFailureReason(int systemError, const QString& systemText);
 
 // SeriesJson written to `path` with WriteFileAtomically.
 bool SaveSeries(const QString& path, const JumpRecords& records, QString* why = nullptr);
-// LoadSeries on the file at `path`; a file that cannot be read gives its message.
+// LoadSeries on the file at `path`; a file that cannot be read gives its message, and one
+// larger than MaxSeriesFileBytes is refused before it is read.
 SeriesLoad ReadSeries(const QString& path);
-
-// ---- The series of the last session, for the next start ----
-// "letzte-messreihe.json" in the user's data folder for the program
-// (QStandardPaths::AppDataLocation, which follows the application's name: call it once the
-// application object exists); empty when the system names no such folder.
-QString AutosavePath();
-// SaveSeries to AutosavePath(), making the folder first.
-bool SaveAutosave(const JumpRecords& records, QString* why = nullptr);
-// ReadSeries of AutosavePath(); no file there gives no rows and no error.
-SeriesLoad LoadAutosave();
-
-// Where an offered series goes so that it is offered only once: "vorherige-messreihe.json"
-// beside AutosavePath(). It replaces the one offered before, and stays there, for
-// "Messreihe öffnen…", until the next offer or until the user discards it.
-QString OfferedAutosavePath();
-
-// What the last session left for this one.
-struct LastSeries {
-    JumpRecords records; // empty: nothing to offer
-    QDateTime written;   // when the last session wrote it
-    QString problem;     // why a file that was there is not offered (for standard error)
-};
-// Reads the series at `path` (AutosavePath()) for the offer at the start. A file that
-// cannot be read, is damaged or holds no row is not offered: it is removed, and `problem`
-// says why. Touches nothing else, so that it may run on a thread of its own.
-LastSeries ReadLastSeries(const QString& path);
-// Moves the file at `path` to `offered` (AutosavePath() to OfferedAutosavePath()),
-// replacing what is there: the series has been offered. On failure, returns false and puts
-// why into *why (when given).
-bool SetOfferedSeriesAside(const QString& path, const QString& offered, QString* why = nullptr);
 
 } // namespace velquor::run

@@ -8,10 +8,12 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velquor::ui {
 
@@ -33,6 +35,13 @@ QWidget* widgetProperty(const QWidget* widget, const char* name) {
     return qobject_cast<QWidget*>(widget->property(name).value<QObject*>());
 }
 
+using Parts = QList<QPointer<QWidget>>;
+
+// Where a part stands in the window, for reading order: top to bottom, then left to right.
+QPoint placeIn(const QWidget& window, const QWidget& part) {
+    return part.mapTo(&window, QPoint(0, 0));
+}
+
 // The window: a frame with the caption as its name, whose children are the layout's
 // panels and controls. While the title page is up it has that page as its only child,
 // so nothing behind the page is found, shown or pressed.
@@ -43,29 +52,47 @@ class FrameInterface : public QAccessibleWidget, public OwnInterface {
     int childCount() const override {
         if (coverShown())
             return 1;
-        return contentCount() + (besideShown() ? 1 : 0);
+        return contentCount() + static_cast<int>(besideShown().size());
     }
     QAccessibleInterface* child(int index) const override {
         if (coverShown())
             return index == 0 ? QAccessible::queryAccessibleInterface(cover()) : nullptr;
-        if (besideShown() && index == contentCount())
-            return QAccessible::queryAccessibleInterface(beside());
+        if (index >= contentCount()) {
+            const QList<QWidget*> beside = besideShown();
+            const qsizetype at = index - contentCount();
+            return at < beside.size() ? QAccessible::queryAccessibleInterface(beside[at]) : nullptr;
+        }
         return content() != nullptr ? contentInterface()->child(index) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr)
+            return -1;
         if (coverShown())
-            return child != nullptr && child->object() == cover() ? 0 : -1;
-        if (besideShown() && child != nullptr && child->object() == beside())
-            return contentCount();
+            return child->object() == cover() ? 0 : -1;
+        const QList<QWidget*> beside = besideShown();
+        for (qsizetype i = 0; i < beside.size(); ++i)
+            if (child->object() == beside[i])
+                return contentCount() + static_cast<int>(i);
         return content() != nullptr ? contentInterface()->indexOfChild(child) : -1;
     }
 
   private:
     QWidget* content() const { return widgetProperty(widget(), ContentProperty); }
     QWidget* cover() const { return widgetProperty(widget(), CoverProperty); }
-    QWidget* beside() const { return widgetProperty(widget(), BesideProperty); }
     int contentCount() const { return content() != nullptr ? contentInterface()->childCount() : 0; }
-    bool besideShown() const { return beside() != nullptr && beside()->isVisible(); }
+    // The parts beside the content that are shown in the window now (not as windows of
+    // their own), in reading order.
+    QList<QWidget*> besideShown() const {
+        QList<QWidget*> shown;
+        for (const QPointer<QWidget>& part : widget()->property(BesideProperty).value<Parts>())
+            if (part != nullptr && part->isVisible() && !part->isWindow())
+                shown << part;
+        std::stable_sort(shown.begin(), shown.end(), [this](QWidget* a, QWidget* b) {
+            const QPoint p = placeIn(*widget(), *a), q = placeIn(*widget(), *b);
+            return std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+        });
+        return shown;
+    }
     QAccessibleInterface* contentInterface() const {
         return QAccessible::queryAccessibleInterface(content());
     }
@@ -82,6 +109,12 @@ class CompanionInterface : public QAccessibleWidget, public OwnInterface {
     explicit CompanionInterface(QWidget* window) : QAccessibleWidget(window) {}
     QAccessible::Role role() const override {
         return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+    // Docked, it is a child of the main window's frame, which lists it beside the layout.
+    QAccessibleInterface* parent() const override {
+        if (widget()->isWindow())
+            return QAccessibleWidget::parent();
+        return QAccessible::queryAccessibleInterface(widget()->window());
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -245,7 +278,15 @@ void MarkAsLiveStatus(QLineEdit* field) {
 void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover, QWidget& beside) {
     window.setProperty(ContentProperty, QVariant::fromValue<QObject*>(&content));
     window.setProperty(CoverProperty, QVariant::fromValue<QObject*>(&cover));
-    window.setProperty(BesideProperty, QVariant::fromValue<QObject*>(&beside));
+    window.setProperty(BesideProperty, QVariant::fromValue(Parts{&beside}));
+}
+
+void ShowBesideContent(QWidget& window, QWidget& part) {
+    Parts parts = window.property(BesideProperty).value<Parts>();
+    parts.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); }); // deleted since
+    if (!parts.contains(&part))
+        parts << &part;
+    window.setProperty(BesideProperty, QVariant::fromValue(parts));
 }
 
 void ShowAsCompanionWindow(QWidget& window) {

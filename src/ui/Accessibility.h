@@ -21,6 +21,9 @@ void MarkAsLiveStatus(QLineEdit* field);
 // scroller, which a screen reader need not know of) followed by `beside` while it is
 // shown, and, while `cover` is shown, only `cover`.
 void ShowAsFrame(QWidget& window, QWidget& content, QWidget& cover, QWidget& beside);
+// Adds `part` to what the frame lists after its content, while it is shown inside the
+// window (the docked diagram); the parts beside the content follow in reading order.
+void ShowBesideContent(QWidget& window, QWidget& part);
 
 // Makes a window beside the main one a frame named by its title while it is a window of
 // its own (a plain part of the main window while docked into it).

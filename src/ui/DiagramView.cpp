@@ -1,5 +1,7 @@
 #include "DiagramView.h"
 
+#include "DiagramPlot.h"
+
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -76,6 +78,11 @@ void DiagramView::ZoomAbout(QPointF point, double factor) {
     const QPointF p = chart()->mapFromScene(mapToScene(point.toPoint()));
     const QPointF at(std::clamp(p.x(), plot.left(), plot.right()),
                      std::clamp(p.y(), plot.top(), plot.bottom()));
+    // Zooming out by many notches at once, the axes would hold their fine ticks over the
+    // wide span until the window sets theirs.
+    for (QAbstractAxis* axis : chart()->axes())
+        if (auto* values = qobject_cast<QValueAxis*>(axis))
+            PrepareAxisForSpan(*values, (values->max() - values->min()) * factor);
     chart()->zoomIn(QRectF(at.x() - (at.x() - plot.left()) * factor,
                            at.y() - (at.y() - plot.top()) * factor, plot.width() * factor,
                            plot.height() * factor));

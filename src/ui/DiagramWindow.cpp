@@ -8,6 +8,7 @@
 #include "Downsample.h"
 #include "JumpTable.h"
 #include "JumpTableModel.h"
+#include "PrintReporting.h"
 #include "ViewSettings.h"
 #include "physics/ExactJump.h"
 #include "run/SeriesFile.h"
@@ -33,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTableView>
@@ -121,7 +123,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
     for (QValueAxis* axis : {timeAxis_, heightAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0);
-        connect(axis, &QValueAxis::rangeChanged, this, [this] { AxisRangeChanged(); });
+        connect(axis, &QValueAxis::rangeChanged, this, [this, axis] { AxisRangeChanged(*axis); });
     }
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(heightAxis_, Qt::AlignLeft);
@@ -194,6 +196,10 @@ QWidget* DiagramWindow::BuildTable() {
     // landing cost more the longer the table grows.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setResizeContentsPrecision(0);
+    // The header measures the rows when it is laid out, not when rows arrive: opened before
+    // the first jump, its columns would keep the headings' widths and cut the rows short.
+    connect(rows_, &QAbstractItemModel::rowsInserted, this,
+            [this] { table_->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { RebuildChart(); });
 
@@ -238,6 +244,9 @@ QWidget* DiagramWindow::BuildControls() {
     exactRow->addStretch(1);
     rows->addLayout(exactRow);
 
+    // The table's and the series' buttons, then the picture's: one row in a window of its
+    // own, two rows docked, where the width beside the layout has no room for one.
+    buttonRows_ = new QBoxLayout(QBoxLayout::LeftToRight);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const QString& text, auto handler) {
         auto* b = new QPushButton(text);
@@ -270,17 +279,18 @@ QWidget* DiagramWindow::BuildControls() {
         csv, &DiagramWindow::SaveSelectedJumpCsv);
     jumpCsvButton_->setToolTip(
         tr("Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs"));
-    const QString series = tr("Messreihen (*.json)");
-    saveButton(
-        tr("Messreihe speichern…"), tr("Messreihe speichern"), [] { return tr("Messreihe.json"); },
-        series, &DiagramWindow::SaveSeriesFile);
-    button(tr("Messreihe öffnen…"), [this, series] {
+    button(tr("Messreihe speichern…"), [this] { AskAndSaveSeries(); });
+    button(tr("Messreihe öffnen…"), [this] {
         const QString path =
-            QFileDialog::getOpenFileName(this, tr("Messreihe öffnen"), QString(), series);
+            QFileDialog::getOpenFileName(this, tr("Messreihe öffnen"), QString(), SeriesFilter());
         if (!path.isEmpty())
             OpenSeriesFile(path);
     });
     buttons->addStretch(1);
+    buttonRows_->addLayout(buttons);
+    buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttonRows_->addLayout(buttons);
     button(tr("Diagramm als PNG…"), [this] {
         const QString path =
             AskPath(tr("Diagramm als PNG speichern"), tr("Diagramm.png"), tr("PNG-Bilder (*.png)"));
@@ -304,8 +314,8 @@ QWidget* DiagramWindow::BuildControls() {
             toggleDock_();
     });
     dockButton_->setObjectName(QStringLiteral("diagramDock"));
+    rows->addLayout(buttonRows_);
     ShowDocked(false, false);
-    rows->addLayout(buttons);
     return controls;
 }
 
@@ -361,6 +371,10 @@ void DiagramWindow::SetDockToggle(std::function<void()> toggle) {
 }
 
 void DiagramWindow::ShowDocked(bool docked, bool canDock) {
+    buttonRows_->setDirection(docked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // The layouts around the rows keep what they needed before until told.
+    buttonRows_->parentWidget()->layout()->invalidate();
+    buttonRows_->parentWidget()->updateGeometry();
     dockButton_->setText(docked ? tr("Lösen") : tr("Andocken"));
     dockButton_->setToolTip(docked ? tr("Das Diagramm in einem eigenen Fenster zeigen")
                                    : tr("Das Diagramm rechts neben der Simulation zeigen"));
@@ -686,44 +700,46 @@ void DiagramWindow::ResetZoom() {
 }
 
 void DiagramWindow::SetRanges(double timeFrom, double timeTo, double valueFrom, double valueTo) {
-    settingRange_ = true;
-    timeAxis_->setRange(timeFrom, timeTo);
-    heightAxis_->setRange(valueFrom, valueTo);
-    settingRange_ = false;
-    FollowRanges();
+    {
+        const QScopedValueRollback ours(settingRange_, true);
+        SetAxisRange(*timeAxis_, timeFrom, timeTo);
+        SetAxisRange(*heightAxis_, valueFrom, valueTo);
+    }
+    ResampleCurves();
+    PlacePeakLabels();
 }
 
 // A change of the axes that this window did not make is a zoom: a box dragged, the
-// wheel turned, or a key pressed in the chart.
-void DiagramWindow::AxisRangeChanged() {
+// wheel turned, or a key pressed in the chart. The zoom sets one axis after the other:
+// each takes its ticks as it changes.
+void DiagramWindow::AxisRangeChanged(QValueAxis& axis) {
     if (settingRange_)
         return; // SetRanges follows once both axes are set
     if (!zoomed_) {
         zoomed_ = true;
         zoomReset_->setEnabled(true);
     }
-    FollowRanges();
-}
-
-void DiagramWindow::FollowRanges() {
-    ApplyTicks();
+    {
+        // A sliver too narrow to show is widened: no zoom of its own.
+        const QScopedValueRollback ours(settingRange_, true);
+        SetAxisRange(axis, axis.min(), axis.max());
+    }
     ResampleCurves();
     PlacePeakLabels();
 }
 
 // Ticks at 1, 2 or 5 times a power of ten, as close as the plot's size allows.
-void DiagramWindow::ApplyTicks() {
+void DiagramWindow::SetAxisRange(QValueAxis& axis, double from, double to) {
     const QRectF plot = chart_->plotArea();
-    const std::array<QValueAxis*, 2> axes{timeAxis_, heightAxis_};
-    const std::array<double, 2> pixels{plot.width(), plot.height()};
-    for (std::size_t i = 0; i < axes.size(); ++i) {
-        const double interval =
-            TickInterval(axes[i]->max() - axes[i]->min(), pixels[i], Scaled(LeastTickPixels[i]));
-        if (axes[i]->tickInterval() != interval) {
-            axes[i]->setTickInterval(interval);
-            axes[i]->setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsFor(interval)));
-        }
-    }
+    const bool horizontal = &axis == timeAxis_;
+    ui::SetAxisRange(axis, from, to, horizontal ? plot.width() : plot.height(),
+                     Scaled(LeastTickPixels[horizontal ? 0 : 1]));
+}
+
+void DiagramWindow::ApplyTicks() {
+    const QScopedValueRollback ours(settingRange_, true);
+    for (QValueAxis* axis : {timeAxis_, heightAxis_})
+        SetAxisRange(*axis, axis->min(), axis->max());
 }
 
 // Fonts and lines a quarter larger for every quarter the chart is larger than its base
@@ -969,6 +985,15 @@ bool DiagramWindow::SaveSeriesFile(const QString& path) {
     return true;
 }
 
+QString DiagramWindow::SeriesFilter() {
+    return tr("Messreihen (*.json)");
+}
+
+bool DiagramWindow::AskAndSaveSeries() {
+    const QString path = AskPath(tr("Messreihe speichern"), tr("Messreihe.json"), SeriesFilter());
+    return !path.isEmpty() && SaveSeriesFile(path);
+}
+
 bool DiagramWindow::OpenSeriesFile(const QString& path) {
     run::SeriesLoad loaded = run::ReadSeries(path);
     if (!loaded.Loaded()) {
@@ -1019,12 +1044,10 @@ bool DiagramWindow::SaveSvg(const QString& path) {
 
 // The chart as on screen (as the PNG), the caption and the whole table of runs.
 bool DiagramWindow::Print(QPrinter& printer) {
-    const bool printed = PrintDiagram(printer, *view_, CaptionOf(*this, recorder_),
-                                      JumpTableText(recorder_.Records(), QLocale()));
-    if (!printed)
-        QMessageBox::warning(this, tr("Drucken fehlgeschlagen"),
-                             tr("Der Drucker ließ sich nicht starten: es wurde nichts gedruckt."));
-    return printed;
+    return PrintReporting(this, printer, [this](QPrinter& pages) {
+        return PrintDiagram(pages, *view_, CaptionOf(*this, recorder_),
+                            JumpTableText(recorder_.Records(), QLocale()));
+    });
 }
 
 } // namespace velquor::ui

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGraphicsItem;
@@ -92,16 +93,19 @@ class DiagramWindow : public QWidget {
     // nothing. True when the file was written or taken.
     bool SaveSeriesFile(const QString& path);
     bool OpenSeriesFile(const QString& path);
+    // "Messreihe speichern…": asks where, then SaveSeriesFile. True when the file was written.
+    bool AskAndSaveSeries();
     void SetSeriesOpener(std::function<bool(run::JumpRecords)> open);
     // Called after SaveSeriesFile wrote the table: it is saved as it stands.
     void SetSeriesSaved(std::function<void()> saved);
 
     // The button that floats a docked diagram or docks a floating one: shown while docked,
-    // or floating where the main window has room for it beside the layout.
+    // or floating where the main window has room for it beside the layout. Docked, the
+    // buttons take two rows.
     void SetDockToggle(std::function<void()> toggle);
     void ShowDocked(bool docked, bool canDock);
     // Never narrower than `leastWidth`, nor smaller than its controls need: no button is
-    // ever cut off.
+    // ever cut off. Call after ShowDocked, which changes what they need.
     void KeepControlsWhole(int leastWidth);
 
     // Height, velocity or acceleration over time.
@@ -149,8 +153,8 @@ class DiagramWindow : public QWidget {
     void AddMoonReferences(const std::vector<const run::JumpRecord*>& shown);
     void SetFullRange(double lastTime, double lowest, double highest);
     void SetRanges(double timeFrom, double timeTo, double valueFrom, double valueTo);
-    void AxisRangeChanged();
-    void FollowRanges();
+    void SetAxisRange(QValueAxis& axis, double from, double to);
+    void AxisRangeChanged(QValueAxis& axis);
     void ApplyTicks();
     void ApplyScale();
     void LayOutLegend();
@@ -169,6 +173,7 @@ class DiagramWindow : public QWidget {
     const run::JumpRecord* SelectedRecord() const;
     bool SaveReporting(const QString& path, const QByteArray& data);
     QString AskPath(const QString& title, const QString& name, const QString& filter);
+    static QString SeriesFilter();
 
     const run::JumpRecorder& recorder_;
     QChart* chart_;
@@ -186,6 +191,7 @@ class DiagramWindow : public QWidget {
     QLabel* note_;
     QPushButton* jumpCsvButton_ = nullptr;
     QPushButton* dockButton_ = nullptr;
+    QBoxLayout* buttonRows_ = nullptr;
     std::function<void()> toggleDock_;
     std::function<bool(run::JumpRecords)> openSeries_;
     std::function<void()> seriesSaved_;

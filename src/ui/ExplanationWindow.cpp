@@ -4,6 +4,7 @@
 
 #include "Explanation.h"
 #include "FocusStyle.h"
+#include "PrintReporting.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -92,10 +93,12 @@ void ExplanationWindow::Refresh() {
 }
 
 bool ExplanationWindow::Print(QPrinter& printer) {
-    if (!printer.isValid())
-        return false;
-    browser_->document()->print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    return PrintReporting(this, printer, [this](QPrinter& pages) {
+        if (!pages.isValid())
+            return false;
+        browser_->document()->print(&pages);
+        return pages.printerState() != QPrinter::Error;
+    });
 }
 
 void ExplanationWindow::showEvent(QShowEvent* event) {

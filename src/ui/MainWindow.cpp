@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace velquor::ui {
 
@@ -790,6 +791,7 @@ void MainWindow::ShowDiagram() {
         diagram_->SetSeriesOpener(
             [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
         diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });
+        ShowBesideContent(*this, *diagram_); // docked, a screen reader finds it there
         diagram_->SetDockToggle([this] {
             if (diagram_->isWindow())
                 DockDiagram();
@@ -893,20 +895,66 @@ void MainWindow::ShowStudy(physics::SimulatorKind kind, run::StudiedSetting sett
     study.Study(kind, setting);
 }
 
-// A series opened from a file replaces the table, but never under a run in progress,
-// whose landings would follow the opened rows.
-bool MainWindow::OpenSeries(run::JumpRecords records) {
-    if (model_.runs.IsRunning()) {
-        QWidget* over = this;
-        if (diagram_ != nullptr && diagram_->isVisible())
-            over = diagram_;
-        QMessageBox::information(over, tr("Messreihe öffnen"),
-                                 tr("Eine Messreihe lässt sich erst nach dem Sprung öffnen."));
+QWidget* MainWindow::DialogParent() {
+    if (diagram_ != nullptr && diagram_->isVisible())
+        return diagram_;
+    return this;
+}
+
+// A series never replaces the table under a run in progress, whose landings would follow
+// the new rows.
+bool MainWindow::RefusedDuringRun() {
+    if (!model_.runs.IsRunning())
         return false;
-    }
+    QMessageBox::information(DialogParent(), tr("Messreihe öffnen"),
+                             tr("Eine Messreihe lässt sich erst nach dem Sprung öffnen."));
+    return true;
+}
+
+bool MainWindow::UnsavedRowsMayGo() {
+    if (!seriesUnsaved_ || model_.recorder.Records().empty())
+        return true;
+    QMessageBox question(QMessageBox::Question, tr("Messreihe öffnen"),
+                         tr("Die Sprünge in der Tabelle sind nicht gespeichert."),
+                         QMessageBox::NoButton, DialogParent());
+    question.setObjectName(QStringLiteral("unsavedRowsQuestion"));
+    question.setInformativeText(
+        tr("Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?"));
+    QPushButton* save = question.addButton(tr("Speichern…"), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveUnsavedRows"));
+    QPushButton* discard = question.addButton(tr("Verwerfen"), QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discardUnsavedRows"));
+    QPushButton* cancel = question.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("keepUnsavedRows"));
+    question.setDefaultButton(save);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() == discard)
+        return true;
+    // Saved where the user chose; a save dialog left without a file opens nothing.
+    return question.clickedButton() == save && diagram_ != nullptr && diagram_->AskAndSaveSeries();
+}
+
+bool MainWindow::OpenSeries(run::JumpRecords records) {
+    if (RefusedDuringRun() || !UnsavedRowsMayGo())
+        return false;
     model_.recorder.Restore(std::move(records));
     // The rows are a file's as they stand: saved.
     seriesUnsaved_ = false;
+    return true;
+}
+
+bool MainWindow::RestoreLastSeries(run::JumpRecords records) {
+    if (RefusedDuringRun())
+        return false;
+    // Taken like an opened file, the restored rows count as saved: they are in a file still
+    // (the offered copy, which "Messreihe öffnen…" opens too), and written back unchanged at
+    // the quit they would be offered again at the next start, and at every start after it,
+    // an offer without end. Rows made since the start keep what they were: never saved,
+    // the quit keeps them all, the restored ones with them; and so does the next new row.
+    const bool unsaved = seriesUnsaved_;
+    model_.recorder.RestoreBefore(std::move(records));
+    seriesUnsaved_ = unsaved;
     return true;
 }
 
@@ -916,68 +964,60 @@ void MainWindow::KeepSeriesForNextStart() {
     if (keepSeries_)
         return;
     keepSeries_ = true;
-    const QString path = run::AutosavePath();
-    auto last = std::make_shared<run::LastSeries>();
-    seriesReader_ = QThread::create([path, last] { *last = run::ReadLastSeries(path); });
-    connect(seriesReader_, &QThread::finished, this, [this, path, last] {
+    lastSeries_ = std::make_shared<run::LastSeries>();
+    seriesReader_ = QThread::create([last = lastSeries_] { *last = run::ClaimLastSeries(); });
+    connect(seriesReader_, &QThread::finished, this, [this] {
         seriesReader_->deleteLater();
         seriesReader_ = nullptr;
-        OfferLastSeries(path, std::move(*last));
+        OfferLastSeries();
     });
     seriesReader_->start(QThread::LowPriority);
 }
 
-void MainWindow::OfferLastSeries(const QString& path, run::LastSeries last) {
-    if (!last.problem.isEmpty()) {
-        std::fprintf(stderr, "velquor: %s\n",
-                     qPrintable(tr("Die beim letzten Beenden gesicherte Messreihe ist "
-                                   "unbrauchbar und wurde gelöscht: %1")
-                                    .arg(last.problem)));
-    }
-    // A window closed meanwhile offers nothing: the file stays for the next start, or
-    // the quit has just written a newer series in its place.
-    if (last.records.empty() || !isVisible())
+void MainWindow::ReportLastSeriesProblems() {
+    for (const QString& problem : std::exchange(lastSeries_->problems, {}))
+        std::fprintf(stderr, "velquor: %s\n", qPrintable(problem));
+}
+
+void MainWindow::OfferLastSeries() {
+    ReportLastSeriesProblems();
+    // A window closed meanwhile offers nothing: its quit has kept the rows for the next
+    // start.
+    if (lastSeries_->records.empty() || !isVisible())
         return;
-    // Offered once: from here on the series is the offered copy, whatever the answer, and
-    // a crash or a quit before the answer does not bring the question back.
-    const QString offered = run::OfferedAutosavePath();
-    if (QString why; !run::SetOfferedSeriesAside(path, offered, &why)) {
-        std::fprintf(
-            stderr, "velquor: %s\n",
-            qPrintable(
-                tr("„%1“ ließ sich nicht nach „%2“ verschieben: %3").arg(path, offered, why)));
-    }
-    const std::size_t rows = last.records.size();
-    auto records = std::make_shared<run::JumpRecords>(std::move(last.records));
+    const std::size_t rows = lastSeries_->records.size();
+    auto records = std::make_shared<run::JumpRecords>(std::exchange(lastSeries_->records, {}));
     const auto restore = [this, records] {
-        // Taken through the same door as an opened file, it counts as saved like one: the
-        // rows are in a file still (the offered copy, which "Messreihe öffnen…" opens
-        // too), and written back unchanged at the quit they would be offered again at the
-        // next start, and at every start after it, an offer without end. The first new row
-        // makes the whole table unsaved again, the restored rows with it, so the next quit
-        // keeps them all.
-        if (!OpenSeries(*records))
+        if (!RestoreLastSeries(*records))
             return false;
         if (diagram_ == nullptr || !diagram_->isVisible())
             ShowDiagram();
         return true;
     };
-    const auto discard = [offered] { QFile::remove(offered); };
-    seriesOffer_ = new SeriesOffer(this, rows, last.written, restore, discard);
+    const auto discard = [offered = run::OfferedSeriesPath()] { QFile::remove(offered); };
+    seriesOffer_ = new SeriesOffer(this, rows, lastSeries_->written, restore, discard);
     seriesOffer_->show();
     seriesOffer_->raise();
     seriesOffer_->activateWindow();
 }
 
 void MainWindow::KeepUnsavedSeries() {
-    if (!keepSeries_ || !seriesUnsaved_ || model_.recorder.Records().empty())
+    if (!keepSeries_)
         return;
-    // Written or not, once: a failure is no news to a user who is leaving.
-    seriesUnsaved_ = false;
-    // The reading of the last series removes a damaged file: never the one written now.
+    // The claim at the start must be over: its rows, never offered, go along.
     if (seriesReader_ != nullptr)
         seriesReader_->wait();
-    if (QString why; !run::SaveAutosave(model_.recorder.Records(), &why)) {
+    ReportLastSeriesProblems();
+    std::vector<run::JumpRecords> kept;
+    if (!lastSeries_->records.empty())
+        kept.push_back(std::exchange(lastSeries_->records, {}));
+    if (seriesUnsaved_ && !model_.recorder.Records().empty())
+        kept.push_back(model_.recorder.Records());
+    // Written or not, once: a failure is no news to a user who is leaving.
+    seriesUnsaved_ = false;
+    if (kept.empty())
+        return;
+    if (QString why; !run::KeepSeries(run::TakenTogether(std::move(kept)), &why)) {
         std::fprintf(stderr, "velquor: %s\n",
                      qPrintable(tr("Die Messreihe ließ sich nicht für den nächsten Start "
                                    "sichern: %1")
@@ -994,12 +1034,12 @@ void MainWindow::DockDiagram() {
     if (!diagram_->isWindow())
         return;
     body_->addWidget(diagram_); // a child now, no longer a window
+    diagram_->ShowDocked(true, true);
     diagram_->KeepControlsWhole(DockedDiagramWidth);
     const int layoutWidth = geometry::LayoutArea.width() + scroll_->frameWidth() * 2;
     body_->setSizes({layoutWidth, std::max(DockedDiagramWidth, width() - layoutWidth)});
     body_->setStretchFactor(0, 0);
     body_->setStretchFactor(1, 1);
-    diagram_->ShowDocked(true, true);
 }
 
 // A window of its own that stays over the main window: where the user last left it, else
@@ -1009,19 +1049,23 @@ void MainWindow::FloatDiagram() {
     if (diagram_->windowType() != Qt::Tool) {
         diagram_->hide();
         diagram_->setParent(this, Qt::Tool);
-        diagram_->KeepControlsWhole(0);
     }
+    diagram_->ShowDocked(false, HasRoomForDiagram());
+    diagram_->KeepControlsWhole(0);
     const QByteArray kept = LoadDiagramGeometry();
     if (!wasWindow || !diagram_->isVisible()) {
-        if (kept.isEmpty() || !diagram_->restoreGeometry(kept)) {
-            const QScreen* shown = screen();
-            const QRect available =
-                shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+        const QScreen* shown = screen();
+        const QRect available =
+            shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
+        if (!kept.isEmpty() && diagram_->restoreGeometry(kept)) {
+            // Kept on another screen, or edited by hand: within this one all the same.
+            diagram_->setGeometry(
+                KeptPlaceWithin(diagram_->geometry(), diagram_->minimumSize(), available));
+        } else {
             const QRect scene(scenePanel_->mapToGlobal(QPoint(0, 0)), scenePanel_->size());
             diagram_->setGeometry(LeastCoveringPlace(diagram_->size(), available, scene));
         }
     }
-    diagram_->ShowDocked(false, HasRoomForDiagram());
 }
 
 void MainWindow::CopyResults() {

@@ -5,9 +5,9 @@
 // through RunHost. What it shows lives in the model, which outlives it.
 
 #include "physics/SliderScales.h"
+#include "run/KeptSeries.h"
 #include "run/Model.h"
 #include "run/RunHost.h"
-#include "run/SeriesFile.h"
 #include "run/Study.h"
 
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -126,15 +127,21 @@ class MainWindow : public QWidget, public run::RunHost {
     QAction* copyResultsAction() const { return copyResultsAction_; }
 
     // The table of runs kept over a quit. From this call on, the window's end (however it
-    // comes) with rows never saved writes them to run::AutosavePath(), without a question;
-    // and the series a previous session left there is offered once, as soon as it is read
-    // (on a thread of its own, so that the start waits for nothing). The program calls it
-    // at its start; the windows that tests and benchmarks make by the hundred are no
-    // session of the user, and neither read nor write the user's data folder without it.
+    // comes) with rows never saved writes them to a file of its own in the user's data
+    // folder (run::KeepSeries), without a question; and the series the previous sessions
+    // left there are claimed and offered once, as soon as they are read (on a thread of its
+    // own, so that the start waits for nothing). The program calls it at its start; the
+    // windows that tests and benchmarks make by the hundred are no session of the user, and
+    // neither read nor write the user's data folder without it.
     void KeepSeriesForNextStart();
-    // A series opened from a file ("Messreihe öffnen…", the offer at the start) in place
-    // of the table; refused with a message during a run. True when it was taken.
+    // A series opened from a file ("Messreihe öffnen…") in place of the table; refused with
+    // a message during a run. Rows never saved are not dropped without a question: the
+    // user saves them first, discards them, or keeps them and opens nothing. True when the
+    // series was taken.
     bool OpenSeries(run::JumpRecords records);
+    // The series offered at the start, put before the rows made since (which stay); refused
+    // with a message during a run. True when it was taken.
+    bool RestoreLastSeries(run::JumpRecords records);
     // True while the series of the last session is being read for the offer.
     bool ReadingLastSeries() const { return seriesReader_ != nullptr; }
 
@@ -186,10 +193,19 @@ class MainWindow : public QWidget, public run::RunHost {
     ParameterSlider& slider(physics::Slider which) const {
         return *sliders_[static_cast<int>(which)];
     }
-    // The offer of the series the last session left (run::ReadLastSeries of `path`).
-    void OfferLastSeries(const QString& path, run::LastSeries last);
-    // At the window's end: the rows never saved, for the next start.
+    // The offer of the series the last sessions left (lastSeries_, claimed).
+    void OfferLastSeries();
+    // What was wrong with the kept series, on standard error, once.
+    void ReportLastSeriesProblems();
+    // At the window's end: the rows never saved, and a claimed series never offered, for
+    // the next start.
     void KeepUnsavedSeries();
+    // Before rows never saved would go: true when they may (saved first or discarded).
+    bool UnsavedRowsMayGo();
+    // Refuses, with a message, to replace the table during a run.
+    bool RefusedDuringRun();
+    // Where a message of the table of runs appears: over the diagram where it is shown.
+    QWidget* DialogParent();
     // A run that the user asked to close the window during ends it when it returns.
     template <typename Run> void RunThenHonourClose(Run run);
 
@@ -228,6 +244,8 @@ class MainWindow : public QWidget, public run::RunHost {
     bool seriesUnsaved_ = false;
     bool keepSeries_ = false; // KeepSeriesForNextStart
     QThread* seriesReader_ = nullptr;
+    // The series claimed for the offer; its rows are taken when they are offered.
+    std::shared_ptr<run::LastSeries> lastSeries_;
     QPointer<SeriesOffer> seriesOffer_;
 };
 

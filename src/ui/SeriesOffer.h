@@ -1,7 +1,7 @@
 #pragma once
-// "Letzte Messreihe wiederherstellen?": the offer, once at a start, of the table of runs
-// that the last session ended with unsaved. A small window of its own over the main window
-// that blocks nothing: the title page, which keeps the keyboard and the screen reader to
+// "Letzte Messreihe wiederherstellen?": the offer, once at a start, of the rows that the last
+// sessions (one program or several) ended with unsaved. A small window of its own over the main
+// window that blocks nothing: the title page, which keeps the keyboard and the screen reader to
 // itself while it is up, would hide a bar inside the main window from both; a window of its
 // own takes the keyboard when it appears, and a screen reader reads it as a dialog.
 //

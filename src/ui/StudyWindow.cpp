@@ -605,28 +605,24 @@ void StudyWindow::ShowChart(Chart& c, double (*jumpValue)(const StudyPoint&),
         c.current->append(now->value, jumpValue(*now));
     }
     c.x->setTitleText(SettingAxisTitle(shownPlan_.setting));
-    if (!points_.empty()) {
-        const double first = points_.front().value, last = points_.back().value;
-        c.x->setRange(first, last > first ? last : first + 1);
-    }
-    c.y->setRange(0, highest > 0 ? highest * 1.08 : 1);
-    ApplyTicks(c);
+    if (!points_.empty())
+        SetAxisRange(c, *c.x, points_.front().value, points_.back().value);
+    SetAxisRange(c, *c.y, 0, highest > 0 ? highest * 1.08 : 1);
+}
+
+// Ticks at 1, 2 or 5 times a power of ten, as close as the plot's size allows.
+void StudyWindow::SetAxisRange(Chart& c, QValueAxis& axis, double from, double to) {
+    const QRectF plot = c.chart->plotArea();
+    const bool horizontal = &axis == c.x;
+    ui::SetAxisRange(axis, from, to, horizontal ? plot.width() : plot.height(),
+                     LeastTickPixels[horizontal ? 0 : 1]);
 }
 
 void StudyWindow::ApplyTicks(Chart& c) {
     if (c.chart == nullptr)
         return;
-    const QRectF plot = c.chart->plotArea();
-    const std::array<QValueAxis*, 2> axes{c.x, c.y};
-    const std::array<double, 2> pixels{plot.width(), plot.height()};
-    for (std::size_t i = 0; i < axes.size(); ++i) {
-        const double interval =
-            TickInterval(axes[i]->max() - axes[i]->min(), pixels[i], LeastTickPixels[i]);
-        if (interval > 0 && axes[i]->tickInterval() != interval) {
-            axes[i]->setTickInterval(interval);
-            axes[i]->setLabelFormat(QStringLiteral("%.%1f").arg(DecimalsFor(interval)));
-        }
-    }
+    for (QValueAxis* axis : {c.x, c.y})
+        SetAxisRange(c, *axis, axis->min(), axis->max());
 }
 
 void StudyWindow::FillTable() {

@@ -119,6 +119,7 @@ class StudyWindow : public QWidget {
     void ShowResults();
     void ShowChart(Chart& chart, double (*jumpValue)(const run::StudyPoint&),
                    double (*moonValue)(const run::StudyPoint&));
+    void SetAxisRange(Chart& chart, QValueAxis& axis, double from, double to);
     void ApplyTicks(Chart& chart);
     void FillTable();
     void ScrollToCurrentRow();

@@ -61,6 +61,14 @@ QRect RestoredClientWithin(const QRect& available) {
     return RestoredFrameWithin(available).marginsRemoved(FrameAllowance);
 }
 
+QRect KeptPlaceWithin(const QRect& kept, QSize least, const QRect& available) {
+    const QRect area = available.marginsRemoved(FrameAllowance);
+    const QSize size = kept.size().expandedTo(least).boundedTo(area.size());
+    return {placeWithin(kept.left(), size.width(), area.left(), area.width()),
+            placeWithin(kept.top(), size.height(), area.top(), area.height()), size.width(),
+            size.height()};
+}
+
 QRect LeastCoveringPlace(QSize size, const QRect& available, const QRect& covered) {
     const QSize fitting = size.boundedTo(available.size());
     QRect best;

@@ -33,6 +33,11 @@ QRect RestoredClientWithin(const QRect& available);
 // cut to the available area.
 QRect LeastCoveringPlace(QSize size, const QRect& available, const QRect& covered);
 
+// A window's client area as it was kept (`kept`), on a screen whose available area is
+// `available`: no smaller than `least`, no larger than the area less FrameAllowance, and
+// moved the least that keeps it with its frame inside the area.
+QRect KeptPlaceWithin(const QRect& kept, QSize least, const QRect& available);
+
 // Gives the window its normal bounds and shows it maximised. Without a window manager
 // nobody acts on the maximised state: the window then takes the available area itself.
 void ShowMaximised(QWidget& window);

@@ -56,7 +56,11 @@ const Case Cases[] = {
     {{"--help"}, Request::ShowHelp, false, nullptr},
     {{"-h"}, Request::ShowHelp, false, nullptr},
     {{"--version"}, Request::ShowVersion, false, nullptr},
-    {{"--version", "--bogus"}, Request::ShowVersion, false, nullptr},
+    // A stray word beside --help or --version is refused as anywhere else.
+    {{"--version", "--bogus"}, Request::Reject, false, "--bogus", "Option"},
+    {{"--help", "x"}, Request::Reject, false, "x", "Argument"},
+    {{"--version", "extra"}, Request::Reject, false, "extra", "Argument"},
+    {{"--fill-screen", "--help"}, Request::ShowHelp, true, nullptr},
     {{"--help", "--version"}, Request::ShowHelp, false, nullptr},
     {{"--bogus"}, Request::Reject, false, "--bogus"},
     {{"--fill-screen", "--bogus"}, Request::Reject, true, "--bogus"},
@@ -78,7 +82,7 @@ const Case Cases[] = {
     {{"--", "Mond"}, Request::Reject, false, "Mond"},
     {{"--", "-"}, Request::Reject, false, "-", "Argument"},
     {{"--help", "--"}, Request::ShowHelp, false, nullptr},
-    {{"--version", "--", "Mond"}, Request::ShowVersion, false, nullptr},
+    {{"--version", "--", "Mond"}, Request::Reject, false, "Mond", "Argument"},
     {{"--bogus", "--"}, Request::Reject, false, "--bogus", "Option"},
     {{"---"}, Request::Reject, false, "---", "Option"},
     // The language, in either spelling, wherever it stands before "--"; the last one wins.

@@ -68,7 +68,13 @@ $hint|-- --"
     "a word after --|2||velquor: unerwartetes Argument „Mond“
 $hint|--fill-screen -- Mond"
     "--version before --|0|Velquor ${version//./\\.}||--version --"
-    "--help before --|0|Aufruf: velquor.*||--help -- Mond"
+    "--help before --|0|Aufruf: velquor.*||--help --"
+    "a word after --help --|2||velquor: unerwartetes Argument „Mond“
+$hint|--help -- Mond"
+    "a word after --help|2||velquor: unerwartetes Argument „x“
+$hint|--help x"
+    "an option after --version|2||velquor: unbekannte Option „--bogus“
+$hint|--version --bogus"
 )
 for row in "${end_of_options[@]}"; do
     IFS='|' read -r -d '' name status out_pattern err_pattern arguments <<<"$row" || true

@@ -39,7 +39,11 @@ start() {
     env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${environment[@]}" \
         "$program" "$@" >"$work/velquor.log" 2>&1 &
     pid=$!
-    window=$(x11_wait_for_window Velquor 20 "$pid")
+    if ! window=$(x11_wait_for_window Velquor 20 "$pid"); then
+        echo "the program's output:" >&2
+        cat "$work/velquor.log" >&2
+        return 1
+    fi
 }
 
 stop() {

@@ -885,12 +885,17 @@ void Monkey::ValidateFinishedRun() {
         Fail(std::string("after a ") + what + " the computer-time field shows \"" +
              timing->text().toStdString() + "\"");
     if (moon) {
-        if (runTicks_.size() < 2) {
+        if (runTicks_.size() < 2 || runTicks_.size() % 2 != 0) {
             Fail("the Moon run read the tick counter " + std::to_string(runTicks_.size()) +
                  " times");
         } else {
-            // Modulo 2^32: the counter may have wrapped in between.
-            const std::uint32_t elapsed = runTicks_.back() - runTicks_.front();
+            // The run reads the counter at its start and its end, and before and after each
+            // time it stood paused: the intervals between readings alternate between moving
+            // and standing, and only the moving ones are computer time. Modulo 2^32: the
+            // counter may have wrapped in between.
+            std::uint32_t elapsed = 0;
+            for (std::size_t i = 0; i + 1 < runTicks_.size(); i += 2)
+                elapsed += runTicks_[i + 1] - runTicks_[i];
             const QString expected =
                 QString::fromUtf8("Computerzeit f\xC3\xBCr Mondsprung: ") +
                 QString::number(elapsed / 1000) + QLocale().decimalPoint() +

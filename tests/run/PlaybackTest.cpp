@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,62 @@ INSTANTIATE_TEST_SUITE_P(
                                  {SimulatorKind::Earth, SimulatorKind::Moon},
                                  SimulatorKind::Earth}),
     [](const ::testing::TestParamInfo<WatchedRun>& info) { return info.param.name; });
+
+// "Computerzeit" is the run's own wall time: what it stood still, paused or between single
+// steps, is left out, so that "Justieren" tunes the speed against the moving run alone.
+// The counter moves a millisecond a step and a second a wait of the paused run.
+struct PauseTiming {
+    const char* name;
+    int singleSteps; // granted while paused, one a wait, before going on
+};
+
+void PrintTo(const PauseTiming& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MoonComputerTimeWithPause : public ::testing::TestWithParam<PauseTiming> {};
+
+TEST_P(MoonComputerTimeWithPause, LeavesTheStandingTimeOut) {
+    const auto run = [](RunBench& bench, int singleSteps, bool pause) {
+        std::uint32_t counter = 0xFFFFF000u; // wraps during the run
+        int waits = 0;
+        bool paused = false;
+        bench.host.tickSource = [&] { return counter; };
+        bench.host.onSimulatedTime = [&] {
+            ++counter;
+            if (pause && !paused && Clock(bench) >= 1.0) {
+                bench.runs.Pause();
+                paused = true;
+            }
+        };
+        bench.host.onWait = [&] {
+            counter += 1000;
+            if (++waits <= singleSteps)
+                bench.runs.SingleStep();
+            else
+                bench.runs.Continue();
+        };
+        bench.runs.RunMoonJump();
+        return waits;
+    };
+    RunBench plain;
+    run(plain, 0, false);
+    RunBench paused;
+    const int waits = run(paused, GetParam().singleSteps, true);
+
+    ASSERT_EQ(waits, GetParam().singleSteps + 1) << "the run was not held";
+    ASSERT_TRUE(plain.host.ComputerTime().has_value());
+    ASSERT_TRUE(paused.host.ComputerTime().has_value());
+    EXPECT_GT(*plain.host.ComputerTime(), 1.0) << "a millisecond a step";
+    EXPECT_EQ(*paused.host.ComputerTime(), *plain.host.ComputerTime());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, MoonComputerTimeWithPause,
+                         ::testing::Values(PauseTiming{"PausedThenContinued", 0},
+                                           PauseTiming{"FiftySingleSteps", 50}),
+                         [](const ::testing::TestParamInfo<PauseTiming>& info) {
+                             return info.param.name;
+                         });
 
 // The other single runs take no input until they end: they cannot be paused.
 TEST(PauseInAnEarthRun, IsRefused) {

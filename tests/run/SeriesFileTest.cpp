@@ -3,9 +3,11 @@
 // series over with its rules for numbers, rows and curves.
 
 #include "FakeHost.h"
+#include "FullDisk.h"
 
 #include "physics/SliderScales.h"
 #include "run/JumpRecorder.h"
+#include "run/KeptSeries.h"
 #include "run/SeriesFile.h"
 
 #include <QDir>
@@ -13,16 +15,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -120,10 +124,11 @@ JumpRecord Row(int number, SimulatorKind kind, JumpSamples samples, bool joint =
 
 // Jumps landed on a recorder as a run hands them over: the take-off and three steps.
 void LandJump(JumpRecorder& recorder, SimulatorKind kind, bool joint, double launchSpeed) {
-    recorder.TakeOff(kind, joint, {launchSpeed, 0.01, 120, 30});
+    constexpr double Step = 0.0025;
+    recorder.TakeOff(kind, joint, {launchSpeed, Step, 120, 30});
     for (int step = 1; step <= 3; ++step)
-        recorder.Step(kind, step * 0.01, 0.1 * step, launchSpeed - step, -1.62);
-    recorder.Land(kind, 3 * 0.01, 0.3, QStringLiteral("0,03"), QStringLiteral("0,30"));
+        recorder.Step(kind, step * Step, 0.1 * step, launchSpeed - step, -1.62);
+    recorder.Land(kind, 3 * Step, 0.3, QStringLiteral("0,01"), QStringLiteral("0,30"));
 }
 
 // ---- Real runs ----------------------------------------------------------------------------
@@ -192,54 +197,120 @@ INSTANTIATE_TEST_SUITE_P(
         RunsCase{"Defaults", velquor::physics::StartPositions, JumpRecorder::DefaultSampleBudget,
                  10},
         RunsCase{"OtherSliders", {120, 30, 17, 200}, JumpRecorder::DefaultSampleBudget, 10},
+        // The ends of the sliders, where the values a run records are at their extremes:
+        // a joint run's jumpers land at the first step (flight time 0) and the rope's
+        // highest point lies a step's fall below its floor; the longest jump there is.
+        RunsCase{"TakeOffSpeedZeroCoarsestStep",
+                 {500, 60, 0, 250},
+                 JumpRecorder::DefaultSampleBudget,
+                 10},
+        RunsCase{"TopSpeedFineStep", {30, 8, 30, 40}, JumpRecorder::DefaultSampleBudget, 10},
         // Only each column's last jump, the single run's, keeps its curve.
         RunsCase{"CurvesDroppedByTheBudget", velquor::physics::StartPositions, 10, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lowest values a run records, and a file takes them: a joint run at take-off speed 0
+// and the coarsest step lands its jumpers at their first step (which it does not count: 0 s),
+// and the rope's highest point is where that step left it, below its floor.
+TEST(SeriesOfRuns, TheLowestValuesARunRecordsReadBack) {
+    JumpRecorder recorder;
+    RunBench bench;
+    bench.runs.SetRecorder(&recorder);
+    const SliderPositions lowest{500, 60, 0, 250};
+    bench.host.SetSlider(Slider::SpringConstant, lowest.springConstant);
+    bench.host.SetSlider(Slider::RopeLength, lowest.ropeLength);
+    bench.host.SetSlider(Slider::TakeOffSpeed, lowest.takeOffSpeed);
+    bench.host.SetSlider(Slider::SimulationSpeed, lowest.simulationSpeed);
+    bench.host.SelectOnly(std::vector<SimulatorKind>(AllKinds.begin(), AllKinds.end()));
+    bench.runs.StartJointRun();
+    bench.runs.RunSingleJump(SimulatorKind::Rope);
+
+    const JumpRecords& records = recorder.Records();
+    ASSERT_EQ(records.size(), AllKinds.size() + 1);
+    for (std::size_t i = 0; i < AllKinds.size(); ++i) {
+        EXPECT_TRUE(records[i].joint);
+        EXPECT_EQ(records[i].flightTime, 0) << NameOf(records[i].kind);
+    }
+    const JumpRecord& rope = records.back();
+    EXPECT_LT(rope.height, 0);
+    EXPECT_GT(rope.height, velquor::run::recorded::LowestHeight / 2);
+    const SeriesLoad load = LoadSeries(SeriesJson(records));
+    ASSERT_TRUE(load.Loaded()) << load.error.toStdString();
+    EXPECT_TRUE(SameRows(records, load.records));
+}
+
 // ---- Doubles ------------------------------------------------------------------------------
 
-// Values whose shortest text is easily got wrong, and random bit patterns: in the samples,
-// the settings and the results, each comes back with the same bits.
+// Values whose shortest text is easily got wrong, and random bit patterns: each one that a
+// run can record in a field goes there (the samples, the settings, the results), and comes
+// back with the same bits.
 TEST(SeriesDoubles, ReadBackBitForBit) {
     using Limits = std::numeric_limits<double>;
-    std::vector<double> values{0.0,
-                               -0.0,
-                               0.1 + 0.2,
-                               1.0 / 3,
-                               2.4,
-                               0.00125,
-                               Limits::denorm_min(),
-                               -Limits::denorm_min(),
-                               1e-310,
-                               Limits::min(),
-                               Limits::max(),
-                               Limits::lowest(),
-                               1e20,
-                               123456789012345680.0,
-                               9007199254740993.0,
-                               4503599627370497.5,
-                               -9.81 / 6};
+    std::vector<double> pool{0.0,
+                             -0.0,
+                             0.1 + 0.2,
+                             1.0 / 3,
+                             2.4,
+                             0.00125,
+                             0.0001,
+                             0.0125,
+                             Limits::denorm_min(),
+                             -Limits::denorm_min(),
+                             1e-310,
+                             Limits::min(),
+                             -Limits::min(),
+                             5.0000000000000009,
+                             9.0071992547409930,
+                             4.5035996273704975,
+                             11.999999999999998,
+                             -9.81 / 6,
+                             -9.81 / 11};
     std::mt19937_64 random(7);
-    while (values.size() < 4000) {
+    while (pool.size() < 40000) {
         const double value = std::bit_cast<double>(random());
         if (std::isfinite(value))
-            values.push_back(value);
+            pool.push_back(value);
     }
+    const auto within = [&](double low, double high) {
+        std::vector<double> values;
+        std::copy_if(pool.begin(), pool.end(), std::back_inserter(values),
+                     [&](double v) { return v >= low && v <= high; });
+        return values;
+    };
+    // Times after the take-off: positive and growing.
+    std::vector<double> times = within(Limits::denorm_min(), 15);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    const std::vector<double> heights = within(-0.001, 12);
+    const std::vector<double> speeds = within(-6, 6);
+    const std::vector<double> accelerations = within(-19.62, 19.62);
+    const std::vector<double> launchSpeeds = within(0, 3);
+    const std::vector<double> steps = within(0.0001, 0.0125);
+    const std::vector<double> ropes = within(8, 60);
+    for (const std::vector<double>* values : std::initializer_list<const std::vector<double>*>{
+             &times, &heights, &speeds, &accelerations, &launchSpeeds, &steps, &ropes})
+        ASSERT_FALSE(values->empty());
+    EXPECT_GT(times.size(), 10'000U);
+    EXPECT_GT(speeds.size(), 10'000U);
 
     JumpRecords rows;
     constexpr std::size_t PerRow = 400;
-    for (std::size_t first = 0; first < values.size(); first += PerRow) {
-        JumpSamples samples;
-        for (std::size_t i = first; i < first + PerRow && i < values.size(); ++i) {
-            const auto at = [&](std::size_t k) { return values[first + (i - first + k) % PerRow]; };
-            samples.push_back({at(0), at(1), at(2), at(3)});
-        }
-        JumpRecord row = Row(static_cast<int>(rows.size()) + 1, SimulatorKind::Spring, samples);
-        row.settings.launchSpeed = values[first];
-        row.settings.ropeLength = values[first + 1];
-        row.settings.timeStep = std::abs(values[first + 2]) > 0 ? std::abs(values[first + 2]) : 1;
-        row.flightTime = std::abs(values[first + 3]);
-        row.height = values[first + 4];
+    std::size_t k = 0;
+    const auto next = [&k](const std::vector<double>& values) {
+        return values[k++ % values.size()];
+    };
+    for (std::size_t first = 0; first < times.size(); first += PerRow - 1) {
+        JumpSamples samples{{0, next(heights), next(speeds), next(accelerations)}};
+        for (std::size_t i = first; i < first + PerRow - 1 && i < times.size(); ++i)
+            samples.push_back({times[i], next(heights), next(speeds), next(accelerations)});
+        const double flightTime = samples.back().time;
+        JumpRecord row =
+            Row(static_cast<int>(rows.size()) + 1, SimulatorKind::Spring, samples, true);
+        row.settings.launchSpeed = next(launchSpeeds);
+        row.settings.timeStep = next(steps);
+        row.settings.ropeLength = next(ropes);
+        row.flightTime = flightTime;
+        row.height = next(heights);
         rows.push_back(std::move(row));
     }
 
@@ -420,6 +491,31 @@ QString Gap(int jump, int number) {
         .arg(jump)
         .arg(number);
 }
+// A value no run records, named with what a run can record.
+QString Impossible(int jump, const char* key, const char* value, const char* low,
+                   const char* high) {
+    return QStringLiteral("Sprung %1 der Datei hat bei „%2“ den Wert %3, den kein Sprung haben "
+                          "kann (möglich: %4 bis %5).")
+        .arg(jump)
+        .arg(QLatin1String(key), QString::fromUtf8(value), QString::fromUtf8(low),
+             QString::fromUtf8(high));
+}
+QString ImpossibleSample(int jump, const char* key, int sample, const char* value, const char* low,
+                         const char* high) {
+    return QStringLiteral("Sprung %1 der Datei hat bei „%2“ im %3. Messpunkt den Wert %4, den "
+                          "kein Sprung haben kann (möglich: %5 bis %6).")
+        .arg(jump)
+        .arg(QLatin1String(key))
+        .arg(sample)
+        .arg(QString::fromUtf8(value), QString::fromUtf8(low), QString::fromUtf8(high));
+}
+QString TimeNotGrowing(int jump, int sample, const char* time, const char* before) {
+    return QStringLiteral("Bei Sprung %1 der Datei ist die Zeit im %2. Messpunkt (%3) nicht "
+                          "größer als die davor (%4).")
+        .arg(jump)
+        .arg(sample)
+        .arg(QString::fromUtf8(time), QString::fromUtf8(before));
+}
 QString LastWithoutCurve(int jump) {
     return QStringLiteral(
                "Sprung %1 der Datei ist der letzte seines Simulators, hat aber keine Messwerte.")
@@ -536,9 +632,9 @@ std::vector<BrokenCase> BrokenCases() {
          [=] { return EditJump(1, set("flightTime", QStringLiteral("0,03"))); },
          BadValue(2, "flightTime")},
         {"TimeStepZero", [=] { return EditSettings(0, set("timeStep", QStringLiteral("0"))); },
-         BadValue(1, "timeStep")},
+         Impossible(1, "timeStep", "0", "0,0001", "0,0025")},
         {"FlightTimeNegative", [=] { return EditJump(2, set("flightTime", QStringLiteral("-1"))); },
-         BadValue(3, "flightTime")},
+         Impossible(3, "flightTime", "-1", "0,0001", "15")},
         {"SpringConstantFraction", [=] { return EditSettings(1, set("springConstant", 120.5)); },
          BadValue(2, "springConstant")},
         {"RopeLengthMissing", [=] { return EditSettings(3, remove("ropeLength")); },
@@ -558,6 +654,110 @@ std::vector<BrokenCase> BrokenCases() {
     };
 }
 
+// Values that no run records, each in a file that is otherwise good: the jump, the key and
+// the value are named with what a run can record. (The good file: Earth alone, Moon in a
+// joint run, Rope alone, Earth alone; each with samples 0, 0.0025, 0.005 and 0.0075 s.)
+std::vector<BrokenCase> ImpossibleCases() {
+    const auto setting = [](int jump, const char* key, QJsonValue value) {
+        return [=] {
+            return EditSettings(jump, [&](QJsonObject& settings) {
+                settings.insert(QString::fromLatin1(key), value);
+            });
+        };
+    };
+    const auto result = [](int jump, const char* key, QJsonValue value) {
+        return [=] {
+            return EditJump(
+                jump, [&](QJsonObject& object) { object.insert(QString::fromLatin1(key), value); });
+        };
+    };
+    const auto sample = [](int jump, const char* column, int n, QJsonValue value) {
+        return [=] { return EditSample(jump, column, n, value); };
+    };
+    const auto text = [](const char* value) { return QJsonValue(QString::fromLatin1(value)); };
+    return {
+        // Settings outside the sliders' ranges.
+        {"LaunchSpeedHuge", setting(1, "launchSpeed", text("1e308")),
+         Impossible(2, "launchSpeed", "1e+308", "0", "3")},
+        {"LaunchSpeedNegative", setting(0, "launchSpeed", text("-0.1")),
+         Impossible(1, "launchSpeed", "-0,1", "0", "3")},
+        {"LaunchSpeedAboveTheSlider", setting(2, "launchSpeed", text("3.1")),
+         Impossible(3, "launchSpeed", "3,1", "0", "3")},
+        {"SpringConstantZero", setting(1, "springConstant", 0),
+         Impossible(2, "springConstant", "0", "30", "500")},
+        {"SpringConstantNegative", setting(1, "springConstant", -1),
+         Impossible(2, "springConstant", "-1", "30", "500")},
+        {"SpringConstantLowestInt", setting(3, "springConstant", INT_MIN),
+         Impossible(4, "springConstant", "-2147483648", "30", "500")},
+        {"SpringConstantAboveTheSlider", setting(0, "springConstant", 501),
+         Impossible(1, "springConstant", "501", "30", "500")},
+        {"RopeLengthZero", setting(2, "ropeLength", text("0")),
+         Impossible(3, "ropeLength", "0", "8", "60")},
+        {"RopeLengthNegative", setting(2, "ropeLength", text("-60")),
+         Impossible(3, "ropeLength", "-60", "8", "60")},
+        {"TimeStepSmallestDouble", setting(0, "timeStep", text("5e-324")),
+         Impossible(1, "timeStep", "5e-324", "0,0001", "0,0025")},
+        {"TimeStepNegative", setting(1, "timeStep", text("-0.00125")),
+         Impossible(2, "timeStep", "-0,00125", "0,0001", "0,0125")},
+        {"TimeStepOfAJointRunInASingleRow", setting(0, "timeStep", text("0.0125")),
+         Impossible(1, "timeStep", "0,0125", "0,0001", "0,0025")},
+        {"TimeStepBeyondFiveJumpers", setting(1, "timeStep", text("0.013")),
+         Impossible(2, "timeStep", "0,013", "0,0001", "0,0125")},
+        // Results no jump reaches.
+        {"FlightTimeZeroOfASingleRun", result(0, "flightTime", text("0")),
+         Impossible(1, "flightTime", "0", "0,0001", "15")},
+        {"FlightTimeHuge", result(1, "flightTime", text("1e9")),
+         Impossible(2, "flightTime", "1000000000", "0", "15")},
+        {"HeightNegative", result(2, "height", text("-1")),
+         Impossible(3, "height", "-1", "-0,001", "12")},
+        {"HeightHuge", result(3, "height", text("1e308")),
+         Impossible(4, "height", "1e+308", "-0,001", "12")},
+        // Samples no step records.
+        {"SampleHeightNegative", sample(0, "height", 2, text("-0.5")),
+         ImpossibleSample(1, "height", 3, "-0,5", "-0,001", "12")},
+        {"SampleHeightTimesAThousand", sample(2, "height", 3, text("300")),
+         ImpossibleSample(3, "height", 4, "300", "-0,001", "12")},
+        {"SampleVelocityHuge", sample(1, "velocity", 1, text("1e308")),
+         ImpossibleSample(2, "velocity", 2, "1e+308", "-6", "6")},
+        {"SampleAccelerationHuge", sample(3, "acceleration", 0, text("-1e5")),
+         ImpossibleSample(4, "acceleration", 1, "-100000", "-19,62", "19,62")},
+        {"SampleTimeAfterTheFlight", sample(1, "time", 3, text("1e9")),
+         ImpossibleSample(2, "time", 4, "1000000000", "0", "0,0075")},
+        {"SampleTimesReversed",
+         [] {
+             return EditSamples(0, [](QJsonObject& samples) {
+                 samples.insert(QStringLiteral("time"),
+                                QJsonArray{QStringLiteral("0"), QStringLiteral("0.005"),
+                                           QStringLiteral("0.0025"), QStringLiteral("0.0075")});
+             });
+         },
+         TimeNotGrowing(1, 3, "0,0025", "0,005")},
+        {"SampleTimesEqual", sample(3, "time", 2, text("0.0025")),
+         TimeNotGrowing(4, 3, "0,0025", "0,0025")},
+        {"SampleTimeNegative", sample(2, "time", 1, text("-0.0025")),
+         TimeNotGrowing(3, 2, "-0,0025", "0")},
+        {"FirstSampleTimeNotZero", sample(1, "time", 0, text("0.001")),
+         QStringLiteral("Bei Sprung 2 der Datei beginnt die Zeit nicht bei 0, sondern bei 0,001.")},
+        {"MoreSamplesThanAJumpHas",
+         [] {
+             return EditSamples(1, [](QJsonObject& samples) {
+                 samples.insert(QStringLiteral("count"),
+                                static_cast<qint64>(velquor::run::MaxSamplesPerJump) + 1);
+             });
+         },
+         QStringLiteral("Sprung 2 der Datei hat %1 Messpunkte; ein Sprung hat höchstens %2.")
+             .arg(velquor::run::MaxSamplesPerJump + 1)
+             .arg(velquor::run::MaxSamplesPerJump)},
+        // No jump at all: refused as the offer at the start refuses it.
+        {"NoJump",
+         [] {
+             return EditRoot(
+                 [](QJsonObject& root) { root.insert(QStringLiteral("jumps"), QJsonArray()); });
+         },
+         QStringLiteral("Die Datei enthält keinen Sprung.")},
+    };
+}
+
 class BrokenSeries : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenSeries, GivesItsMessageAndNoRows) {
@@ -568,6 +768,8 @@ TEST_P(BrokenSeries, GivesItsMessageAndNoRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BrokenSeries, ::testing::ValuesIn(BrokenCases()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ImpossibleValues, BrokenSeries, ::testing::ValuesIn(ImpossibleCases()),
                          [](const auto& info) { return info.param.name; });
 
 // The file the broken ones are made from reads whole; so does an older row without its
@@ -820,31 +1022,231 @@ TEST(SeriesFiles, ReadingADamagedFileGivesItsMessage) {
     EXPECT_TRUE(load.records.empty());
 }
 
-// The last series in the user's data folder (Qt's test folders here): none at first, then
-// what was saved, into a folder made for it.
-TEST(SeriesAutosave, KeepsTheLastSeriesInTheDataFolder) {
-    QStandardPaths::setTestModeEnabled(true);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    ASSERT_FALSE(folder.isEmpty());
-    const QString path = velquor::run::AutosavePath();
-    EXPECT_EQ(path, folder + QStringLiteral("/letzte-messreihe.json"));
-    QFile::remove(path);
-    QDir().rmdir(folder);
+// ---- The size of a file --------------------------------------------------------------------
 
-    const SeriesLoad none = velquor::run::LoadAutosave();
-    EXPECT_TRUE(none.Loaded()) << none.error.toStdString();
-    EXPECT_TRUE(none.records.empty());
+// A file larger than any the program writes is refused before it is read: a sparse file of
+// that size costs the test no disk and, read, would cost the memory it names.
+TEST(SeriesFiles, AFileLargerThanTheLimitIsRefusedUnread) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("riesig.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.seek(velquor::run::MaxSeriesFileBytes));
+    ASSERT_EQ(file.write("}", 1), 1);
+    file.close();
+    ASSERT_EQ(QFileInfo(path).size(), velquor::run::MaxSeriesFileBytes + 1);
 
-    const JumpRecords series = SmallSeries(2.4);
+    const SeriesLoad load = velquor::run::ReadSeries(path);
+    EXPECT_TRUE(load.records.empty());
+    EXPECT_EQ(load.error, QStringLiteral("Die Datei ist mit 256,0 MiB zu groß für eine Messreihe "
+                                         "(höchstens 256,0 MiB)."));
+}
+
+// ---- Writing to a full disk ---------------------------------------------------------------
+
+struct ReasonCase {
+    const char* name;
+    int systemError;
+    const char* systemText;
+    const char* reason;
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WriteFailure : public ::testing::TestWithParam<ReasonCase> {};
+
+// A full disk or quota is named as such, whatever the system's language; the program's own
+// doing never.
+TEST_P(WriteFailure, IsGivenItsReason) {
+    EXPECT_EQ(velquor::run::WriteFailureReason(GetParam().systemError,
+                                               QString::fromUtf8(GetParam().systemText))
+                  .toStdString(),
+              GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, WriteFailure,
+    ::testing::Values(
+        ReasonCase{"NoSpace", ENOSPC, "No space left on device", "Kein Platz auf dem Datenträger"},
+        ReasonCase{"QuotaExceeded", EDQUOT, "Disk quota exceeded",
+                   "Kein Platz auf dem Datenträger"},
+        ReasonCase{"ReadOnly", EROFS, "Read-only file system", "Read-only file system"},
+        ReasonCase{"InputOutput", EIO, "Input/output error", "Input/output error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// On a file system without room: the reason, no partial file, and a file that was there
+// before stays as it was.
+TEST(SeriesFiles, SavingOnAFullDiskSaysSoAndLeavesNoPartialFile) {
+    const FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs to fill: " << disk.Why().toStdString();
+    const QString path = disk.FilePath(QStringLiteral("reihe.json"));
+    JumpRecorder recorder;
+    for (int i = 0; i < 200; ++i)
+        LandJump(recorder, SimulatorKind::Moon, false, 2.4);
     QString why;
-    EXPECT_TRUE(velquor::run::SaveAutosave(series, &why)) << why.toStdString();
-    const SeriesLoad load = velquor::run::LoadAutosave();
-    EXPECT_TRUE(load.Loaded()) << load.error.toStdString();
-    EXPECT_TRUE(SameRows(series, load.records));
+    EXPECT_FALSE(velquor::run::SaveSeries(path, recorder.Records(), &why));
+    EXPECT_EQ(why, QStringLiteral("Beim Schreiben trat ein Fehler auf. (Kein Platz auf dem "
+                                  "Datenträger)"));
+    EXPECT_TRUE(disk.Left().isEmpty()) << disk.Left().join(u' ').toStdString();
+}
 
-    QFile::remove(path);
-    QDir().rmdir(folder);
-    QStandardPaths::setTestModeEnabled(false);
+// ---- Kept over a quit ----------------------------------------------------------------------
+
+// The user's data folder, empty at the start of each test. It is the test process's own
+// (set up before any test runs), so tests running side by side never see each other's
+// files, as they did in a folder shared by every process of this executable.
+class KeptSeriesFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = velquor::run::KeptSeriesFolder();
+        ASSERT_FALSE(folder.isEmpty());
+        const QString processData = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+        ASSERT_FALSE(processData.isEmpty());
+        ASSERT_TRUE(folder.startsWith(processData)) << folder.toStdString();
+        QDir(folder).removeRecursively();
+    }
+    void TearDown() override { QDir(folder).removeRecursively(); }
+    QString folder;
+};
+
+// Two programs quit one after the other: each keeps its rows in a file of its own, and the
+// next start claims both, the older first, into the offered copy, once.
+TEST_F(KeptSeriesFolder, EachProgramKeepsItsOwnFileAndTheNextStartClaimsThemAll) {
+    EXPECT_TRUE(velquor::run::KeptSeriesFiles().isEmpty());
+    EXPECT_TRUE(velquor::run::ClaimLastSeries().records.empty());
+
+    const JumpRecords first = SmallSeries(2.4);
+    const JumpRecords second = SmallSeries(1.1);
+    QString why;
+    ASSERT_TRUE(velquor::run::KeepSeries(first, &why)) << why.toStdString();
+    ASSERT_TRUE(velquor::run::KeepSeries(second, &why)) << why.toStdString();
+    ASSERT_EQ(velquor::run::KeptSeriesFiles().size(), 2);
+
+    const velquor::run::LastSeries last = velquor::run::ClaimLastSeries();
+    EXPECT_TRUE(last.problems.isEmpty()) << last.problems.join(u'\n').toStdString();
+    JumpRecords both = first;
+    for (JumpRecord row : second) {
+        row.number = both.back().number + 1;
+        both.push_back(row);
+    }
+    EXPECT_TRUE(SameRows(both, last.records));
+    EXPECT_TRUE(velquor::run::KeptSeriesFiles().isEmpty()) << "claimed, the files are gone";
+    const SeriesLoad offered = velquor::run::ReadSeries(velquor::run::OfferedSeriesPath());
+    ASSERT_TRUE(offered.Loaded()) << offered.error.toStdString();
+    EXPECT_TRUE(SameRows(both, offered.records));
+    EXPECT_TRUE(velquor::run::ClaimLastSeries().records.empty()) << "claimed once";
+}
+
+// What is in the folder under a kept file's name and cannot be offered: a damaged file goes,
+// a folder stays; each is named, truthfully, and the good files are claimed all the same.
+TEST_F(KeptSeriesFolder, WhatCannotBeOfferedIsNamedAsItIs) {
+    ASSERT_TRUE(velquor::run::KeepSeries(SmallSeries(2.4)));
+    ASSERT_TRUE(QDir(folder).mkpath(QStringLiteral("letzte-messreihe.json")));
+    const QString damaged = folder + QStringLiteral("/letzte-messreihe-kaputt.json");
+    ASSERT_TRUE(velquor::run::WriteFileAtomically(damaged, GoodFile().chopped(10)));
+
+    const velquor::run::LastSeries last = velquor::run::ClaimLastSeries();
+    EXPECT_TRUE(SameRows(SmallSeries(2.4), last.records));
+    const QString dir = folder + QStringLiteral("/letzte-messreihe.json");
+    QStringList problems = last.problems;
+    problems.sort();
+    EXPECT_EQ(problems,
+              (QStringList{QStringLiteral("Die beim letzten Beenden gesicherte Messreihe „%1“ ist "
+                                          "unbrauchbar und wurde gelöscht: %2")
+                               .arg(damaged, Damaged()),
+                           QStringLiteral("„%1“ ist keine Datei und wurde übergangen.").arg(dir)}))
+        << last.problems.join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(dir).isDir()) << "a folder is not the program's to delete";
+    EXPECT_FALSE(QFile::exists(damaged));
+    EXPECT_EQ(velquor::run::KeptSeriesFiles(), QStringList{dir});
+}
+
+// ---- Numbers ------------------------------------------------------------------------------
+
+// A series that ends at the last number there is, and more landings: the numbers start
+// again from 1 in the same order, and what is saved then reads back.
+TEST(RowNumbers, StartAgainFromOneWhenTheyRunOut) {
+    constexpr int Last = JumpRecorder::LastNumber;
+    const SeriesLoad file = LoadSeries(SeriesJson(
+        Rows(3, Last - 2, {SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Rope})));
+    ASSERT_TRUE(file.Loaded()) << file.error.toStdString();
+    JumpRecorder recorder;
+    recorder.Restore(file.records);
+    ASSERT_EQ(recorder.Records().back().number, Last);
+
+    LandJump(recorder, SimulatorKind::Earth, false, 2.4);
+    LandJump(recorder, SimulatorKind::Spring, true, 2.4);
+    const JumpRecords& rows = recorder.Records();
+    const SimulatorKind kinds[] = {SimulatorKind::Earth, SimulatorKind::Moon, SimulatorKind::Rope,
+                                   SimulatorKind::Earth, SimulatorKind::Spring};
+    ASSERT_EQ(rows.size(), std::size(kinds));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
+        EXPECT_EQ(rows[i].kind, kinds[i]);
+        EXPECT_EQ(recorder.Find(rows[i].number), &rows[i]);
+    }
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Earth), &rows[3]);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Moon), &rows[1]);
+
+    const SeriesLoad again = LoadSeries(SeriesJson(rows));
+    ASSERT_TRUE(again.Loaded()) << again.error.toStdString();
+    EXPECT_TRUE(SameRows(rows, again.records));
+}
+
+// A column's last jump that left the table keeps its place as the oldest when the numbers
+// start again, curve and all.
+TEST(RowNumbers, AJumpKeptAsideStaysItsColumnsLast) {
+    constexpr int Last = JumpRecorder::LastNumber;
+    constexpr int Count = static_cast<int>(JumpRecorder::MaxRecords) + 1;
+    JumpRecords rows = Rows(1, Last - Count + 1, {SimulatorKind::Rope});
+    const JumpRecords earth = Rows(Count - 1, Last - Count + 2, {SimulatorKind::Earth});
+    rows.insert(rows.end(), earth.begin(), earth.end());
+    JumpRecorder recorder;
+    recorder.Restore(rows);
+    const JumpRecord* rope = recorder.Latest(SimulatorKind::Rope);
+    ASSERT_NE(rope, nullptr);
+    ASSERT_EQ(recorder.Find(rope->number), nullptr) << "the rope's row left the table";
+
+    LandJump(recorder, SimulatorKind::Moon, false, 2.4);
+    const JumpRecords& after = recorder.Records();
+    ASSERT_EQ(after.size(), JumpRecorder::MaxRecords);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        ASSERT_EQ(after[i].number, static_cast<int>(i) + 3) << i;
+    rope = recorder.Latest(SimulatorKind::Rope);
+    ASSERT_NE(rope, nullptr);
+    EXPECT_EQ(rope->number, 1);
+    EXPECT_NE(rope->samples, nullptr);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Moon), &after.back());
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Earth), &after[after.size() - 2]);
+    std::size_t held = rope->samples->size();
+    for (const JumpRecord& row : after)
+        held += row.samples ? row.samples->size() : 0;
+    EXPECT_EQ(recorder.KeptSamples(), held);
+}
+
+// A joint run under way when the numbers start again is taken back whole by a restart.
+TEST(RowNumbers, ARestartAfterThemTakesTheJointRunBack) {
+    constexpr int Last = JumpRecorder::LastNumber;
+    JumpRecorder recorder;
+    recorder.Restore(Rows(2, Last - 2, {SimulatorKind::Moon, SimulatorKind::Rope}));
+    recorder.BeginJointRun();
+    LandJump(recorder, SimulatorKind::Moon, true, 1.2); // the last number
+    LandJump(recorder, SimulatorKind::Rope, true, 1.2); // numbered anew
+    ASSERT_EQ(recorder.Records().back().number, 4);
+    recorder.BeginJointRun();
+    const JumpRecords& rows = recorder.Records();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].number, 1);
+    EXPECT_EQ(rows[1].number, 2);
+    ASSERT_NE(recorder.Latest(SimulatorKind::Moon), nullptr);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Moon)->number, 1);
+    EXPECT_EQ(recorder.Latest(SimulatorKind::Rope)->number, 2);
+    LandJump(recorder, SimulatorKind::Earth, true, 1.2);
+    EXPECT_EQ(recorder.Records().back().number, 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "DiagramFixture.h"
 #include "Locale.h"
+#include "TickWatch.h"
 
 #include "physics/ExactJump.h"
 #include "ui/DiagramLegend.h"
@@ -61,6 +62,63 @@ TEST(TickLabels, HaveAsManyDecimalsAsTheIntervalNeeds) {
     EXPECT_EQ(ui::DecimalsFor(0.2), 1);
     EXPECT_EQ(ui::DecimalsFor(0.01), 2);
 }
+
+// ---- Axes set range and interval together -----------------------------------------------
+
+struct AxisChange {
+    const char* name;
+    double fromBefore, toBefore; // the range the axis holds, with its ticks for 600 pixels
+    double from, to;             // the range asked for
+    double pixels;
+    double shownFrom, shownTo; // the range it shows then
+};
+
+class AxisChanges : public ::testing::TestWithParam<AxisChange> {};
+
+// Whatever range an axis held and whatever it is asked to show, it never holds more than
+// a screenful of ticks on the way, and ends with a finite range and the ticks that fit it.
+TEST_P(AxisChanges, NeverHoldMoreThanAScreenfulOfTicks) {
+    const AxisChange& c = GetParam();
+    QValueAxis axis;
+    axis.setTickType(QValueAxis::TicksDynamic);
+    if (c.toBefore > c.fromBefore) {
+        axis.setRange(c.fromBefore, c.toBefore);
+        axis.setTickInterval(ui::TickInterval(c.toBefore - c.fromBefore, 600, 36));
+    }
+    velquor::testing::TickWatch watch;
+    watch.Watch(&axis);
+    ui::SetAxisRange(axis, c.from, c.to, c.pixels, 36);
+    EXPECT_LE(watch.MostTicks(), ui::MostTicks + 1);
+    EXPECT_DOUBLE_EQ(axis.min(), c.shownFrom);
+    EXPECT_DOUBLE_EQ(axis.max(), c.shownTo);
+    const double span = axis.max() - axis.min();
+    EXPECT_EQ(axis.tickInterval(),
+              std::max(ui::TickInterval(span, c.pixels, 36), span / ui::MostTicks));
+    EXPECT_EQ(axis.labelFormat(),
+              QStringLiteral("%.%1f").arg(ui::DecimalsFor(axis.tickInterval())));
+}
+
+const double Zoomed = 5 * std::pow(0.8, 40); // 40 notches of the wheel into 5 m
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, AxisChanges,
+    ::testing::Values(
+        AxisChange{"ZoomedInThenWhole", 1.2, 1.2 + Zoomed, 0, 5, 600, 0, 5},
+        AxisChange{"WholeThenZoomedIn", 0, 5, 1.2, 1.2 + Zoomed, 600, 1.2, 1.2 + Zoomed},
+        // The study's heights at a take-off speed of 0, then at 3 m/s.
+        AxisChange{"NothingThenSomething", 0, 1.08e-17, 0, 0.5, 300, 0, 0.5},
+        AxisChange{"HugeTime", 0, 2.94, 0, 1e9, 600, 0, 1e9},
+        AxisChange{"FarAwayToNear", 1e6, 1e6 + 1, 0, 1, 600, 0, 1},
+        AxisChange{"InfiniteEnds", 0, 2.94, -INFINITY, INFINITY, 600, -1e300, 1e300},
+        AxisChange{"NaNEnd", 0, 2.94, NAN, 4, 600, 0, 4},
+        AxisChange{"SingleValue", 0, 2.94, 3, 3, 600, 3, 4},
+        AxisChange{"Reversed", 0, 2.94, 5, 1, 600, 1, 5},
+        AxisChange{"SliverNarrowerThanItsDigits", 0, 2.94, 1, 1 + 1e-15, 600, 1 - 5e-10, 1 + 5e-10},
+        // An axis never set, and a plot not laid out yet.
+        AxisChange{"FreshAxis", 0, 0, 0, 2.94, 600, 0, 2.94},
+        AxisChange{"NoPixelsYet", 0, 2.94, 0, 1e9, 0, 0, 1e9},
+        AxisChange{"MorePixelsThanTicks", 0, 2.94, 0, 2.94, 1e7, 0, 2.94}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 JumpRecord Jump(int number, SimulatorKind kind, double speed, int k, double step = 0.00125) {
     JumpRecord r;
@@ -392,6 +450,124 @@ TEST_F(DiagramChart, WheelAndBoxZoomInAndADoubleClickShowsTheWholeJumpAgain) {
     reset->click();
     EXPECT_DOUBLE_EQ(time->max(), whole);
 }
+
+// Turned far into a jump and shown whole again (a double click, "0", the button, or the
+// next run's curves), the chart never holds more than a screenful of ticks on the way.
+class DeepZooms;
+
+struct DeepZoom {
+    const char* name;
+    int notchesPerTurn; // > 0 zooms in
+    int turns;
+    int notchesOutPerTurn; // then zooms out so far, or not at all
+    void (*wholeAgain)(DeepZooms&, ui::DiagramWindow&);
+};
+
+class DeepZooms : public DiagramChart, public ::testing::WithParamInterface<DeepZoom> {
+  public:
+    void Wheel(ui::DiagramView* view, QPoint at, int notches) {
+        QWheelEvent wheel(at, view->viewport()->mapToGlobal(at), {}, {0, 120 * notches},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+    void ClickStart(const char* name) { Click(name); }
+};
+
+TEST_P(DeepZooms, HoldNoMoreTicksThanTheScreenHasRoomFor) {
+    const DeepZoom& c = GetParam();
+    Click("moonStart");
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    ui::DiagramView* view = d->diagramView();
+    auto* time = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Horizontal).first());
+    auto* value = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Vertical).first());
+    velquor::testing::TickWatch watch;
+    watch.Watch(d->chart());
+    // Left of the middle: the zoom closes in on the Moon's rise, not on its peak.
+    const QRectF plot = d->chart()->plotArea();
+    const QPoint at = view->mapFromScene(
+        d->chart()->mapToScene(QPointF(plot.left() + plot.width() / 4, plot.center().y())));
+    for (int turn = 0; turn < c.turns; ++turn)
+        Wheel(view, at, c.notchesPerTurn);
+    ASSERT_TRUE(d->IsZoomed());
+    EXPECT_LT(time->max() - time->min(), 0.01);
+    if (c.notchesOutPerTurn != 0) {
+        Wheel(view, at, -c.notchesOutPerTurn);
+        EXPECT_GT(time->max() - time->min(), 1);
+    }
+    c.wholeAgain(*this, *d);
+    QApplication::processEvents();
+    EXPECT_FALSE(d->IsZoomed());
+    EXPECT_DOUBLE_EQ(time->min(), 0);
+    EXPECT_GE(time->max(), form->recorder().Latest(SimulatorKind::Moon)->flightTime);
+    EXPECT_LE(watch.MostTicks(), ui::MostTicks + 1);
+    // And the ticks it ends with are those of the whole jump.
+    for (QValueAxis* axis : {time, value})
+        EXPECT_LE((axis->max() - axis->min()) / axis->tickInterval(), 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, DeepZooms,
+    ::testing::Values(
+        DeepZoom{"NotchByNotchThenDoubleClick", 1, 40, 0,
+                 [](DeepZooms&, ui::DiagramWindow& d) {
+                     ui::DiagramView* view = d.diagramView();
+                     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                        view->viewport()->rect().center());
+                 }},
+        DeepZoom{"AtOnceThenTheKey0", 40, 1, 0,
+                 [](DeepZooms&, ui::DiagramWindow& d) {
+                     d.diagramView()->setFocus();
+                     QTest::keyClick(d.diagramView(), Qt::Key_0);
+                 }},
+        DeepZoom{"InThenOutAtOnceThenTheButton", 1, 40, 80,
+                 [](DeepZooms&, ui::DiagramWindow& d) {
+                     velquor::testing::Find<QPushButton>(d, "diagramZoomReset")->click();
+                 }},
+        DeepZoom{"NotchByNotchThenARopeRun", 1, 40, 0,
+                 [](DeepZooms& t, ui::DiagramWindow&) { t.ClickStart("ropeStart"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Values no run produces (a series opened from a file): the chart shows them, and holds
+// no more ticks on the way than the screen has room for.
+struct HugeValues {
+    const char* name;
+    double lastTime, height;
+};
+
+class HugeSeries : public DiagramChart, public ::testing::WithParamInterface<HugeValues> {};
+
+TEST_P(HugeSeries, HoldsNoMoreTicksThanTheScreenHasRoomFor) {
+    const HugeValues& c = GetParam();
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    velquor::testing::TickWatch watch;
+    watch.Watch(d->chart());
+    JumpRecord r = Jump(1, SimulatorKind::Moon, 2.4, 327);
+    r.flightTime = c.lastTime;
+    r.height = c.height;
+    r.timeText = QStringLiteral("1");
+    r.heightText = QStringLiteral("1");
+    r.samples = std::make_shared<const velquor::run::JumpSamples>(velquor::run::JumpSamples{
+        {0, 0, 2.4, -1.6}, {c.lastTime / 2, c.height, 0, -1.6}, {c.lastTime, 0, -2.4, -1.6}});
+    form->recorder().Restore({r});
+    QApplication::processEvents();
+    EXPECT_EQ(d->table()->model()->rowCount(), 1);
+    EXPECT_FALSE(d->IsChartStale());
+    EXPECT_LE(watch.MostTicks(), ui::MostTicks + 1);
+    for (QAbstractAxis* axis : d->chart()->axes()) {
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        EXPECT_TRUE(std::isfinite(values->min()) && std::isfinite(values->max()));
+        EXPECT_GT(values->max(), values->min());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HugeSeries,
+                         ::testing::Values(HugeValues{"ALongTime", 1e9, 1.7},
+                                           HugeValues{"AGreatHeight", 2.94, 1e308},
+                                           HugeValues{"AGreatDepth", 2.94, -1e308},
+                                           HugeValues{"AThousandTimesTheRope", 3.5, 1700}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Tab walks every control of the diagram once, in reading order, and leaves the table
 // rather than walking its cells.

@@ -2,6 +2,7 @@
 // the jumps drawn, the PNG drawn afresh at a larger size, the SVG as another program draws
 // it, and the print of chart and table as a PDF.
 
+#include "FullDisk.h"
 #include "Locale.h"
 #include "WindowFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QGraphicsScene>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -538,6 +540,57 @@ TEST_F(DiagramExport, LongTableGoesOnOverNumberedPagesEachRowOnce) {
     EXPECT_EQ(printed, expected);
     ASSERT_TRUE(second.text.has_value());
     EXPECT_TRUE(Lines(*second.text).contains(QStringLiteral("Seite 2 von %1").arg(pages.size())));
+}
+
+// ---- A full disk -------------------------------------------------------------------------
+
+// Every file the diagram writes, on a disk without room: the message names the reason, and
+// no file is left, not even a cut-off PDF.
+TEST_F(DiagramExport, AFullDiskIsNamedAndLeavesNoFile) {
+    const velquor::testing::FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs to fill: " << disk.Why().toStdString();
+    ui::DiagramWindow* d = JointRunOfAll();
+    ASSERT_NE(d, nullptr);
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<bool(const QString&)> write;
+        const char* says;
+    } targets[] = {
+        {"series", "reihe.json", [d](const QString& path) { return d->SaveSeriesFile(path); },
+         "wurde nicht gespeichert"},
+        {"SVG", "d.svg", [d](const QString& path) { return d->SaveSvg(path); },
+         "wurde nicht gespeichert"},
+        {"PNG", "d.png", [d](const QString& path) { return d->SavePng(path); },
+         "wurde nicht gespeichert"},
+        {"PDF", "d.pdf",
+         [d](const QString& path) {
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(path);
+             return d->Print(printer);
+         },
+         "wurde nicht gedruckt"},
+    };
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.name);
+        const QString path = disk.FilePath(QString::fromLatin1(target.file));
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        EXPECT_FALSE(target.write(path));
+        EXPECT_EQ(shown.toStdString(),
+                  (QStringLiteral("„%1“ %2.\n").arg(path, QString::fromUtf8(target.says)) +
+                   QStringLiteral("Beim Schreiben trat ein Fehler auf. (Kein Platz auf dem "
+                                  "Datenträger)"))
+                      .toStdString());
+        EXPECT_TRUE(disk.Left().isEmpty()) << disk.Left().join(u' ').toStdString();
+    }
 }
 
 // "Drucken…" asks for the printer in a modal dialog, which the runs must know held the

@@ -6,19 +6,30 @@
 #include "TestApp.h"
 #include "ui/DiagramWindow.h"
 #include "ui/JumpTable.h"
+#include "ui/ViewSettings.h"
 #include "ui/WindowBounds.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -97,6 +108,91 @@ TEST_F(DiagramPlace, DocksBesideTheSceneWhereTheWindowHasRoom) {
     EXPECT_FALSE(d->isVisible());
 }
 
+// Docked, the diagram takes the width beside the layout, and its controls fit there whole
+// (its buttons in two rows); floated, resized by the user and docked again, it takes that
+// width again, whatever size its window had. The layout keeps its whole width, with no
+// scroll bar and nothing of it cut off.
+TEST_F(DiagramPlace, DockedAgainAfterAResizeLeavesTheLayoutWhole) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    auto* dock = velquor::testing::Find<QPushButton>(*d, "diagramDock");
+    auto* scroller = Control<QScrollArea>("layoutScroller");
+    const auto expectBothWhole = [&] {
+        EXPECT_EQ(scroller->width(),
+                  velquor::ui::geometry::LayoutArea.width() + 2 * scroller->frameWidth());
+        EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(Reachable("ropeInfo"));
+        EXPECT_TRUE(Reachable("quit"));
+        EXPECT_GE(d->width(), velquor::ui::MainWindow::DockedDiagramWidth);
+        EXPECT_LE(d->geometry().right(), form->rect().right());
+        for (QPushButton* button : d->findChildren<QPushButton*>()) {
+            if (!button->isVisible())
+                continue;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            EXPECT_TRUE(d->rect().contains(QRect(button->mapTo(d, QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+        }
+    };
+    expectBothWhole();
+    for (const QSize floated : {QSize(1700, 1000), QSize(400, 300)}) {
+        SCOPED_TRACE(floated.width());
+        QTest::mouseClick(dock, Qt::LeftButton);
+        ASSERT_TRUE(d->isWindow());
+        d->resize(floated);
+        QApplication::processEvents();
+        QTest::mouseClick(dock, Qt::LeftButton);
+        ASSERT_FALSE(d->isWindow());
+        QApplication::processEvents();
+        expectBothWhole();
+    }
+}
+
+// What a screen reader reaches from the window: every accessible object under its frame.
+QList<QObject*> AccessibleTree(QWidget* window) {
+    QList<QObject*> reached;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* face,
+                                                               int depth) {
+        if (face == nullptr || depth > 40)
+            return;
+        reached << face->object();
+        for (int i = 0; i < face->childCount(); ++i)
+            walk(face->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
+    return reached;
+}
+
+// Docked, the diagram is a part of the main window to a screen reader too: its chart, its
+// table and every control it shows are in the window's tree, after the layout and before
+// the playback bar. Floated, it is a frame of its own again, and the window's tree lets go.
+TEST_F(DiagramPlace, DockedItsEveryControlIsInTheWindowsAccessibleTree) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    QList<QWidget*> shown{d->chartView(), d->table()};
+    for (QWidget* w : d->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)))
+            shown << w;
+    ASSERT_GE(shown.size(), 10);
+    const QList<QObject*> tree = AccessibleTree(form.get());
+    for (QWidget* w : shown)
+        EXPECT_TRUE(tree.contains(w))
+            << w->objectName().toStdString() << " " << w->accessibleName().toStdString();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(d);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Diagramm"));
+    ASSERT_NE(face->parent(), nullptr);
+    EXPECT_EQ(face->parent()->object(), form.get()) << "a child of the window's frame";
+    EXPECT_LT(tree.indexOf(Control("jointStart")), tree.indexOf(d));
+    EXPECT_LT(tree.indexOf(d), tree.indexOf(Control("playbackBar")));
+
+    QTest::mouseClick(velquor::testing::Find<QPushButton>(*d, "diagramDock"), Qt::LeftButton);
+    ASSERT_TRUE(d->isWindow());
+    EXPECT_FALSE(AccessibleTree(form.get()).contains(d->table()));
+    EXPECT_TRUE(AccessibleTree(d).contains(d->table()));
+}
+
 TEST_F(DiagramPlace, FloatsOverTheWindowWhereItHasNoRoomAndKeepsItsPlace) {
     velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
     ASSERT_NE(d, nullptr);
@@ -121,6 +217,51 @@ TEST_F(DiagramPlace, FloatsOverTheWindowWhereItHasNoRoomAndKeepsItsPlace) {
     EXPECT_EQ(d->pos(), QPoint(100, 120));
 }
 
+// A place kept from an earlier start that no longer fits (another screen, a settings file
+// edited by hand): the diagram opens within the screen's available area all the same, no
+// smaller than its controls need; a place that fits is taken as it was kept.
+struct KeptPlace {
+    const char* name;
+    QRect kept;
+    bool fits;
+};
+
+class KeptPlaces : public DiagramPlace, public ::testing::WithParamInterface<KeptPlace> {};
+
+TEST_P(KeptPlaces, OpenWithinTheScreen) {
+    const KeptPlace& c = GetParam();
+    QWidget probe; // saveGeometry writes a widget's place whether it was shown or not
+    probe.setGeometry(c.kept);
+    velquor::ui::SaveDiagramGeometry(probe.saveGeometry());
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isWindow());
+    const QRect available = form->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(d->frameGeometry()))
+        << d->frameGeometry().x() << "," << d->frameGeometry().y() << " "
+        << d->frameGeometry().width() << "x" << d->frameGeometry().height();
+    EXPECT_GE(d->width(), d->minimumWidth());
+    EXPECT_GE(d->height(), d->minimumHeight());
+    if (c.fits) {
+        EXPECT_EQ(d->geometry(), c.kept);
+    }
+    for (QPushButton* button : d->findChildren<QPushButton*>())
+        if (button->isVisible())
+            EXPECT_TRUE(
+                available.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                << button->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeptPlaces,
+    ::testing::Values(KeptPlace{"AsKept", {100, 120, 960, 720}, true},
+                      KeptPlace{"Huge", {-5000, -5000, 40000, 30000}, false},
+                      KeptPlace{"LeftOfTheScreen", {-3000, -2000, 960, 720}, false},
+                      KeptPlace{"BelowTheScreen", {300, 5000, 960, 720}, false},
+                      KeptPlace{"OnePixel", {500, 400, 1, 1}, false},
+                      KeptPlace{"TallerThanTheScreen", {200, 0, 960, 3000}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Its controls never get cut off: it does not shrink below what they need.
 TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
     velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
@@ -138,40 +279,80 @@ TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
     }
 }
 
+// The window with a hook at every time a run shows, after each of its passes: the run's
+// own frames, wherever the wall clock stands meanwhile.
+class FrameHookedForm : public velquor::ui::MainWindow {
+  public:
+    using MainWindow::MainWindow;
+    std::function<void(double)> atFrame;
+
+    void ShowSimulatedTime(std::optional<double> seconds) override {
+        MainWindow::ShowSimulatedTime(seconds);
+        if (seconds && atFrame)
+            atFrame(*seconds);
+    }
+};
+
 // While the jumpers fly, their curves grow in the diagram; a landing in the middle of a
 // joint run gives the table its row and rebuilds nothing: the Moon's growing curve stays
-// the same series, only longer.
+// the same series, only longer. The chart is looked at twice by the run's own time, while
+// the Earth still flies (it lands at 0.49 s) and after its landing. How often the run grows
+// the curves in between depends on the wall clock (GrowLiveCurvesWhenDue): at each look
+// the curves are grown as the run grows them whenever that is due.
 TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
+    form.reset(); // the runs have one window at a time
+    auto window = std::make_unique<FrameHookedForm>(*model);
+    FrameHookedForm* hooked = window.get();
+    Show(std::move(window));
     velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
-    Control<QCheckBox>("realTime")->setChecked(true); // 2.94 s on the wall clock
     struct Seen {
         QLineSeries* moon = nullptr;
         qsizetype points = 0;
         int rows = 0;
+        bool seenFirst = false; // the series marked at the first frame
         bool seenEarly = false; // the series marked 0.3 s into the run
+        bool looked = false;
     };
+    // A mark marks this very series: a new one at its address lacks it.
     const auto look = [d] {
         Seen seen;
         for (QAbstractSeries* s : d->chart()->series())
             if (auto* line = qobject_cast<QLineSeries*>(s); line && line->name() == "Mond")
-                seen = {line, line->count(), 0, line->property("seenEarly").toBool()};
+                seen = {line, line->count(), 0, line->property("seenFirst").toBool(),
+                        line->property("seenEarly").toBool()};
         seen.rows = d->table()->model()->rowCount();
+        seen.looked = true;
         return seen;
     };
-    Seen early, late;
-    QTimer::singleShot(300, form.get(), [&] { // Earth still flying
-        early = look();
-        if (early.moon != nullptr) // marks this very series: a new one at its address lacks it
-            early.moon->setProperty("seenEarly", true);
-    });
-    QTimer::singleShot(1200, form.get(), [&] { late = look(); }); // Earth landed at 0.49 s
+    Seen first, early, late;
+    hooked->atFrame = [&](double t) {
+        if (!first.looked) {
+            first = look(); // what the run's first frame grew by itself
+            if (first.moon != nullptr)
+                first.moon->setProperty("seenFirst", true);
+        }
+        if (!early.looked && t >= 0.3) {
+            d->GrowLiveCurves();
+            early = look();
+            if (early.moon != nullptr)
+                early.moon->setProperty("seenEarly", true);
+        }
+        if (!late.looked && t >= 1.2) {
+            d->GrowLiveCurves();
+            late = look();
+        }
+    };
     Click("jointStart");
+    hooked->atFrame = nullptr;
+    EXPECT_NE(first.moon, nullptr) << "the run's first frame began no growing Moon curve";
     ASSERT_NE(early.moon, nullptr) << "no growing Moon curve 0.3 s into the run";
+    EXPECT_TRUE(early.seenFirst) << "the run's own curve, grown on";
     EXPECT_GT(early.points, 1);
     EXPECT_EQ(early.rows, 0);
     // (The series themselves are gone by now: the chart is drawn anew after the run.)
+    ASSERT_TRUE(late.looked) << "the run ended before 1.2 s";
     ASSERT_NE(late.moon, nullptr);
     EXPECT_TRUE(late.seenEarly) << "the chart was rebuilt in the run";
     EXPECT_GT(late.points, early.points);

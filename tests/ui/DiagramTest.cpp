@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -434,6 +435,36 @@ TEST_F(TableWithRows, LandingCostsTheRowsInSightNotTheWholeTable) {
     }
     EXPECT_GT(cellsPerLanding[0], 0) << "the new row was painted";
     EXPECT_EQ(cellsPerLanding[1], cellsPerLanding[0]);
+}
+
+// Opened before any jump, the table sizes its columns to their headings; the first rows
+// widen them to what the rows show, and no heading or cell is cut short (a simulator's
+// name, "einzeln").
+TEST_F(TableWithRows, ColumnsFitTheirHeadingsAndTheRowsThatArrive) {
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    QTableView* table = d->table();
+    QHeaderView* header = table->horizontalHeader();
+    const auto expectWhole = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(table->columnWidth(column), header->sectionSizeHint(column))
+                << heading.toStdString();
+            if (table->model()->rowCount() > 0) {
+                EXPECT_GE(table->columnWidth(column),
+                          static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column))
+                    << heading.toStdString();
+            }
+        }
+    };
+    expectWhole("no rows");
+    for (const char* start : {"counterweightStart", "springStart", "earthStart"}) {
+        form->activateWindow();
+        Click(start);
+        QApplication::processEvents();
+        expectWhole(start);
+    }
 }
 
 // The table keeps the newest jumps only, and says so once it has dropped older ones; the

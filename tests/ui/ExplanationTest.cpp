@@ -2,6 +2,7 @@
 // where it says so, checked here against the jumps the program computes over the sliders'
 // ranges; its links open the study; the window closes with Escape and prints.
 
+#include "FullDisk.h"
 #include "Locale.h"
 
 #include "physics/ExactJump.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -672,6 +675,31 @@ TEST_F(ExplanationWindowTest, PrintsThePageAsPdf) {
             << ui::SimulatorName(kind).toStdString();
     EXPECT_TRUE(words.contains(FlightTimeText(SimulatorKind::Spring, positions)))
         << words.toStdString();
+}
+
+// Printed into a file on a disk without room, the page says why and leaves no cut-off PDF.
+TEST_F(ExplanationWindowTest, PrintingOnAFullDiskSaysWhyAndLeavesNoFile) {
+    const velquor::testing::FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs to fill: " << disk.Why().toStdString();
+    const QString path = disk.FilePath(QStringLiteral("explanation.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + u'|' + box->text();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(window->Print(printer));
+    EXPECT_EQ(shown.toStdString(),
+              QStringLiteral("Drucken fehlgeschlagen|„%1“ wurde nicht gedruckt.\nBeim Schreiben "
+                             "trat ein Fehler auf. (Kein Platz auf dem Datenträger)")
+                  .arg(path)
+                  .toStdString());
+    EXPECT_TRUE(disk.Left().isEmpty()) << disk.Left().join(u' ').toStdString();
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The table of runs kept over a quit: a window that keeps it (as the program's does) writes
 // the rows never saved into the data folder when it ends, without a question, and the next
-// start offers them once. The data folder is this test process's own (TestApp.cpp).
+// start offers them once. The data folder is this test process's own (TestApp.cpp). And no
+// row goes without a question: opening a file over rows never saved asks first, and rows
+// made while the offer waits stay when it is taken.
 
 #include "Locale.h"
 #include "WindowFixture.h"
 
+#include "run/KeptSeries.h"
 #include "run/SeriesFile.h"
 #include "ui/DiagramWindow.h"
 #include "ui/SeriesOffer.h"
@@ -15,8 +18,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +31,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -60,6 +68,63 @@ class DialogWatch : public QObject {
         }
         return false;
     }
+};
+
+// Answers the modal dialogs that come up, one after the other, as the user would, and keeps
+// what each message box said.
+class DialogAnswers : public QObject {
+  public:
+    using Answer = std::function<void(QWidget*)>;
+
+    explicit DialogAnswers(std::deque<Answer> answers) : answers_(std::move(answers)) {
+        connect(&timer_, &QTimer::timeout, this, [this] { AnswerTheNext(); });
+        timer_.start(5);
+    }
+
+    bool AllGiven() const { return answers_.empty(); }
+    QStringList said;
+
+    // Presses the dialog's button of that name (closes it where there is none).
+    static Answer Press(const char* button) {
+        return [button](QWidget* dialog) {
+            if (auto* b = dialog->findChild<QPushButton*>(QString::fromLatin1(button)))
+                b->click();
+            else
+                dialog->close();
+        };
+    }
+    // Chooses `path` in a file dialog.
+    static Answer Choose(const QString& path) {
+        return [path](QWidget* dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, as Enter
+            } else {
+                dialog->close();
+            }
+        };
+    }
+    // Escape, or the window's close button.
+    static Answer Close() {
+        return [](QWidget* dialog) { dialog->close(); };
+    }
+
+  private:
+    void AnswerTheNext() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || dialog == answered_ || answers_.empty())
+            return;
+        answered_ = dialog;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            said << box->text();
+        const Answer answer = std::move(answers_.front());
+        answers_.pop_front();
+        answer(dialog);
+    }
+
+    std::deque<Answer> answers_;
+    QTimer timer_;
+    QPointer<QWidget> answered_;
 };
 
 std::uint64_t Bits(double value) {
@@ -123,12 +188,17 @@ class SeriesAutosave : public velquor::testing::WindowFixture {
         ClearDataFolder();
     }
 
-    static void ClearDataFolder() {
-        QFile::remove(run::AutosavePath());
-        QFile::remove(run::OfferedAutosavePath());
-    }
+    static void ClearDataFolder() { QDir(run::KeptSeriesFolder()).removeRecursively(); }
 
-    static bool AutosaveExists() { return QFile::exists(run::AutosavePath()); }
+    static bool AutosaveExists() { return !run::KeptSeriesFiles().isEmpty(); }
+
+    // The one series kept at the quit.
+    static run::SeriesLoad LoadKept() {
+        const QStringList files = run::KeptSeriesFiles();
+        if (files.size() != 1)
+            return {{}, QStringLiteral("%1 kept files").arg(files.size())};
+        return run::ReadSeries(files.front());
+    }
 
     // The offer shown once the window has read the last series, or nothing.
     ui::SeriesOffer* WaitForTheStart() {
@@ -278,7 +348,7 @@ TEST_P(AnsweredOffer, IsMadeOnlyOnce) {
         ExpectSameRows(model->recorder.Records(), kept);
     else
         EXPECT_TRUE(model->recorder.Records().empty());
-    EXPECT_EQ(QFile::exists(run::OfferedAutosavePath()), GetParam().copyLeft);
+    EXPECT_EQ(QFile::exists(run::OfferedSeriesPath()), GetParam().copyLeft);
 
     // Nothing new: the quit keeps nothing, and the next start asks nothing.
     Click("quit");
@@ -331,7 +401,7 @@ TEST_F(SeriesAutosave, RestoredRowsGoAlongWithTheNextRun) {
     EnterSimulation();
     Click("moonStart");
     Click("quit");
-    const run::SeriesLoad load = run::LoadAutosave();
+    const run::SeriesLoad load = LoadKept();
     ASSERT_TRUE(load.Loaded()) << load.error.toStdString();
     ASSERT_EQ(load.records.size(), kept.size() + 1);
     ExpectSameRows(JumpRecords(load.records.begin(), load.records.end() - 1), kept);
@@ -372,7 +442,9 @@ TEST_P(SavedBeforeQuit, KeepsOnlyWhatWasNeverSaved) {
         other.pop_back();
         ASSERT_TRUE(run::SaveSeries(path, other));
         form->ShowDiagram();
+        const DialogAnswers answers({DialogAnswers::Press("discardUnsavedRows")});
         ASSERT_TRUE(form->diagram()->OpenSeriesFile(path));
+        EXPECT_TRUE(answers.AllGiven()) << "no question before the rows went";
         if (GetParam().before == Before::RunAfterOpening)
             Click("moonStart");
         break;
@@ -382,7 +454,7 @@ TEST_P(SavedBeforeQuit, KeepsOnlyWhatWasNeverSaved) {
     Click("quit");
     ASSERT_EQ(AutosaveExists(), GetParam().kept);
     if (GetParam().kept) {
-        const run::SeriesLoad load = run::LoadAutosave();
+        const run::SeriesLoad load = LoadKept();
         ASSERT_TRUE(load.Loaded()) << load.error.toStdString();
         ExpectSameRows(load.records, shown);
     }
@@ -397,6 +469,229 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedCase{"OpenedAFile", Before::OpenedAFile, false},
                       SavedCase{"RunAfterOpening", Before::RunAfterOpening, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Opening a file over rows never saved ------------------------------------------------
+
+enum class Reply { Save, SaveDialogLeft, Discard, Keep, Closed };
+
+struct OpenCase {
+    const char* name;
+    Reply reply;
+    bool opened;     // the file's rows take the table's place
+    bool savedFirst; // the table's rows went into a file of the user's choice first
+};
+
+class OpenOverUnsavedRows : public SeriesAutosave,
+                            public ::testing::WithParamInterface<OpenCase> {};
+
+// "Messreihe öffnen…" over rows never saved asks first: saved first, discarded, or kept
+// and nothing opened. Rows that stay are kept at the quit as ever.
+TEST_P(OpenOverUnsavedRows, AsksBeforeTheRowsGo) {
+    EnterSimulation();
+    Click("moonStart");
+    const QString path = files.filePath(QStringLiteral("andere.json"));
+    const JumpRecords other = model->recorder.Records();
+    ASSERT_TRUE(run::SaveSeries(path, other));
+    Click("earthStart");
+    Click("earthStart");
+    const JumpRecords unsaved = model->recorder.Records();
+    const QString savedPath = files.filePath(QStringLiteral("gesichert.json"));
+    std::deque<DialogAnswers::Answer> replies;
+    switch (GetParam().reply) {
+    case Reply::Save:
+        replies = {DialogAnswers::Press("saveUnsavedRows"), DialogAnswers::Choose(savedPath)};
+        break;
+    case Reply::SaveDialogLeft:
+        replies = {DialogAnswers::Press("saveUnsavedRows"), DialogAnswers::Close()};
+        break;
+    case Reply::Discard:
+        replies = {DialogAnswers::Press("discardUnsavedRows")};
+        break;
+    case Reply::Keep:
+        replies = {DialogAnswers::Press("keepUnsavedRows")};
+        break;
+    case Reply::Closed:
+        replies = {DialogAnswers::Close()};
+        break;
+    }
+    form->ShowDiagram();
+    ASSERT_NE(form->diagram(), nullptr);
+    const DialogAnswers answers(std::move(replies));
+    EXPECT_EQ(form->diagram()->OpenSeriesFile(path), GetParam().opened);
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(answers.said.value(0),
+              QStringLiteral("Die Sprünge in der Tabelle sind nicht gespeichert."));
+    ExpectSameRows(model->recorder.Records(), GetParam().opened ? other : unsaved);
+    EXPECT_EQ(QFile::exists(savedPath), GetParam().savedFirst);
+    if (GetParam().savedFirst) {
+        const run::SeriesLoad saved = run::ReadSeries(savedPath);
+        ASSERT_TRUE(saved.Loaded()) << saved.error.toStdString();
+        ExpectSameRows(saved.records, unsaved);
+    }
+
+    // An opened file's rows, like saved ones, need no keeping; rows that stayed do.
+    Click("quit");
+    ASSERT_EQ(AutosaveExists(), !GetParam().opened);
+    if (!GetParam().opened) {
+        const run::SeriesLoad kept = LoadKept();
+        ASSERT_TRUE(kept.Loaded()) << kept.error.toStdString();
+        ExpectSameRows(kept.records, unsaved);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, OpenOverUnsavedRows,
+                         ::testing::Values(OpenCase{"SaveFirst", Reply::Save, true, true},
+                                           OpenCase{"SaveDialogLeft", Reply::SaveDialogLeft, false,
+                                                    false},
+                                           OpenCase{"Discard", Reply::Discard, true, false},
+                                           OpenCase{"Keep", Reply::Keep, false, false},
+                                           OpenCase{"QuestionClosed", Reply::Closed, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file without a jump is refused as the offer at the start refuses it, and the table
+// stays as it is.
+TEST_F(SeriesAutosave, AFileWithoutAJumpChangesNothing) {
+    RunSome();
+    const JumpRecords shown = model->recorder.Records();
+    const QString path = files.filePath(QStringLiteral("leer.json"));
+    ASSERT_TRUE(run::WriteFileAtomically(
+        path, QByteArray(R"({"format":"velquor-series","version":1,"jumps":[]})")));
+    form->ShowDiagram();
+    const DialogAnswers answers({DialogAnswers::Close()});
+    EXPECT_FALSE(form->diagram()->OpenSeriesFile(path));
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_TRUE(answers.said.value(0).endsWith(QStringLiteral("Die Datei enthält keinen Sprung.")))
+        << answers.said.join(u'|').toStdString();
+    ExpectSameRows(model->recorder.Records(), shown);
+}
+
+// A series that ends at the last number there is, opened, then a run: the numbers start
+// again from 1, and what is saved opens again, as the next start's offer does.
+TEST_F(SeriesAutosave, ASeriesAtTheLastNumberGoesOnAndOpensAgain) {
+    RunSome();
+    JumpRecords ending = model->recorder.Records();
+    for (std::size_t i = 0; i < ending.size(); ++i)
+        ending[i].number = run::JumpRecorder::LastNumber - static_cast<int>(ending.size() - 1 - i);
+    const QString path = files.filePath(QStringLiteral("ende.json"));
+    ASSERT_TRUE(run::SaveSeries(path, ending));
+    form->ShowDiagram();
+    {
+        const DialogAnswers answers({DialogAnswers::Press("discardUnsavedRows")});
+        ASSERT_TRUE(form->diagram()->OpenSeriesFile(path));
+    }
+    Click("earthStart");
+    const JumpRecords& rows = model->recorder.Records();
+    ASSERT_EQ(rows.size(), ending.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
+    QApplication::processEvents();
+    const QAbstractItemModel* table = form->diagram()->table()->model();
+    ASSERT_EQ(table->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(table->index(0, 0).data().toString(), QString::number(rows.size()))
+        << "the newest row first, with its new number";
+
+    const QString again = files.filePath(QStringLiteral("weiter.json"));
+    ASSERT_TRUE(form->diagram()->SaveSeriesFile(again));
+    const run::SeriesLoad load = run::ReadSeries(again);
+    ASSERT_TRUE(load.Loaded()) << load.error.toStdString();
+    ExpectSameRows(load.records, rows);
+    Click("moonStart");
+    const JumpRecords last = model->recorder.Records();
+    Click("quit");
+    ui::SeriesOffer* offer = NextStart();
+    ASSERT_NE(offer, nullptr) << "the kept rows were refused";
+    QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+    ExpectSameRows(model->recorder.Records(), last);
+}
+
+// ---- Rows made while the offer waits, and two programs side by side -------------------------
+
+// The offer left open while the user runs: "Wiederherstellen" puts the kept rows before the
+// new ones, and the quit keeps them all.
+TEST_F(SeriesAutosave, RestoringKeepsTheRowsMadeMeanwhile) {
+    RunSome();
+    const JumpRecords kept = model->recorder.Records();
+    Click("quit");
+    ui::SeriesOffer* offer = NextStart();
+    ASSERT_NE(offer, nullptr);
+    EnterSimulation();
+    Click("earthStart");
+    Click("moonStart");
+    ASSERT_EQ(model->recorder.Records().size(), 2U);
+    QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+    QApplication::processEvents();
+
+    const JumpRecords& rows = model->recorder.Records();
+    ASSERT_EQ(rows.size(), kept.size() + 2);
+    ExpectSameRows(JumpRecords(rows.begin(), rows.end() - 2), kept);
+    EXPECT_EQ(rows[kept.size()].kind, SimulatorKind::Earth);
+    EXPECT_EQ(rows[kept.size() + 1].kind, SimulatorKind::Moon);
+    EXPECT_EQ(rows.back().number, static_cast<int>(rows.size()));
+    EXPECT_EQ(model->recorder.Latest(SimulatorKind::Moon), &rows.back());
+    ASSERT_NE(form->diagram(), nullptr);
+    EXPECT_EQ(form->diagram()->table()->model()->rowCount(), static_cast<int>(rows.size()));
+
+    const JumpRecords all = rows;
+    Click("quit");
+    const run::SeriesLoad load = LoadKept();
+    ASSERT_TRUE(load.Loaded()) << load.error.toStdString();
+    ExpectSameRows(load.records, all);
+}
+
+// Clicks the named control of another window, as WindowFixture::Click does in the form.
+void ClickIn(QWidget& window, const char* name) {
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+}
+
+// Two programs of one user: A runs the Earth, B the Moon, A quits first. Neither writes
+// over the other's rows: the next start offers both.
+TEST_F(SeriesAutosave, TwoProgramsNeverWriteOverEachOthersRows) {
+    run::Model otherModel(qApp->devicePixelRatio());
+    ui::MainWindow other(otherModel);
+    other.setGeometry(0, 0, 1060, 790);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.KeepSeriesForNextStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !other.ReadingLastSeries(); }, 10'000));
+
+    EnterSimulation();
+    Click("earthStart");
+    ClickIn(other, "enterSimulation");
+    ClickIn(other, "moonStart");
+    ASSERT_EQ(model->recorder.Records().size(), 1U);
+    ASSERT_EQ(otherModel.recorder.Records().size(), 1U);
+    Click("quit");
+    ClickIn(other, "quit");
+    ASSERT_FALSE(other.isVisible());
+
+    ui::SeriesOffer* offer = NextStart();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->detail()->text().startsWith(QStringLiteral("2 Sprünge vom")))
+        << offer->detail()->text().toStdString();
+    QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+    const JumpRecords& rows = model->recorder.Records();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].kind, SimulatorKind::Earth);
+    EXPECT_EQ(rows[1].kind, SimulatorKind::Moon);
+}
+
+// A folder under the name the kept file had in earlier versions: left alone, and neither
+// the quit nor the offer is held by it.
+TEST_F(SeriesAutosave, AFolderUnderTheKeptFilesNameHoldsNothing) {
+    const QString folder = run::KeptSeriesFolder() + QStringLiteral("/letzte-messreihe.json");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(NextStart(), nullptr);
+    RunSome();
+    const JumpRecords kept = model->recorder.Records();
+    Click("quit");
+    ui::SeriesOffer* offer = NextStart();
+    ASSERT_NE(offer, nullptr) << "the quit could not keep the rows";
+    QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+    ExpectSameRows(model->recorder.Records(), kept);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
 
 // ---- A file that cannot be offered ---------------------------------------------------------
 
@@ -420,13 +715,14 @@ TEST_P(DamagedAutosave, IsNotOfferedAndGoes) {
         run::JumpSamples{{0, 0, 2.4, -1.635}, {0.00125, 0.003, 2.398, -1.635}, {0.0025, 0, 0, 0}});
     const QByteArray good = run::SeriesJson(JumpRecords{jump});
     ASSERT_TRUE(run::LoadSeries(good).Loaded());
-    const QString path = run::AutosavePath();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    // Under the name earlier versions kept it.
+    const QString path = run::KeptSeriesFolder() + QStringLiteral("/letzte-messreihe.json");
+    ASSERT_TRUE(QDir().mkpath(run::KeptSeriesFolder()));
     ASSERT_TRUE(run::WriteFileAtomically(path, GetParam().content(good)));
 
     EXPECT_EQ(NextStart(), nullptr);
     EXPECT_FALSE(AutosaveExists());
-    EXPECT_FALSE(QFile::exists(run::OfferedAutosavePath()));
+    EXPECT_FALSE(QFile::exists(run::OfferedSeriesPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -445,7 +741,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A data folder that cannot take the file: the program ends all the same, and says nothing
 // to the user.
 TEST_F(SeriesAutosave, AFolderThatCannotBeWrittenDoesNotHoldTheQuit) {
-    const QString folder = QFileInfo(run::AutosavePath()).absolutePath();
+    const QString folder = run::KeptSeriesFolder();
     ASSERT_TRUE(QDir(folder).removeRecursively());
     QFile blocker(folder); // a file where the folder would be made
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

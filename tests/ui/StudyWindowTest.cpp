@@ -1,18 +1,22 @@
 // "Parameterstudie" as the user meets it: opened from the main window, computed off the
 // window's thread, following the sliders, cancelled, closed with Escape, and saved.
 
+#include "TickWatch.h"
 #include "WindowFixture.h"
 
 #include "physics/SliderScales.h"
 #include "run/ResultText.h"
+#include "ui/DiagramPlot.h"
 #include "ui/Explanation.h"
 #include "ui/ExplanationWindow.h"
 #include "ui/ParameterSlider.h"
 #include "ui/StudyWindow.h"
 
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLegend>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -21,6 +25,8 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace velquor::testing;
 using velquor::physics::SimulatorKind;
@@ -202,6 +208,56 @@ TEST_F(StudyWindowTest, PictureHasBothChartsUnderACaptionAtTwiceTheSize) {
     EXPECT_EQ(one.width(), charts->width());
     EXPECT_GT(one.height(), charts->height());
 }
+
+// The take-off speed moved from one setting to the next with the study open, at the
+// smallest time step: at 0 no jump leaves the floor, at 0.1 m/s they rise half a
+// millimetre, at 3 m/s half a metre and more. Each time the charts follow without ever
+// holding more ticks than they have room for: held over a wide range, the fine ticks of a
+// narrow one made Qt Charts work for minutes, and while it did, the chart's labels read
+// "…" and its legend lost its names. Their legends keep the room their names need.
+struct SpeedSteps {
+    const char* name;
+    std::vector<int> positions; // of the take-off speed slider, 0.1 m/s each
+};
+
+class StudySpeeds : public StudyWindowTest, public ::testing::WithParamInterface<SpeedSteps> {};
+
+TEST_P(StudySpeeds, ChartsFollowWithFewTicksAndWholeLegends) {
+    const SpeedSteps& c = GetParam();
+    auto* speed = Control<QScrollBar>("takeOffSpeed");
+    speed->setValue(c.positions.front());
+    Control<QScrollBar>("simulationSpeed")
+        ->setValue(velquor::physics::SimulationSpeedScale.minimum);
+    StudyWindow* study = Open();
+    ASSERT_NE(study, nullptr);
+    TickWatch watch;
+    std::vector<QChart*> charts;
+    for (const char* name : {"studyTimeChart", "studyHeightChart"})
+        charts.push_back(In<QChartView>(study, name)->chart());
+    for (QChart* chart : charts)
+        watch.Watch(chart);
+    for (std::size_t i = 1; i < c.positions.size(); ++i) {
+        const int position = c.positions[i];
+        SCOPED_TRACE(position);
+        speed->setValue(position);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return study->Plan().base.takeOffSpeed == position; }, 20000));
+        WaitUntilSettled(study);
+        EXPECT_LE(watch.MostTicks(), velquor::ui::MostTicks + 1);
+        for (QChart* chart : charts) {
+            const QLegend* legend = chart->legend();
+            EXPECT_GE(legend->size().width(), legend->effectiveSizeHint(Qt::PreferredSize).width())
+                << "the legend's names are cut";
+        }
+    }
+    EXPECT_GT(watch.Changes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StudySpeeds,
+                         ::testing::Values(SpeedSteps{"FromNothingToThreeMetresPerSecond", {0, 30}},
+                                           SpeedSteps{"FromATenthToNothing", {1, 0}},
+                                           SpeedSteps{"NothingThreeNothing", {0, 30, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- "Erklärung" beside it --------------------------------------------------------------
 
