@@ -192,6 +192,18 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message>
+        <source>gemeinsamer Start</source>
+        <translation>joint start</translation>
+    </message>
+    <message>
+        <source>Einzelstart</source>
+        <translation>single start</translation>
+    </message>
+    <message>
+        <source>Sprung Nr. %1: %2, %3 – %4</source>
+        <translation>Jump no. %1: %2, %3 – %4</translation>
+    </message>
 </context>
 <context>
     <name>DiagramText</name>

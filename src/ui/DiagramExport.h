@@ -51,6 +51,11 @@ QString QuantityOfAxisTitle(const QString& axisTitle);
 ExportCaption CaptionFor(const QChart& chart, const std::vector<const run::JumpRecord*>& jumps,
                          const QLocale& locale);
 
+// One jump's samples as a CSV file (SamplesCsv) under a line that names the jump, the
+// simulator, the start and the settings it used, so that the file still says what it holds:
+// "Sprung Nr. 5: Schraubenfeder, gemeinsamer Start – Absprung-Geschwindigkeit 2,4 m/s · …".
+QString JumpCsv(const run::JumpRecord& jump, const QLocale& locale);
+
 // The caption of what `window` shows now: CaptionFor its chart and the jumps it draws, in
 // the program's locale.
 ExportCaption CaptionOf(const DiagramWindow& window, const run::JumpRecorder& recorder);
