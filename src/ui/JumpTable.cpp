@@ -132,8 +132,28 @@ QString MoonShareText(const run::JumpRecord& r, run::ResultField field, const QL
     const std::optional<double>& part = time ? share.timePercent : share.heightPercent;
     if (!part)
         return moon;
-    return QCoreApplication::translate("JumpTable", "%1 – dieser Sprung: %2 %")
-        .arg(moon, locale.toString(qRound(*part)));
+    const QString text = QCoreApplication::translate("JumpTable", "%1 – dieser Sprung: %2 %")
+                             .arg(moon, locale.toString(qRound(*part)));
+    return r.kind == SimulatorKind::Moon ? text + u' ' + StepDeviationNote() : text;
+}
+
+// The Moon's own jump differs from its exact one only by the step rule.
+QString StepDeviationNote() {
+    return QCoreApplication::translate("JumpTable", "(Abweichung durch den Zeitschritt)");
+}
+
+QString JumpTableHeaderToolTip(int column) {
+    if (column != TimeShare && column != HeightShare)
+        return {};
+    return QCoreApplication::translate(
+        "JumpTable", "Anteil am exakt berechneten Mondsprung gleicher Absprung-Geschwindigkeit; "
+                     "beim Mond selbst die Abweichung durch den Zeitschritt");
+}
+
+QString JumpTableCellToolTip(const run::JumpRecord& r, int column) {
+    if (r.kind != SimulatorKind::Moon || (column != TimeShare && column != HeightShare))
+        return {};
+    return QCoreApplication::translate("JumpTable", "Abweichung durch den Zeitschritt");
 }
 
 bool IsNumberColumn(int column) {

@@ -28,6 +28,13 @@ QString JumpTableCell(const run::JumpRecord& record, int column, const QLocale& 
 // same take-off speed and this jump's share of it ("Mond bei 2,4 m/s: 2,94 s – dieser
 // Sprung: 49 %").
 QString MoonShareText(const run::JumpRecord& record, run::ResultField field, const QLocale& locale);
+// What MoonShareText adds for the Moon's own jump, whose only difference from the exact
+// one is the step rule's: "(Abweichung durch den Zeitschritt)".
+QString StepDeviationNote();
+// The tooltips of the share columns' heading, and of a share cell of a Moon row, which
+// name the time step as the cause of the Moon's own deviation; empty elsewhere.
+QString JumpTableHeaderToolTip(int column);
+QString JumpTableCellToolTip(const run::JumpRecord& record, int column);
 // Whether a column holds numbers, which stand right-aligned, rather than words.
 bool IsNumberColumn(int column);
 

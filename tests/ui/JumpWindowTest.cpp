@@ -148,8 +148,10 @@ TEST_F(JumpWindow, ResultFieldsNameTheMoonsValueAndTheJumpsShareOfIt) {
         EXPECT_TRUE(Control(f.field)->accessibleDescription().startsWith("Ergebnis in "))
             << f.field;
     }
+    // The Moon's own jump differs from the exact one only by the time step, and says so.
     EXPECT_EQ(Control("moonTime")->toolTip(),
-              QStringLiteral("Mond bei 2,4 m/s: 2,94 s – dieser Sprung: 100 %"));
+              QStringLiteral("Mond bei 2,4 m/s: 2,94 s – dieser Sprung: 100 % (Abweichung durch "
+                             "den Zeitschritt)"));
 }
 
 TEST_F(JumpWindow, JointRunHidesTheMoonComputerTimeOfAnEarlierRun) {
@@ -679,9 +681,11 @@ TEST_F(JumpWindow, ClockShowsTheRunsSimulatedTimeAndKeepsIt) {
     EXPECT_NE(duringFlight, QStringLiteral("t = 2,94 s"));
     EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
     EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
-    // A joint run of the Earth and the Moon: passes of two Moon steps until the Moon lands.
+    // A joint run of the Earth and the Moon: passes of two Moon steps until the Moon lands,
+    // the landing pass not counted, as in the Moon's field.
     Click("jointStart");
-    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
+    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,93 s"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,93"));
 }
 
 // "Pause" by key and by mouse: the jumper stands still while the window answers, "Weiter"
