@@ -409,6 +409,34 @@ TEST_F(SeriesAutosave, RestoredRowsGoAlongWithTheNextRun) {
     EXPECT_EQ(load.records.back().kind, SimulatorKind::Moon);
 }
 
+// Answered, the offer gives the keys back to the main window: the first Ctrl+D after
+// "Wiederherstellen" (which showed the diagram) and "Zur Simulation" closes the diagram,
+// the next opens it again; after "Verwerfen" the first opens it.
+TEST_F(SeriesAutosave, TheFirstCtrlDAfterTheOfferActs) {
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore ? "Wiederherstellen" : "Verwerfen");
+        RunSome();
+        Click("quit");
+        ui::SeriesOffer* offer = NextStart();
+        ASSERT_NE(offer, nullptr);
+        QTest::mouseClick(restore ? offer->restoreButton() : offer->discardButton(),
+                          Qt::LeftButton);
+        QApplication::processEvents(); // what the event loop does after the click
+        EnterSimulation();
+        const auto diagramShown = [this] {
+            return form->diagram() != nullptr && form->diagram()->isVisible();
+        };
+        EXPECT_EQ(diagramShown(), restore);
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(diagramShown(), !restore) << "the first Ctrl+D";
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(diagramShown(), restore) << "the second";
+        Click("quit");
+        ClearDataFolder();
+        ASSERT_EQ(NextStart(), nullptr);
+    }
+}
+
 // ---- What counts as saved ------------------------------------------------------------------
 
 enum class Before { Nothing, SavedAfterRuns, RunAfterSaving, OpenedAFile, RunAfterOpening };
