@@ -8,7 +8,7 @@
 
 #include "physics/SliderScales.h"
 #include "run/Study.h"
-#include "ui/StudyWindow.h"
+#include "ui/study/StudyWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,6 +4,7 @@
 
 #include "physics/Simulation.h"
 #include "physics/SliderScales.h"
+#include "run/RunStates.h"
 
 #include <QString>
 
@@ -14,13 +15,6 @@ namespace velquor::run {
 
 using physics::SimulatorKind;
 using physics::Slider;
-
-enum class ResultField { Time, Height };
-
-// What the playback controls offer: between runs, a replay of the last run if there is
-// one; during a run, a pause where the run handles input; while paused, going on and a
-// single step.
-enum class Playback { Idle, Replayable, Running, Pausable, Paused };
 
 class RunHost {
   public:

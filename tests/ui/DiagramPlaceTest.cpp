@@ -4,10 +4,10 @@
 #include "WindowFixture.h"
 
 #include "TestApp.h"
-#include "ui/DiagramWindow.h"
-#include "ui/JumpTable.h"
-#include "ui/ViewSettings.h"
-#include "ui/WindowBounds.h"
+#include "ui/diagram/DiagramWindow.h"
+#include "ui/kit/JumpTable.h"
+#include "ui/kit/ViewSettings.h"
+#include "ui/window/WindowBounds.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

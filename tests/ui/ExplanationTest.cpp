@@ -8,9 +8,9 @@
 #include "physics/ExactJump.h"
 #include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
-#include "ui/ColumnTable.h"
-#include "ui/Explanation.h"
-#include "ui/ExplanationWindow.h"
+#include "ui/explanation/Explanation.h"
+#include "ui/explanation/ExplanationWindow.h"
+#include "ui/kit/ColumnTable.h"
 
 #include <QApplication>
 #include <QFile>
