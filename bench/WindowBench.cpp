@@ -119,8 +119,7 @@ class CounterweightJumps {
     explicit CounterweightJumps(MainWindow& form)
         : form_(form), sim_(form.simulation()), scene_(form.scene()),
           parameters_(velquor::physics::SettingsAt(
-              {form.SliderPosition(velquor::physics::Slider::SpringConstant),
-               form.SliderPosition(velquor::physics::Slider::RopeLength), 0, 0})) {
+              {form.CurrentPositions().springConstant, form.CurrentPositions().ropeLength, 0, 0})) {
         Start();
     }
 

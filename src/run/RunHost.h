@@ -36,7 +36,6 @@ class RunHost {
     virtual void HideInfoPanel(SimulatorKind kind) = 0;
     virtual bool IsSelected(SimulatorKind kind) const = 0; // the joint run's tick boxes
 
-    virtual int SliderPosition(Slider slider) const = 0;
     virtual QString DecimalSeparator() const = 0;
 
     // Handles everything pending in the window's queue, then returns.

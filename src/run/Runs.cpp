@@ -21,25 +21,12 @@ inline double accumulate(double total, double step) {
 
 } // namespace
 
-double Runs::SliderParameters::springConstant() const {
-    return physics::springConstantFor(runs_.host_->SliderPosition(Slider::SpringConstant));
-}
-double Runs::SliderParameters::ropeLength() const {
-    return physics::ropeLengthFor(runs_.host_->SliderPosition(Slider::RopeLength));
-}
+Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings)
+    : sim_(simulation), scene_(scene), settings_(settings) {}
 
-physics::Settings Runs::CurrentSettings() const {
-    return physics::SettingsAt({host_->SliderPosition(Slider::SpringConstant),
-                                host_->SliderPosition(Slider::RopeLength),
-                                host_->SliderPosition(Slider::TakeOffSpeed),
-                                host_->SliderPosition(Slider::SimulationSpeed)});
-}
-
-Runs::Runs(physics::Simulation& simulation, scene::Scene& scene)
-    : sim_(simulation), scene_(scene), sliders_(*this) {}
-
-Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host)
-    : Runs(simulation, scene) {
+Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings,
+           RunHost& host)
+    : Runs(simulation, scene, settings) {
     AttachHost(&host);
 }
 
@@ -219,7 +206,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
 
     const std::uint32_t startTick = moon ? host_->TickCount() : 0;
     host_->HideInfoPanel(kind);
-    sim_.StartSingleRun(kind, CurrentSettings());
+    sim_.StartSingleRun(kind, settings_.values());
     host_->ShowSimulatedTime(sim_.TotalTime);
     ClearTrail();
     BeginFilm();
@@ -234,7 +221,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         // next step uses it.
         yield();
         HoldWhilePaused(sim_.TotalTime);
-        const double previous = sim_.StepJumper(kind, sim_.TimeStep, sliders_);
+        const double previous = sim_.StepJumper(kind, sim_.TimeStep, settings_);
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
         sim_.AddToTotalTime(sim_.TimeStep);
@@ -288,7 +275,7 @@ void Runs::PrepareJointRun() {
             ++selected;
         }
     }
-    sim_.StartJointRun(CurrentSettings());
+    sim_.StartJointRun(settings_.values());
     jointTimeStep_ = physics::JointTimeStep(selected, sim_.TimeStep);
     RecordJointTakeOff();
 }
@@ -313,7 +300,7 @@ Runs::Outcome Runs::RunJointJumps() {
                 continue;
             const int i = indexOf(kind);
             running_[i] = 1;
-            const double previous = sim_.StepJumper(kind, jointTimeStep_, sliders_);
+            const double previous = sim_.StepJumper(kind, jointTimeStep_, settings_);
             if (sim_.jumper(kind).Position != previous)
                 MoveFigure(kind);
             // The time after this step. The flight time counts only the steps that left
@@ -486,7 +473,7 @@ void Runs::ReplayLastRun() {
 void Runs::RecordTakeOff(SimulatorKind kind, bool joint, double timeStep) {
     if (recorder_ == nullptr)
         return;
-    const physics::Settings settings = CurrentSettings();
+    const physics::Settings settings = settings_.values();
     // The spring constant's slider moves in whole N/m.
     recorder_->TakeOff(kind, joint,
                        {sim_.LaunchSpeed, timeStep, static_cast<int>(settings.springConstant),

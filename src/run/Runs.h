@@ -3,6 +3,7 @@
 // run). A run is a loop inside a click handler; it reaches the window only through
 // RunHost and draws into the scene's bitmap.
 
+#include "CurrentSettings.h"
 #include "RealTimePacer.h"
 #include "RunHost.h"
 #include "physics/Simulation.h"
@@ -28,8 +29,9 @@ class Runs {
   public:
     // Runs need a host before the first run; the window attaches itself, and detaches as
     // it goes, since the runs outlive it.
-    Runs(physics::Simulation& simulation, scene::Scene& scene);
-    Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host);
+    Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings);
+    Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings,
+         RunHost& host);
     void AttachHost(RunHost* host);
 
     void RunEarthJump() { RunSingleJump(SimulatorKind::Earth); }
@@ -145,20 +147,9 @@ class Runs {
     // Simulated time the current joint run has covered: its passes times jointTimeStep_.
     double jointSimulatedTime_ = 0;
 
-    // The spring and rope steps read the spring constant and rope length from the host's
-    // sliders afresh at each step, so that moving a slider during a run takes effect at
-    // the next step.
-    class SliderParameters : public physics::LiveParameters {
-      public:
-        explicit SliderParameters(const Runs& runs) : runs_(runs) {}
-        double springConstant() const override;
-        double ropeLength() const override;
-
-      private:
-        const Runs& runs_;
-    } sliders_;
-    // The settings of the four sliders as they stand.
-    physics::Settings CurrentSettings() const;
+    // The settings in effect; a spring or rope step reads its constant and length from
+    // them afresh, so that a slider moved during a run takes effect at the next step.
+    const CurrentSettings& settings_;
 
     // Each column's figure as last drawn.
     std::array<Figure, physics::SimulatorCount> figures_{};

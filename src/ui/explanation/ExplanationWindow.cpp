@@ -28,9 +28,8 @@ constexpr QSize DefaultSize(720, 640);
 
 } // namespace
 
-ExplanationWindow::ExplanationWindow(std::function<physics::SliderPositions()> positions,
-                                     QWidget* parent)
-    : QWidget(parent, Qt::Window), positions_(std::move(positions)) {
+ExplanationWindow::ExplanationWindow(const run::CurrentSettings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings) {
     InstallFocusStyle();
     setObjectName(QStringLiteral("ExplanationWindow"));
     setWindowTitle(Explanation::tr("Erklärung"));
@@ -78,6 +77,7 @@ ExplanationWindow::ExplanationWindow(std::function<physics::SliderPositions()> p
     resize(size);
     ShowAsCompanionWindow(*this);
     Refresh();
+    connect(&settings_, &run::CurrentSettings::positionChanged, this, &ExplanationWindow::Refresh);
 }
 
 void ExplanationWindow::Refresh() {
@@ -85,7 +85,7 @@ void ExplanationWindow::Refresh() {
     // costs nothing here.
     if (!isVisible() && !html_.isEmpty())
         return;
-    html_ = ExplanationHtml(positions_(), QLocale());
+    html_ = ExplanationHtml(settings_.positions(), QLocale());
     QScrollBar* bar = browser_->verticalScrollBar();
     const int at = bar->value();
     browser_->setHtml(html_);

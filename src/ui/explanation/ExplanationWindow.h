@@ -5,6 +5,7 @@
 // study set up for a simulator and a setting, through onOpenStudy.
 
 #include "physics/SliderScales.h"
+#include "run/CurrentSettings.h"
 #include "run/Study.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ namespace velquor::ui {
 class ExplanationWindow : public QWidget {
   public:
     // `positions` gives the four sliders' positions as they stand now.
-    ExplanationWindow(std::function<physics::SliderPositions()> positions, QWidget* parent);
+    ExplanationWindow(const run::CurrentSettings& settings, QWidget* parent);
 
     // Computes the numbers anew from the sliders and rewrites the page, keeping the scroll
     // position. Called when a slider moves and when the window is shown; while the window
@@ -48,7 +49,7 @@ class ExplanationWindow : public QWidget {
     void FollowLink(const QUrl& url);
     void AskAndPrint();
 
-    std::function<physics::SliderPositions()> positions_;
+    const run::CurrentSettings& settings_;
     QTextBrowser* browser_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* close_ = nullptr;

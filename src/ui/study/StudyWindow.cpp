@@ -153,8 +153,10 @@ QString StudyCsv(const run::StudyPlan& plan, const std::vector<StudyPoint>& poin
 
 // ---- The window --------------------------------------------------------------------------
 
-StudyWindow::StudyWindow(std::function<physics::SliderPositions()> positions, QWidget* parent)
-    : QWidget(parent, Qt::Window), positions_(std::move(positions)) {
+StudyWindow::StudyWindow(const run::CurrentSettings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), settings_(settings) {
+    connect(&settings_, &run::CurrentSettings::positionChanged, this,
+            &StudyWindow::SettingsChanged);
     setObjectName(QStringLiteral("StudyWindow"));
     setWindowTitle(tr("Parameterstudie"));
     setAccessibleName(tr("Parameterstudie"));
@@ -470,7 +472,7 @@ run::StudyPlan StudyWindow::PlanFromControls() const {
             .from = from_->value(),
             .to = to_->value(),
             .points = pointCount_->value(),
-            .base = positions_()};
+            .base = settings_.positions()};
 }
 
 void StudyWindow::SettingsChanged() {

@@ -7,6 +7,7 @@
 // progress and can be cancelled.
 
 #include "physics/SliderScales.h"
+#include "run/CurrentSettings.h"
 #include "run/Study.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ class StudyWindow : public QWidget {
   public:
     // `positions` gives the four sliders' positions as they stand: the settings held still
     // and the point marked as the current one.
-    StudyWindow(std::function<physics::SliderPositions()> positions, QWidget* parent = nullptr);
+    explicit StudyWindow(const run::CurrentSettings& settings, QWidget* parent = nullptr);
     ~StudyWindow() override;
 
     // Sets the controls to study `setting` of `kind` over the slider's whole range with 50
@@ -125,7 +126,7 @@ class StudyWindow : public QWidget {
     void ScrollToCurrentRow();
     QString CaptionText() const;
 
-    std::function<physics::SliderPositions()> positions_;
+    const run::CurrentSettings& settings_;
     QComboBox* simulator_ = nullptr;
     QComboBox* setting_ = nullptr;
     QDoubleSpinBox* from_ = nullptr;

@@ -272,6 +272,7 @@ void MainWindow::ConnectParts() {
             [this] { strip_->realTime()->setChecked(true); });
 
     // Connected only now, after the initial positions: no handler runs during creation.
+    ConnectSettings();
     physics::Simulation& sim = model_.simulation;
     connect(&slider(Slider::SpringConstant), &ParameterSlider::moved, this,
             &MainWindow::SpringConstantMoved);
@@ -281,10 +282,8 @@ void MainWindow::ConnectParts() {
             [&sim](int position) { sim.ChooseTakeOffSpeed(physics::launchSpeedFor(position)); });
     connect(&slider(Slider::SimulationSpeed), &ParameterSlider::moved, this,
             [&sim](int position) { sim.ChooseTimeStep(physics::timeStepFor(position)); });
-    for (ParameterSlider* s : sliders_) {
-        connect(s, &ParameterSlider::moved, this, &MainWindow::SettingsMoved);
+    for (ParameterSlider* s : sliders_)
         s->StartReporting();
-    }
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &MainWindow::EscapePressed);
@@ -671,10 +670,6 @@ bool MainWindow::IsSelected(SimulatorKind kind) const {
     return column(kind).IsSelected();
 }
 
-int MainWindow::SliderPosition(run::Slider which) const {
-    return slider(which).position();
-}
-
 QString MainWindow::DecimalSeparator() const {
     return UserDecimalSeparator();
 }
@@ -823,17 +818,21 @@ void MainWindow::ShowDiagram() {
 // ---- Parameter study ---------------------------------------------------------------------
 
 physics::SliderPositions MainWindow::CurrentPositions() const {
-    return {.springConstant = SliderPosition(Slider::SpringConstant),
-            .ropeLength = SliderPosition(Slider::RopeLength),
-            .takeOffSpeed = SliderPosition(Slider::TakeOffSpeed),
-            .simulationSpeed = SliderPosition(Slider::SimulationSpeed)};
+    return model_.settings.positions();
 }
 
-void MainWindow::SettingsMoved() {
-    if (study_ != nullptr)
-        study_->SettingsChanged();
-    if (explanation_ != nullptr)
-        explanation_->Refresh();
+// Every change of a bar, by the user or by the program, reaches the model first: a step
+// of a run, a study or the explanation that reads the settings in a handler of the move
+// sees the bar's new position.
+void MainWindow::ConnectSettings() {
+    for (ParameterSlider* s : sliders_) {
+        const Slider which = s->scale().slider;
+        model_.settings.SetPosition(which, s->position());
+        connect(s->bar(), &QScrollBar::valueChanged, &model_.settings,
+                [&settings = model_.settings, which](int position) {
+                    settings.SetPosition(which, position);
+                });
+    }
 }
 
 // Its window destroyed from outside, a companion is made anew at the next request; if it
@@ -855,7 +854,7 @@ StudyWindow& MainWindow::MakeStudy() {
     if (study_ != nullptr && WasDestroyedFromOutside(*study_))
         study_ = nullptr; // its watch deletes it; a new one takes its place
     if (study_ == nullptr) {
-        study_ = new StudyWindow([this] { return CurrentPositions(); }, this);
+        study_ = new StudyWindow(model_.settings, this);
         WatchCompanion(study_);
     }
     return *study_;
@@ -865,7 +864,7 @@ void MainWindow::ShowExplanation() {
     if (explanation_ != nullptr && WasDestroyedFromOutside(*explanation_))
         explanation_ = nullptr;
     if (explanation_ == nullptr) {
-        explanation_ = new ExplanationWindow([this] { return CurrentPositions(); }, this);
+        explanation_ = new ExplanationWindow(model_.settings, this);
         explanation_->onOpenStudy = [this](physics::SimulatorKind kind,
                                            run::StudiedSetting setting) {
             ShowStudy(kind, setting);

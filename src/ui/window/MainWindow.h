@@ -71,7 +71,6 @@ class MainWindow : public QWidget, public run::RunHost {
     void SetTimingVisible(bool visible) override;
     void HideInfoPanel(physics::SimulatorKind kind) override;
     bool IsSelected(physics::SimulatorKind kind) const override;
-    int SliderPosition(run::Slider slider) const override;
     QString DecimalSeparator() const override;
     void ProcessEvents() override;
     void ProcessWindowSystemEvents() override;
@@ -165,8 +164,8 @@ class MainWindow : public QWidget, public run::RunHost {
     void TakeTabStopWithResult(QLineEdit* field);
     void ShowMoonShares();
     void ConnectDiagram();
-    // A slider moved: the windows that show numbers of the current settings follow.
-    void SettingsMoved();
+    // The sliders write the model's settings, before anything that follows their moves.
+    void ConnectSettings();
     StudyWindow& MakeStudy();
     // A companion window over the main window: made anew after the X server destroyed it.
     template <typename Window> void WatchCompanion(Window*& window);
