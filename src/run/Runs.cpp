@@ -207,7 +207,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     const std::uint32_t startTick = moon ? host_->TickCount() : 0;
     host_->HideInfoPanel(kind);
     sim_.StartSingleRun(kind, settings_.values());
-    host_->ShowSimulatedTime(sim_.TotalTime);
+    emit news_.simulatedTimeShown(sim_.TotalTime);
     ClearTrail();
     BeginFilm();
     TakeOff(kind);
@@ -227,7 +227,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         sim_.AddToTotalTime(sim_.TimeStep);
         RecordStep(kind, sim_.TotalTime);
         AddFrame(sim_.TotalTime); // the step's picture is complete before its time shows
-        host_->ShowSimulatedTime(sim_.TotalTime);
+        emit news_.simulatedTimeShown(sim_.TotalTime);
         CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
@@ -287,7 +287,7 @@ Runs::Outcome Runs::RunJointJumps() {
     const auto handleEvents = [this] { host_->ProcessEvents(); };
     long passes = 0;
     jointSimulatedTime_ = 0;
-    host_->ShowSimulatedTime(jointSimulatedTime_);
+    emit news_.simulatedTimeShown(jointSimulatedTime_);
     pacer_.Start();
     int running = 0;
     do {
@@ -322,7 +322,7 @@ Runs::Outcome Runs::RunJointJumps() {
         jointSimulatedTime_ =
             static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
         AddFrame(jointSimulatedTime_);
-        host_->ShowSimulatedTime(jointSimulatedTime_);
+        emit news_.simulatedTimeShown(jointSimulatedTime_);
         CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : running_)
@@ -369,21 +369,21 @@ void Runs::StartPlayback(bool pausable) {
     stepsGranted_ = 0;
     unpaced_ = false;
     pausable_ = pausable;
-    host_->ShowPlayback(pausable ? Playback::Pausable : Playback::Running);
+    emit news_.playbackChanged(pausable ? Playback::Pausable : Playback::Running);
 }
 
 void Runs::EndPlayback() {
     paused_ = false;
     stepsGranted_ = 0;
     pausable_ = false;
-    host_->ShowPlayback(film_.empty() ? Playback::Idle : Playback::Replayable);
+    emit news_.playbackChanged(film_.empty() ? Playback::Idle : Playback::Replayable);
 }
 
 void Runs::Pause() {
     if (!IsRunning() || !pausable_ || paused_ || unpaced_)
         return;
     paused_ = true;
-    host_->ShowPlayback(Playback::Paused);
+    emit news_.playbackChanged(Playback::Paused);
 }
 
 void Runs::Continue() {
@@ -391,7 +391,7 @@ void Runs::Continue() {
         return;
     paused_ = false;
     stepsGranted_ = 0;
-    host_->ShowPlayback(Playback::Pausable);
+    emit news_.playbackChanged(Playback::Pausable);
 }
 
 void Runs::SingleStep() {
@@ -451,7 +451,7 @@ void Runs::ReplayLastRun() {
     const auto handleEvents = [this] { host_->ProcessEvents(); };
     pacer_.Start();
     ShowFrame(film_.front());
-    host_->ShowSimulatedTime(film_.front().time);
+    emit news_.simulatedTimeShown(film_.front().time);
     for (std::size_t i = 1; i < film_.size(); ++i) {
         host_->ProcessEvents();
         HoldWhilePaused(film_[i - 1].time);
@@ -459,7 +459,7 @@ void Runs::ReplayLastRun() {
         if (film_[i].figures != film_[i - 1].figures ||
             film_[i].trailMarks != film_[i - 1].trailMarks)
             ShowFrame(film_[i]);
-        host_->ShowSimulatedTime(film_[i].time);
+        emit news_.simulatedTimeShown(film_[i].time);
         CatchUp(film_[i].time, handleEvents);
     }
     EndPlayback();

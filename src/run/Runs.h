@@ -6,6 +6,7 @@
 #include "CurrentSettings.h"
 #include "RealTimePacer.h"
 #include "RunHost.h"
+#include "RunNews.h"
 #include "physics/Simulation.h"
 
 #include <array>
@@ -97,6 +98,9 @@ class Runs {
     // Where the runs report every jump for the diagram; nullptr records nothing.
     void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
 
+    // What the runs do, for any number of listeners.
+    const RunNews& news() const { return news_; }
+
   private:
     enum class Outcome { Finished, RestartRequested };
 
@@ -141,6 +145,7 @@ class Runs {
     physics::Simulation& sim_;
     scene::Scene& scene_;
     RunHost* host_ = nullptr;
+    RunNews news_;
     RealTimePacer pacer_;
     double jointTimeStep_ = 0;
     std::array<int, physics::SimulatorCount> running_{};

@@ -139,12 +139,12 @@ class FakeHost : public run::RunHost {
         computerTime_ = seconds;
     }
     void SetTimingVisible(bool visible) override { timingVisible_ = visible; }
-    void ShowSimulatedTime(std::optional<double> seconds) override {
+    void ShowSimulatedTime(std::optional<double> seconds) {
         simulatedTimes.push_back(seconds);
         if (onSimulatedTime)
             onSimulatedTime();
     }
-    void ShowPlayback(run::Playback state) override { playbackStates.push_back(state); }
+    void ShowPlayback(run::Playback state) { playbackStates.push_back(state); }
     void WaitForEvents() override {
         ++waits;
         if (onWait)
@@ -249,6 +249,12 @@ struct RunBench {
             if (onPass)
                 onPass(call);
         };
+        // The clock and the playback controls follow the runs' news, as in the window.
+        QObject::connect(
+            &runs.news(), &run::RunNews::simulatedTimeShown,
+            [this](std::optional<double> seconds) { host.ShowSimulatedTime(seconds); });
+        QObject::connect(&runs.news(), &run::RunNews::playbackChanged,
+                         [this](run::Playback state) { host.ShowPlayback(state); });
         // A paused run waits for input; a test that pauses says what comes.
         host.onWait = [this] {
             ADD_FAILURE() << "a paused run waited, and the test gave it nothing to go on";

@@ -271,6 +271,10 @@ void MainWindow::ConnectParts() {
     connect(playback_, &PlaybackBar::slowMotionChosen, this,
             [this] { strip_->realTime()->setChecked(true); });
 
+    const run::RunNews& news = model_.runs.news();
+    connect(&news, &run::RunNews::simulatedTimeShown, this, &MainWindow::ShowSimulatedTime);
+    connect(&news, &run::RunNews::playbackChanged, this, &MainWindow::ShowPlayback);
+
     // Connected only now, after the initial positions: no handler runs during creation.
     ConnectSettings();
     physics::Simulation& sim = model_.simulation;
@@ -654,8 +658,6 @@ void MainWindow::ShowComputerTime(std::optional<double> seconds) {
 
 void MainWindow::ShowSimulatedTime(std::optional<double> seconds) {
     playback_->ShowSimulatedTime(seconds, DecimalSeparator());
-    if (diagram_ != nullptr)
-        diagram_->GrowLiveCurvesWhenDue();
 }
 
 void MainWindow::SetTimingVisible(bool visible) {
@@ -783,6 +785,9 @@ void MainWindow::ShowDiagram() {
     }
     if (diagram_ == nullptr) {
         diagram_ = new DiagramWindow(model_.recorder, this);
+        // While the jumpers fly, their curves grow each time the run shows its clock.
+        connect(&model_.runs.news(), &run::RunNews::simulatedTimeShown, diagram_,
+                &DiagramWindow::GrowLiveCurvesWhenDue);
         diagram_->SetSeriesOpener(
             [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
         diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });

@@ -67,7 +67,6 @@ class MainWindow : public QWidget, public run::RunHost {
     void SetResultText(physics::SimulatorKind kind, run::ResultField field,
                        const QString& text) override;
     void ShowComputerTime(std::optional<double> seconds) override;
-    void ShowSimulatedTime(std::optional<double> seconds) override;
     void SetTimingVisible(bool visible) override;
     void HideInfoPanel(physics::SimulatorKind kind) override;
     bool IsSelected(physics::SimulatorKind kind) const override;
@@ -79,12 +78,16 @@ class MainWindow : public QWidget, public run::RunHost {
     std::uint32_t TickCount() override;
     bool RealTimeRequested() const override;
     int SlowMotionFactor() const override;
-    void ShowPlayback(run::Playback state) override;
     void WaitForEvents() override;
     std::int64_t WallClockNanoseconds() override;
     void Sleep(std::int64_t nanoseconds) override;
     void ShowRealTimeMissed() override;
     int ModalDialogsShown() const override { return modalDialogsShown_; }
+
+    // What the runs announce: the clock of the simulated time, and the playback state
+    // (also said to a screen reader).
+    void ShowSimulatedTime(std::optional<double> seconds);
+    void ShowPlayback(run::Playback state);
 
     // What the user does.
     void EnterSimulation();
