@@ -72,6 +72,18 @@ void paintWindowGrey(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// Its window destroyed from outside, a companion of `owner` (the diagram, the study, the
+// explanation) is made anew at the next request; if it had the keyboard, the main window
+// takes it, so that the shortcuts reach it.
+template <typename Window> void ForgetWhenDestroyedFromOutside(QWidget& owner, Window*& window) {
+    OnDestroyedFromOutside(*window, [&owner, &window, lost = window] {
+        if (window == lost)
+            window = nullptr;
+        if (QApplication::activeWindow() == lost)
+            owner.activateWindow();
+        lost->deleteLater();
+    });
+}
 } // namespace
 
 MainWindow::MainWindow(run::Model& model, QWidget* parent)
@@ -799,15 +811,7 @@ void MainWindow::ShowDiagram() {
                 FloatDiagram();
             diagram_->show();
         });
-        // Its window destroyed from outside, the diagram is made anew at the next request;
-        // if it had the keyboard, the main window takes it, so that Ctrl+D reaches it.
-        OnDestroyedFromOutside(*diagram_, [this, lost = diagram_] {
-            if (diagram_ == lost)
-                diagram_ = nullptr;
-            if (QApplication::activeWindow() == lost)
-                activateWindow();
-            lost->deleteLater();
-        });
+        ForgetWhenDestroyedFromOutside(*this, diagram_);
     }
     if (HasRoomForDiagram())
         DockDiagram();
@@ -840,19 +844,12 @@ void MainWindow::ConnectSettings() {
     }
 }
 
-// Its window destroyed from outside, a companion is made anew at the next request; if it
-// had the keyboard, the main window takes it, so that the shortcuts reach it.
+// No larger than the screen, and made anew after the X server destroyed it.
 template <typename Window> void MainWindow::WatchCompanion(Window*& window) {
     if (const QScreen* shown = screen(); shown != nullptr)
         window->resize(window->size().boundedTo(
             shown->availableGeometry().marginsRemoved(FrameAllowance).size()));
-    OnDestroyedFromOutside(*window, [this, &window, lost = window] {
-        if (window == lost)
-            window = nullptr;
-        if (QApplication::activeWindow() == lost)
-            activateWindow();
-        lost->deleteLater();
-    });
+    ForgetWhenDestroyedFromOutside(*this, window);
 }
 
 StudyWindow& MainWindow::MakeStudy() {
