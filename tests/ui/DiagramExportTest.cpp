@@ -6,9 +6,9 @@
 #include "Locale.h"
 #include "WindowFixture.h"
 
-#include "ui/DiagramExport.h"
-#include "ui/DiagramLegend.h"
-#include "ui/DiagramWindow.h"
+#include "ui/diagram/DiagramExport.h"
+#include "ui/diagram/DiagramLegend.h"
+#include "ui/diagram/DiagramWindow.h"
 
 #include <QApplication>
 #include <QChart>
