@@ -43,15 +43,6 @@ double Degrees(Extended radians) {
     return static_cast<double>(radians * 180 / std::numbers::pi_v<Extended>);
 }
 
-// The spring's and the rope's right-hand sides at a position, as the steps evaluate them.
-double SpringAcceleration(double springConstant, double position) {
-    return static_cast<double>(-(Extended{springConstant} / physics::AstronautMass) * position -
-                               physics::Gravity);
-}
-double RopeAcceleration(double ropeLength, Extended position) {
-    return static_cast<double>(std::sin(position / ropeLength) * -physics::Gravity);
-}
-
 void ComputeModelConstants(ExplanationNumbers& n) {
     n.gravity = static_cast<double>(physics::Gravity);
     n.mass = static_cast<double>(physics::AstronautMass);
@@ -81,9 +72,9 @@ void ComputeSpring(ExplanationNumbers& n) {
     n.preStretch = physics::PreStretchFor(s.springConstant);
     n.fullWeightStretch =
         static_cast<double>(physics::AstronautMass * physics::Gravity / s.springConstant);
-    n.springTakeOffAcceleration = SpringAcceleration(s.springConstant, -n.preStretch);
-    n.springPeakAcceleration =
-        SpringAcceleration(s.springConstant, n.jump(SimulatorKind::Spring).jump.state.Peak);
+    n.springTakeOffAcceleration = physics::SpringAccelerationAt(s.springConstant, -n.preStretch);
+    n.springPeakAcceleration = physics::SpringAccelerationAt(
+        s.springConstant, n.jump(SimulatorKind::Spring).jump.state.Peak);
     physics::Settings softest = s;
     softest.springConstant = physics::springConstantFor(physics::SpringConstantScale.minimum);
     n.softestSpring = Compare(SimulatorKind::Spring, softest);
@@ -97,8 +88,8 @@ void ComputeRope(ExplanationNumbers& n) {
     n.ropeRestAngle = Degrees(physics::RopeRestAngle);
     const double peak = n.jump(SimulatorKind::Rope).jump.state.Peak;
     n.ropePeakAngle = Degrees(Extended{peak} / s.ropeLength);
-    n.ropeTakeOffAcceleration = RopeAcceleration(s.ropeLength, floor);
-    n.ropePeakAcceleration = RopeAcceleration(s.ropeLength, peak);
+    n.ropeTakeOffAcceleration = physics::RopeAccelerationAt(s.ropeLength, floor);
+    n.ropePeakAcceleration = physics::RopeAccelerationAt(s.ropeLength, peak);
     physics::Settings longest = s, shortest = s;
     longest.ropeLength = physics::ropeLengthFor(physics::RopeLengthScale.minimum);
     shortest.ropeLength = physics::ropeLengthFor(physics::RopeLengthScale.maximum);
