@@ -38,10 +38,10 @@
 #include "XvfbDisplay.h"
 
 #include "run/JumpRecorder.h"
-#include "ui/DiagramWindow.h"
-#include "ui/ExplanationWindow.h"
-#include "ui/MainWindow.h"
-#include "ui/StudyWindow.h"
+#include "ui/diagram/DiagramWindow.h"
+#include "ui/explanation/ExplanationWindow.h"
+#include "ui/study/StudyWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -7,8 +7,8 @@
 
 #include "FirstFrame.h"
 
-#include "ui/MainWindow.h"
-#include "ui/TitlePicture.h"
+#include "ui/stage/TitlePicture.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -8,7 +8,7 @@
 
 #include "physics/SliderScales.h"
 #include "run/Study.h"
-#include "ui/StudyWindow.h"
+#include "ui/study/StudyWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -129,11 +129,9 @@ int main(int argc, char** argv) {
     PrintRow("study: 50 points of the slowest (" + name + "), smallest step, thread pool", "ms",
              StatsOf(pooled), "one thread", StatsOf(serial));
 
-    ui::StudyWindow window([] {
-        physics::SliderPositions base = physics::StartPositions;
-        base.simulationSpeed = physics::SimulationSpeedScale.minimum;
-        return base;
-    });
+    run::CurrentSettings settings;
+    settings.SetPosition(physics::Slider::SimulationSpeed, physics::SimulationSpeedScale.minimum);
+    ui::StudyWindow window(settings);
     window.show();
     // The first sweep also lays out and paints the new window: not the sweep's cost.
     EventDelaysDuringSweep(window, plan);

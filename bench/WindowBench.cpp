@@ -31,8 +31,9 @@
 #include "physics/SliderScales.h"
 #include "run/ResultText.h"
 #include "scene/Scene.h"
-#include "ui/MainWindow.h"
-#include "ui/Widgets.h"
+#include "ui/kit/Widgets.h"
+#include "ui/stage/Geometry.h"
+#include "ui/window/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,8 +119,7 @@ class CounterweightJumps {
     explicit CounterweightJumps(MainWindow& form)
         : form_(form), sim_(form.simulation()), scene_(form.scene()),
           parameters_(velquor::physics::SettingsAt(
-              {form.SliderPosition(velquor::physics::Slider::SpringConstant),
-               form.SliderPosition(velquor::physics::Slider::RopeLength), 0, 0})) {
+              {form.CurrentPositions().springConstant, form.CurrentPositions().ropeLength, 0, 0})) {
         Start();
     }
 
@@ -760,7 +760,8 @@ int main(int argc, char* argv[]) {
     // --fill-screen scales the window up to the screen, as the program's option does.
     if (!args.empty() && args.front() == "--fill-screen") {
         args.erase(args.begin());
-        velquor::app::ApplyScreenFit(velquor::app::ScreenUse::Fill);
+        velquor::app::ApplyScreenFit(velquor::ui::geometry::LayoutArea,
+                                     velquor::app::ScreenUse::Fill);
     }
     QApplication app(argc, argv);
     // Qt removed its own options; what is left are ours.

@@ -2,8 +2,9 @@
 #include "app/Language.h"
 #include "app/ScreenFit.h"
 #include "app/Startup.h"
-#include "ui/MainWindow.h"
-#include "ui/WindowBounds.h"
+#include "ui/stage/Geometry.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowBounds.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -62,7 +63,8 @@ int main(int argc, char* argv[]) {
     std::optional<QApplication> app;
     {
         velquor::app::NoDisplayGuard guard;
-        velquor::app::ApplyScreenFit(command.fillScreen ? velquor::app::ScreenUse::Fill
+        velquor::app::ApplyScreenFit(velquor::ui::geometry::LayoutArea,
+                                     command.fillScreen ? velquor::app::ScreenUse::Fill
                                                         : velquor::app::ScreenUse::Fit);
         // Docks and window lists match the window to its desktop entry by the desktop file
         // name (Wayland) and by the window class, "velquor" after the program (X11).
@@ -79,7 +81,8 @@ int main(int argc, char* argv[]) {
     // Where the layout does not fit a maximised window at the scale in effect, the whole
     // screen is better.
     const QScreen* screen = form.screen();
-    if (screen != nullptr && velquor::app::NeedsFullScreen(screen->availableGeometry().size(),
+    if (screen != nullptr && velquor::app::NeedsFullScreen(velquor::ui::geometry::LayoutArea,
+                                                           screen->availableGeometry().size(),
                                                            screen->devicePixelRatio())) {
         form.setGeometry(screen->availableGeometry());
         form.setWindowState(Qt::WindowFullScreen);

@@ -14,9 +14,9 @@
 
 namespace velquor::app {
 
-double ChooseScaleFactor(QSize available, ScreenUse use) {
-    const double across = double(available.width()) / LayoutClientArea.width();
-    const double down = double(available.height() - TitleBarAllowance) / LayoutClientArea.height();
+double ChooseScaleFactor(QSize layout, QSize available, ScreenUse use) {
+    const double across = double(available.width()) / layout.width();
+    const double down = double(available.height() - TitleBarAllowance) / layout.height();
     // Hundredths, rounded down: a factor that fills the screen exactly would lose its
     // last pixel row to rounding.
     const double fitting = std::floor(std::min(across, down) * 100.0 + 1e-9) / 100.0;
@@ -25,8 +25,8 @@ double ChooseScaleFactor(QSize available, ScreenUse use) {
     return std::max(fitting, SmallestScale);
 }
 
-ScreenFit ChooseScreenFit(QSize available, ScreenUse use, bool canShrink) {
-    const double scale = ChooseScaleFactor(available, use);
+ScreenFit ChooseScreenFit(QSize layout, QSize available, ScreenUse use, bool canShrink) {
+    const double scale = ChooseScaleFactor(layout, available, use);
     if (scale >= 1.0 || canShrink)
         return {scale, false};
     return {1.0, true};
@@ -47,11 +47,11 @@ double SmallestPaintableScale(bool canShrink) {
     return canShrink ? SmallestScale : 1.0;
 }
 
-double LargestFittingScale(QSize available) {
+double LargestFittingScale(QSize layout, QSize available) {
     if (available.isEmpty())
         return 0.0;
-    return std::min(double(available.width()) / LayoutClientArea.width(),
-                    double(available.height()) / LayoutClientArea.height());
+    return std::min(double(available.width()) / layout.width(),
+                    double(available.height()) / layout.height());
 }
 
 namespace {
@@ -86,7 +86,8 @@ QString ScaleText(double scale) {
 
 } // namespace
 
-std::optional<UserScale> JudgeUserScale(const QByteArray& value, double smallest, QSize available) {
+std::optional<UserScale> JudgeUserScale(QSize layout, const QByteArray& value, double smallest,
+                                        QSize available) {
     if (value.trimmed().isEmpty())
         return std::nullopt;
     const auto refused = [&value](const QString& why) {
@@ -106,7 +107,7 @@ std::optional<UserScale> JudgeUserScale(const QByteArray& value, double smallest
                 .arg(ScaleText(smallest)));
     }
     if (*scale > 1.0) {
-        const double largest = LargestFittingScale(available);
+        const double largest = LargestFittingScale(layout, available);
         if (*scale > largest) {
             return refused(largest >= 1.0
                                ? Translate("ScreenFit",
@@ -140,7 +141,7 @@ QSize ProbeAvailableArea() {
 
 } // namespace
 
-void ApplyScreenFit(ScreenUse use) {
+void ApplyScreenFit(QSize layout, ScreenUse use) {
     const QByteArray own = qgetenv("QT_SCALE_FACTOR");
     // Neither the probe below nor the application may see a value that is not taken: Qt
     // would use a zero, negative or huge one as it is.
@@ -148,7 +149,7 @@ void ApplyScreenFit(ScreenUse use) {
     const bool canShrink = PainterScalesBelowOne();
     const QSize screen = UserScaleNeedsScreen(own) ? ProbeAvailableArea() : QSize();
     if (const std::optional<UserScale> judged =
-            JudgeUserScale(own, SmallestPaintableScale(canShrink), screen)) {
+            JudgeUserScale(layout, own, SmallestPaintableScale(canShrink), screen)) {
         // The user's own choice, taken or refused, wins over the program's.
         if (judged->complaint.isEmpty()) {
             qputenv("QT_SCALE_FACTOR", own.trimmed());
@@ -163,14 +164,14 @@ void ApplyScreenFit(ScreenUse use) {
     const QSize available = ProbeAvailableArea();
     if (available.isEmpty())
         return;
-    const ScreenFit fit = ChooseScreenFit(available, use, canShrink);
+    const ScreenFit fit = ChooseScreenFit(layout, available, use, canShrink);
     if (fit.scale != 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'f', 2));
 }
 
-bool NeedsFullScreen(QSize available, double ratio) {
-    return available.width() + 1 < LayoutClientArea.width() ||
-           available.height() + 1 < LayoutClientArea.height() + TitleBarAllowance / ratio;
+bool NeedsFullScreen(QSize layout, QSize available, double ratio) {
+    return available.width() + 1 < layout.width() ||
+           available.height() + 1 < layout.height() + TitleBarAllowance / ratio;
 }
 
 } // namespace velquor::app

@@ -60,6 +60,14 @@ double JointTimeStep(int jumpers, double singleStep) {
     return store(static_cast<Extended>(jumpers) * singleStep);
 }
 
+double SpringAccelerationAt(double springConstant, long double position) {
+    return store(-(Extended{springConstant} / AstronautMass) * position - Gravity);
+}
+
+double RopeAccelerationAt(double ropeLength, long double position) {
+    return store(std::sin(position / ropeLength) * -Gravity);
+}
+
 long double RopeFloorFor(double ropeLength) {
     return Extended{ropeLength} * RopeRestAngle;
 }
@@ -166,7 +174,7 @@ double Simulation::StepJumper(SimulatorKind kind, double dt, const LiveParameter
     case SimulatorKind::Spring: {
         ActivePreStretch = PreStretch;
         SpringConstant = parameters.springConstant();
-        s.Acceleration = store(-(Extended{SpringConstant} / AstronautMass) * s.Position - Gravity);
+        s.Acceleration = SpringAccelerationAt(SpringConstant, s.Position);
         const double previous = advance(s, dt);
         // The spring clamps to its floor before it follows the peak.
         const Extended floor = -Extended{ActivePreStretch};
@@ -177,7 +185,7 @@ double Simulation::StepJumper(SimulatorKind kind, double dt, const LiveParameter
     }
     case SimulatorKind::Rope: {
         RopeLength = parameters.ropeLength();
-        s.Acceleration = store(std::sin(Extended{s.Position} / RopeLength) * -Gravity);
+        s.Acceleration = RopeAccelerationAt(RopeLength, s.Position);
         const double previous = advance(s, dt);
         followPeak(s);
         const Extended floor = RopeFloor();

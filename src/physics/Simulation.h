@@ -56,6 +56,12 @@ long double LandingMarginOf(SimulatorKind kind);
 // length, at extended precision.
 long double RopeFloorFor(double ropeLength);
 
+// The spring's and the rope's right-hand sides: the jumper's acceleration at `position` (m
+// from his rest on the Earth's floor, or along the rope's arc), computed at extended
+// precision and rounded once, as the steps store it.
+double SpringAccelerationAt(double springConstant, long double position);
+double RopeAccelerationAt(double ropeLength, long double position);
+
 // The pre-stretch at which the spring carries five sixths of the astronaut's weight, for
 // a spring constant in N/m; the double nearest to the exact quotient.
 double PreStretchFor(double springConstant);

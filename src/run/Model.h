@@ -3,6 +3,7 @@
 // scene's picture, the runs and the recording of every jump. It is made before the window
 // and outlives every widget that shows it, so a widget may hold on to any part of it.
 
+#include "CurrentSettings.h"
 #include "JumpRecorder.h"
 #include "Runs.h"
 #include "physics/Simulation.h"
@@ -12,7 +13,8 @@ namespace velquor::run {
 
 struct Model {
     // The scene is drawn at the screen's pixel ratio.
-    explicit Model(qreal devicePixelRatio) : scene(devicePixelRatio), runs(simulation, scene) {
+    explicit Model(qreal devicePixelRatio)
+        : scene(devicePixelRatio), runs(simulation, scene, settings) {
         runs.SetRecorder(&recorder);
     }
     Model(const Model&) = delete;
@@ -20,6 +22,7 @@ struct Model {
 
     physics::Simulation simulation;
     scene::Scene scene;
+    CurrentSettings settings;
     JumpRecorder recorder;
     Runs runs;
 };

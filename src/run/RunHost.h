@@ -4,6 +4,7 @@
 
 #include "physics/Simulation.h"
 #include "physics/SliderScales.h"
+#include "run/RunStates.h"
 
 #include <QString>
 
@@ -14,13 +15,6 @@ namespace velquor::run {
 
 using physics::SimulatorKind;
 using physics::Slider;
-
-enum class ResultField { Time, Height };
-
-// What the playback controls offer: between runs, a replay of the last run if there is
-// one; during a run, a pause where the run handles input; while paused, going on and a
-// single step.
-enum class Playback { Idle, Replayable, Running, Pausable, Paused };
 
 class RunHost {
   public:
@@ -36,13 +30,9 @@ class RunHost {
     // window writes it as it writes the results, and says what it is.
     virtual void ShowComputerTime(std::optional<double> seconds) = 0;
     virtual void SetTimingVisible(bool visible) = 0;
-    // The simulated time the current run has covered (nothing: no run yet), shown while
-    // the jumpers fly and kept after the landing until the next start.
-    virtual void ShowSimulatedTime(std::optional<double> seconds) = 0;
     virtual void HideInfoPanel(SimulatorKind kind) = 0;
     virtual bool IsSelected(SimulatorKind kind) const = 0; // the joint run's tick boxes
 
-    virtual int SliderPosition(Slider slider) const = 0;
     virtual QString DecimalSeparator() const = 0;
 
     // Handles everything pending in the window's queue, then returns.
@@ -50,8 +40,6 @@ class RunHost {
     // Handles what the window system itself asks for (repaints, a close request, the
     // desktop's "are you alive" pings) and leaves the user's input queued for later.
     virtual void ProcessWindowSystemEvents() = 0;
-    // The playback controls' state, and the state said to a screen reader.
-    virtual void ShowPlayback(Playback state) = 0;
     // While paused: sleeps until an event arrives and handles what is pending, so that a
     // paused run costs no processor time.
     virtual void WaitForEvents() = 0;

@@ -22,25 +22,12 @@ inline double accumulate(double total, double step) {
 
 } // namespace
 
-double Runs::SliderParameters::springConstant() const {
-    return physics::springConstantFor(runs_.host_->SliderPosition(Slider::SpringConstant));
-}
-double Runs::SliderParameters::ropeLength() const {
-    return physics::ropeLengthFor(runs_.host_->SliderPosition(Slider::RopeLength));
-}
+Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings)
+    : sim_(simulation), scene_(scene), settings_(settings) {}
 
-physics::Settings Runs::CurrentSettings() const {
-    return physics::SettingsAt({host_->SliderPosition(Slider::SpringConstant),
-                                host_->SliderPosition(Slider::RopeLength),
-                                host_->SliderPosition(Slider::TakeOffSpeed),
-                                host_->SliderPosition(Slider::SimulationSpeed)});
-}
-
-Runs::Runs(physics::Simulation& simulation, scene::Scene& scene)
-    : sim_(simulation), scene_(scene), sliders_(*this) {}
-
-Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host)
-    : Runs(simulation, scene) {
+Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings,
+           RunHost& host)
+    : Runs(simulation, scene, settings) {
     AttachHost(&host);
 }
 
@@ -220,8 +207,8 @@ void Runs::RunSingleJump(SimulatorKind kind) {
 
     const std::uint32_t startTick = moon ? host_->TickCount() : 0;
     host_->HideInfoPanel(kind);
-    sim_.StartSingleRun(kind, CurrentSettings());
-    host_->ShowSimulatedTime(sim_.TotalTime);
+    sim_.StartSingleRun(kind, settings_.values());
+    emit news_.simulatedTimeShown(sim_.TotalTime);
     ClearTrail();
     BeginFilm();
     TakeOff(kind);
@@ -235,13 +222,13 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         // next step uses it.
         yield();
         HoldWhilePaused(sim_.TotalTime);
-        const double previous = sim_.StepJumper(kind, sim_.TimeStep, sliders_);
+        const double previous = sim_.StepJumper(kind, sim_.TimeStep, settings_);
         if (sim_.jumper(kind).Position != previous)
             MoveFigure(kind);
         sim_.AddToTotalTime(sim_.TimeStep);
         RecordStep(kind, sim_.TotalTime);
         AddFrame(sim_.TotalTime); // the step's picture is complete before its time shows
-        host_->ShowSimulatedTime(sim_.TotalTime);
+        emit news_.simulatedTimeShown(sim_.TotalTime);
         CatchUp(sim_.TotalTime, yield);
     } while (!sim_.HasLanded(kind));
 
@@ -289,7 +276,7 @@ void Runs::PrepareJointRun() {
             ++selected;
         }
     }
-    sim_.StartJointRun(CurrentSettings());
+    sim_.StartJointRun(settings_.values());
     jointTimeStep_ = physics::JointTimeStep(selected, sim_.TimeStep);
     RecordJointTakeOff();
 }
@@ -301,7 +288,7 @@ Runs::Outcome Runs::RunJointJumps() {
     const auto handleEvents = [this] { host_->ProcessEvents(); };
     long passes = 0;
     jointSimulatedTime_ = 0;
-    host_->ShowSimulatedTime(jointSimulatedTime_);
+    emit news_.simulatedTimeShown(jointSimulatedTime_);
     pacer_.Start();
     int running = 0;
     do {
@@ -315,7 +302,7 @@ Runs::Outcome Runs::RunJointJumps() {
                 continue;
             const int i = indexOf(kind);
             running_[i] = 1;
-            const double previous = sim_.StepJumper(kind, jointTimeStep_, sliders_);
+            const double previous = sim_.StepJumper(kind, jointTimeStep_, settings_);
             if (sim_.jumper(kind).Position != previous)
                 MoveFigure(kind);
             // The time after this step. The flight time counts only the steps that left
@@ -345,7 +332,7 @@ Runs::Outcome Runs::RunJointJumps() {
                 ? *landedAt
                 : static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
         AddFrame(jointSimulatedTime_);
-        host_->ShowSimulatedTime(jointSimulatedTime_);
+        emit news_.simulatedTimeShown(jointSimulatedTime_);
         CatchUp(jointSimulatedTime_, handleEvents);
     } while (running > 0);
     return Outcome::Finished;
@@ -389,21 +376,21 @@ void Runs::StartPlayback(bool pausable) {
     stepsGranted_ = 0;
     unpaced_ = false;
     pausable_ = pausable;
-    host_->ShowPlayback(pausable ? Playback::Pausable : Playback::Running);
+    emit news_.playbackChanged(pausable ? Playback::Pausable : Playback::Running);
 }
 
 void Runs::EndPlayback() {
     paused_ = false;
     stepsGranted_ = 0;
     pausable_ = false;
-    host_->ShowPlayback(film_.empty() ? Playback::Idle : Playback::Replayable);
+    emit news_.playbackChanged(film_.empty() ? Playback::Idle : Playback::Replayable);
 }
 
 void Runs::Pause() {
     if (!IsRunning() || !pausable_ || paused_ || unpaced_)
         return;
     paused_ = true;
-    host_->ShowPlayback(Playback::Paused);
+    emit news_.playbackChanged(Playback::Paused);
 }
 
 void Runs::Continue() {
@@ -411,7 +398,7 @@ void Runs::Continue() {
         return;
     paused_ = false;
     stepsGranted_ = 0;
-    host_->ShowPlayback(Playback::Pausable);
+    emit news_.playbackChanged(Playback::Pausable);
 }
 
 void Runs::SingleStep() {
@@ -471,7 +458,7 @@ void Runs::ReplayLastRun() {
     const auto handleEvents = [this] { host_->ProcessEvents(); };
     pacer_.Start();
     ShowFrame(film_.front());
-    host_->ShowSimulatedTime(film_.front().time);
+    emit news_.simulatedTimeShown(film_.front().time);
     for (std::size_t i = 1; i < film_.size(); ++i) {
         host_->ProcessEvents();
         HoldWhilePaused(film_[i - 1].time);
@@ -479,7 +466,7 @@ void Runs::ReplayLastRun() {
         if (film_[i].figures != film_[i - 1].figures ||
             film_[i].trailMarks != film_[i - 1].trailMarks)
             ShowFrame(film_[i]);
-        host_->ShowSimulatedTime(film_[i].time);
+        emit news_.simulatedTimeShown(film_[i].time);
         CatchUp(film_[i].time, handleEvents);
     }
     EndPlayback();
@@ -493,7 +480,7 @@ void Runs::ReplayLastRun() {
 void Runs::RecordTakeOff(SimulatorKind kind, bool joint, double timeStep) {
     if (recorder_ == nullptr)
         return;
-    const physics::Settings settings = CurrentSettings();
+    const physics::Settings settings = settings_.values();
     // The spring constant's slider moves in whole N/m.
     recorder_->TakeOff(kind, joint,
                        {sim_.LaunchSpeed, timeStep, static_cast<int>(settings.springConstant),

@@ -3,8 +3,10 @@
 // run). A run is a loop inside a click handler; it reaches the window only through
 // RunHost and draws into the scene's bitmap.
 
+#include "CurrentSettings.h"
 #include "RealTimePacer.h"
 #include "RunHost.h"
+#include "RunNews.h"
 #include "physics/Simulation.h"
 
 #include <array>
@@ -28,8 +30,9 @@ class Runs {
   public:
     // Runs need a host before the first run; the window attaches itself, and detaches as
     // it goes, since the runs outlive it.
-    Runs(physics::Simulation& simulation, scene::Scene& scene);
-    Runs(physics::Simulation& simulation, scene::Scene& scene, RunHost& host);
+    Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings);
+    Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings,
+         RunHost& host);
     void AttachHost(RunHost* host);
 
     void RunEarthJump() { RunSingleJump(SimulatorKind::Earth); }
@@ -95,6 +98,9 @@ class Runs {
     // Where the runs report every jump for the diagram; nullptr records nothing.
     void SetRecorder(JumpRecorder* recorder) { recorder_ = recorder; }
 
+    // What the runs do, for any number of listeners.
+    const RunNews& news() const { return news_; }
+
   private:
     enum class Outcome { Finished, RestartRequested };
 
@@ -139,26 +145,16 @@ class Runs {
     physics::Simulation& sim_;
     scene::Scene& scene_;
     RunHost* host_ = nullptr;
+    RunNews news_;
     RealTimePacer pacer_;
     double jointTimeStep_ = 0;
     std::array<int, physics::SimulatorCount> running_{};
     // Simulated time the current joint run has covered: its passes times jointTimeStep_.
     double jointSimulatedTime_ = 0;
 
-    // The spring and rope steps read the spring constant and rope length from the host's
-    // sliders afresh at each step, so that moving a slider during a run takes effect at
-    // the next step.
-    class SliderParameters : public physics::LiveParameters {
-      public:
-        explicit SliderParameters(const Runs& runs) : runs_(runs) {}
-        double springConstant() const override;
-        double ropeLength() const override;
-
-      private:
-        const Runs& runs_;
-    } sliders_;
-    // The settings of the four sliders as they stand.
-    physics::Settings CurrentSettings() const;
+    // The settings in effect; a spring or rope step reads its constant and length from
+    // them afresh, so that a slider moved during a run takes effect at the next step.
+    const CurrentSettings& settings_;
 
     // Each column's figure as last drawn.
     std::array<Figure, physics::SimulatorCount> figures_{};

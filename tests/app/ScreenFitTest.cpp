@@ -2,6 +2,7 @@
 // window, the largest scale in hundredths that fits otherwise, and the whole screen at
 // scale 1 where this Qt cannot paint below 1.
 #include "app/ScreenFit.h"
+#include "ui/stage/Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ using velquor::app::ScreenFit;
 using velquor::app::ScreenUse;
 
 namespace {
+
+// The client area the window's layout needs, as the program hands it over.
+constexpr QSize LayoutClientArea = velquor::ui::geometry::LayoutArea;
 
 struct ScaleCase {
     const char* screen;
@@ -30,13 +34,13 @@ class ScaleFactor : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(ScaleFactor, IsTheLargestThatFits) {
     const ScaleCase& c = GetParam();
-    const double scale = ChooseScaleFactor(c.available, c.use);
+    const double scale = ChooseScaleFactor(LayoutClientArea, c.available, c.use);
     EXPECT_DOUBLE_EQ(scale, c.scale);
     // Whatever the factor, the scaled layout and a title bar fit the available area,
     // unless the smallest scale holds.
     if (scale > velquor::app::SmallestScale) {
-        EXPECT_LE(velquor::app::LayoutClientArea.width() * scale, c.available.width());
-        EXPECT_LE(velquor::app::LayoutClientArea.height() * scale + velquor::app::TitleBarAllowance,
+        EXPECT_LE(LayoutClientArea.width() * scale, c.available.width());
+        EXPECT_LE(LayoutClientArea.height() * scale + velquor::app::TitleBarAllowance,
                   c.available.height());
     }
 }
@@ -79,7 +83,7 @@ class Fit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(Fit, ScalesOrTakesTheWholeScreen) {
     const FitCase& c = GetParam();
-    const ScreenFit fit = ChooseScreenFit(c.available, c.use, c.canShrink);
+    const ScreenFit fit = ChooseScreenFit(LayoutClientArea, c.available, c.use, c.canShrink);
     EXPECT_DOUBLE_EQ(fit.scale, c.fit.scale);
     EXPECT_EQ(fit.fullScreen, c.fit.fullScreen);
 }
@@ -109,8 +113,9 @@ struct FullScreenCase {
 class FullScreen : public ::testing::TestWithParam<FullScreenCase> {};
 
 TEST_P(FullScreen, OnlyWhereTheMaximisedWindowIsTooLarge) {
-    EXPECT_EQ(velquor::app::NeedsFullScreen(GetParam().available, GetParam().ratio),
-              GetParam().fullScreen)
+    EXPECT_EQ(
+        velquor::app::NeedsFullScreen(LayoutClientArea, GetParam().available, GetParam().ratio),
+        GetParam().fullScreen)
         << GetParam().screen;
 }
 
@@ -153,8 +158,8 @@ class UserScale : public ::testing::TestWithParam<UserScaleCase> {};
 
 TEST_P(UserScale, IsTakenOnlyWithinWhatPaintsAndFits) {
     const UserScaleCase& c = GetParam();
-    const std::optional<velquor::app::UserScale> judged =
-        velquor::app::JudgeUserScale(QByteArray(c.value), c.smallest, c.available);
+    const std::optional<velquor::app::UserScale> judged = velquor::app::JudgeUserScale(
+        LayoutClientArea, QByteArray(c.value), c.smallest, c.available);
     if (c.verdict == UserScaleCase::Unset) {
         EXPECT_FALSE(judged.has_value());
         EXPECT_FALSE(velquor::app::UserScaleNeedsScreen(QByteArray(c.value)));
@@ -167,9 +172,8 @@ TEST_P(UserScale, IsTakenOnlyWithinWhatPaintsAndFits) {
         // What is taken paints and fits.
         EXPECT_GE(judged->scale, c.smallest);
         if (judged->scale > 1.0) {
-            EXPECT_LE(velquor::app::LayoutClientArea.width() * judged->scale, c.available.width());
-            EXPECT_LE(velquor::app::LayoutClientArea.height() * judged->scale,
-                      c.available.height());
+            EXPECT_LE(LayoutClientArea.width() * judged->scale, c.available.width());
+            EXPECT_LE(LayoutClientArea.height() * judged->scale, c.available.height());
         }
         return;
     }
@@ -248,7 +252,8 @@ TEST(UserScaleComplaint, QuotesTheValueOnOneShortLine) {
         {"abcdefghijklmnopqrstuvwxyz0123456789", "„abcdefghijklmnopqrstuvw…“"},
     };
     for (const auto& c : cases) {
-        const auto judged = velquor::app::JudgeUserScale(QByteArray(c.value), 1.0, FullHd);
+        const auto judged =
+            velquor::app::JudgeUserScale(LayoutClientArea, QByteArray(c.value), 1.0, FullHd);
         ASSERT_TRUE(judged.has_value()) << c.value;
         EXPECT_TRUE(judged->complaint.contains(QString::fromUtf8(c.quoted)))
             << judged->complaint.toStdString();

@@ -48,8 +48,13 @@ window=$(x11_wait_for_window Velquor 15 "$pid")
 # Window coordinates (no window manager: the window fills the screen from its top left).
 # "Zur Simulation" on the title page, then "Echtzeit" under the simulation-speed slider and
 # "MOND" under the Moon's column: a Moon jump of 2.94 s on the wall clock.
+title=$work/title.png simulation=$work/simulation.png
+x11_capture_settled "$window" "$title" 15
 xdotool mousemove --sync $((16 + 440 + 69)) $((8 + 670 + 14)) click 1
-sleep 0.5
+# The clicks below land on the simulation page once it has replaced the title page.
+shows_simulation() { x11_capture "$window" "$simulation" && ! x11_same_pixels "$title" "$simulation"; }
+wait_until 15 shows_simulation || { echo "\"Zur Simulation\" did not leave the title page" >&2; exit 1; }
+x11_capture_settled "$window" "$simulation" 15
 xdotool mousemove --sync 805 703 click 1
 xdotool mousemove --sync 297 536 click 1
 # Ctrl+D with the pointer where the diagram, opening where it covers the scene least (the

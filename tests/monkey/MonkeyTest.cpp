@@ -17,7 +17,7 @@
 
 #include "run/Runs.h"
 #include "scene/Scene.h"
-#include "ui/Layout.h"
+#include "ui/kit/Layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // that the run's own event processing then delivers, as it delivers input the user gives
 // during an animation.
 
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <functional>
 

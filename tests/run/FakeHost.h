@@ -71,7 +71,6 @@ class FakeHost : public run::RunHost {
     explicit FakeHost(scene::Scene& scene) : scene_(&scene) {}
 
     // ---- Settings a test makes ----
-    void SetSlider(Slider slider, int position) { sliders_[static_cast<int>(slider)] = position; }
     void SelectOnly(const std::vector<SimulatorKind>& kinds) {
         selected_.fill(false);
         for (SimulatorKind kind : kinds)
@@ -144,12 +143,12 @@ class FakeHost : public run::RunHost {
         computerTime_ = seconds;
     }
     void SetTimingVisible(bool visible) override { timingVisible_ = visible; }
-    void ShowSimulatedTime(std::optional<double> seconds) override {
+    void ShowSimulatedTime(std::optional<double> seconds) {
         simulatedTimes.push_back(seconds);
         if (onSimulatedTime)
             onSimulatedTime();
     }
-    void ShowPlayback(run::Playback state) override { playbackStates.push_back(state); }
+    void ShowPlayback(run::Playback state) { playbackStates.push_back(state); }
     void WaitForEvents() override {
         ++waits;
         if (onWait)
@@ -157,7 +156,6 @@ class FakeHost : public run::RunHost {
     }
     void HideInfoPanel(SimulatorKind kind) override { panelHidden_[physics::indexOf(kind)] = true; }
     bool IsSelected(SimulatorKind kind) const override { return selected_[physics::indexOf(kind)]; }
-    int SliderPosition(Slider slider) const override { return sliders_[static_cast<int>(slider)]; }
     QString DecimalSeparator() const override { return separator_; }
     void ProcessEvents() override {
         const int call = ++processEventsCalls_;
@@ -201,12 +199,6 @@ class FakeHost : public run::RunHost {
     std::array<std::array<QString, 2>, physics::SimulatorCount> texts_; // null: never written
     std::array<bool, physics::SimulatorCount> selected_{true, true, false, false, false};
     std::array<bool, physics::SimulatorCount> panelHidden_{};
-    std::array<int, physics::SliderCount> sliders_ = [] { // the window's start positions
-        std::array<int, physics::SliderCount> starts{};
-        for (const physics::SliderScale& scale : physics::SliderScales)
-            starts[static_cast<int>(scale.slider)] = scale.start;
-        return starts;
-    }();
     QString separator_ = QStringLiteral(",");
     bool computerTimeWritten_ = false;
     std::optional<double> computerTime_;
@@ -261,6 +253,12 @@ struct RunBench {
             if (onPass)
                 onPass(call);
         };
+        // The clock and the playback controls follow the runs' news, as in the window.
+        QObject::connect(
+            &runs.news(), &run::RunNews::simulatedTimeShown,
+            [this](std::optional<double> seconds) { host.ShowSimulatedTime(seconds); });
+        QObject::connect(&runs.news(), &run::RunNews::playbackChanged,
+                         [this](run::Playback state) { host.ShowPlayback(state); });
         // A paused run waits for input; a test that pauses says what comes.
         host.onWait = [this] {
             ADD_FAILURE() << "a paused run waited, and the test gave it nothing to go on";
@@ -272,8 +270,9 @@ struct RunBench {
 
     physics::Simulation sim;
     scene::Scene scene;
+    run::CurrentSettings settings; // the sliders' start positions, as in the window
     FakeHost host{scene};
-    run::Runs runs{sim, scene, host};
+    run::Runs runs{sim, scene, settings, host};
     StepWatch watch{sim};
     std::function<void(int call)> onPass;
 };

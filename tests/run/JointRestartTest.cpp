@@ -135,8 +135,8 @@ TEST(JointRestartSettings, NewRunTakesTheSlidersAsTheyAreAtThePress) {
         if (call != 50)
             return;
         pressCall = call;
-        bench.host.SetSlider(Slider::TakeOffSpeed, 0);
-        bench.host.SetSlider(Slider::SimulationSpeed, 250);
+        bench.settings.SetPosition(Slider::TakeOffSpeed, 0);
+        bench.settings.SetPosition(Slider::SimulationSpeed, 250);
         bench.runs.StartJointRun();
     };
     bench.runs.StartJointRun();

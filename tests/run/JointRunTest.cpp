@@ -74,7 +74,7 @@ class JointRunLandings : public ::testing::TestWithParam<LandingCase> {
     void Run() {
         const LandingCase& c = GetParam();
         bench.host.SelectOnly(c.selected);
-        bench.host.SetSlider(Slider::TakeOffSpeed, c.takeOffSpeed);
+        bench.settings.SetPosition(Slider::TakeOffSpeed, c.takeOffSpeed);
         bench.onPass = [this](int) {
             controlsEnabledAtPass.push_back(bench.host.ControlsEnabled());
             jointStartEnabledAtPass.push_back(bench.host.JointStartEnabled());
@@ -192,7 +192,7 @@ TEST(JointRunClock, EndsAtTheTimeTheLastLandingsFieldShows) {
         SCOPED_TRACE(::testing::Message() << c.selected.size() << " at " << c.takeOffSpeed);
         RunBench bench;
         bench.host.SelectOnly(c.selected);
-        bench.host.SetSlider(Slider::TakeOffSpeed, c.takeOffSpeed);
+        bench.settings.SetPosition(Slider::TakeOffSpeed, c.takeOffSpeed);
         bench.runs.StartJointRun();
         QString longest;
         double longestTime = -1;
@@ -213,7 +213,7 @@ TEST(JointRunClock, EndsAtTheTimeTheLastLandingsFieldShows) {
 TEST(JointRunAtSpeedZero, ShowsZeroWithoutSignInEveryTickedColumn) {
     RunBench bench;
     bench.host.SelectOnly(everyKind);
-    bench.host.SetSlider(Slider::TakeOffSpeed, 0);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, 0);
     bench.runs.StartJointRun();
     for (SimulatorKind kind : AllKinds) {
         SCOPED_TRACE(NameOf(kind));
@@ -231,7 +231,7 @@ TEST(JointRunPassOrder, HandlesCounterweightBeforeSpring) {
     // the order of the pass.
     RunBench bench;
     bench.host.SelectOnly(everyKind);
-    bench.host.SetSlider(Slider::TakeOffSpeed, 0);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, 0);
     bench.runs.StartJointRun();
 
     std::vector<SimulatorKind> order;
@@ -255,11 +255,11 @@ struct Setting {
     int springConstant = SpringConstantScale.start;
     int rope = RopeLengthScale.start;
 
-    void ApplyTo(FakeHost& host) const {
-        host.SetSlider(Slider::TakeOffSpeed, takeOffSpeed);
-        host.SetSlider(Slider::SimulationSpeed, simulationSpeed);
-        host.SetSlider(Slider::SpringConstant, springConstant);
-        host.SetSlider(Slider::RopeLength, rope);
+    void ApplyTo(velquor::run::CurrentSettings& settings) const {
+        settings.SetPosition(Slider::TakeOffSpeed, takeOffSpeed);
+        settings.SetPosition(Slider::SimulationSpeed, simulationSpeed);
+        settings.SetPosition(Slider::SpringConstant, springConstant);
+        settings.SetPosition(Slider::RopeLength, rope);
     }
 };
 
@@ -280,13 +280,13 @@ std::string aloneName(const ::testing::TestParamInfo<std::tuple<SimulatorKind, S
 TEST_P(JointRunAlone, ReportsOneTimeStepLessThanTheSingleRunWithTheSamePeak) {
     const auto& [kind, setting] = GetParam();
     RunBench single;
-    setting.ApplyTo(single.host);
+    setting.ApplyTo(single.settings);
     single.runs.RunSingleJump(kind);
     const double steps = single.sim.TotalTime / single.sim.TimeStep;
 
     RunBench joint;
     joint.host.SelectOnly({kind});
-    setting.ApplyTo(joint.host);
+    setting.ApplyTo(joint.settings);
     // Left over from the window's start-up: the run must take the sliders' values instead.
     joint.sim.PreStretch = joint.sim.ActivePreStretch = 3;
     joint.sim.RopeLength = 60;
@@ -322,9 +322,9 @@ TEST(JointRunSliders, TakeOffAndSimulationSpeedMovedDuringTheRunDoNotChangeIt) {
         if (call != 20)
             return;
         // What the window's slider handlers do.
-        bench.host.SetSlider(Slider::TakeOffSpeed, 30);
+        bench.settings.SetPosition(Slider::TakeOffSpeed, 30);
         bench.sim.LaunchSpeed = launchSpeedFor(30);
-        bench.host.SetSlider(Slider::SimulationSpeed, 250);
+        bench.settings.SetPosition(Slider::SimulationSpeed, 250);
         bench.sim.TimeStep = velquor::physics::timeStepFor(250);
     };
     bench.runs.StartJointRun();

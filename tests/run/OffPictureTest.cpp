@@ -53,7 +53,7 @@ class EveryJumperVisibleOrMarked : public ::testing::TestWithParam<bool> {};
 TEST_P(EveryJumperVisibleOrMarked, InAJointRunAtTheFastestTakeOff) {
     RunBench bench;
     bench.scene.ShowHeightScale(GetParam());
-    bench.host.SetSlider(Slider::TakeOffSpeed, FastestTakeOff);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, FastestTakeOff);
     bench.host.SelectOnly(std::vector<SimulatorKind>(AllKinds.begin(), AllKinds.end()));
     int checked = 0;
     int marked = 0;

@@ -39,7 +39,7 @@ void PrintTo(const WatchedRun& c, std::ostream* os) {
 void Prepare(const WatchedRun& c, RunBench& bench) {
     if (!c.everythingShown)
         return;
-    bench.host.SetSlider(Slider::TakeOffSpeed, 30);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, 30);
     bench.scene.ShowHeightScale(true);
     bench.runs.SetTrailShown(true);
 }

@@ -721,7 +721,7 @@ TEST(SpringBesideTheMoon, LandsEarlierThanTheMoonAndLaterTheSofterTheSpring) {
     double later = 0; // the flight time at the next softer spring
     for (int k = scale.minimum; k <= scale.maximum; k += 10) {
         RecordingBench bench;
-        bench.host.SetSlider(velquor::physics::Slider::SpringConstant, k);
+        bench.settings.SetPosition(velquor::physics::Slider::SpringConstant, k);
         bench.runs.RunSingleJump(SimulatorKind::Spring);
         const JumpRecord& r = bench.recorder.Records().front();
         ASSERT_EQ(r.settings.springConstant, k);

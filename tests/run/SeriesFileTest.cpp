@@ -153,10 +153,10 @@ TEST_P(SeriesOfRuns, ReadsBackAndRestoresBitForBit) {
     JumpRecorder recorder(c.budget);
     RunBench bench;
     bench.runs.SetRecorder(&recorder);
-    bench.host.SetSlider(Slider::SpringConstant, c.sliders.springConstant);
-    bench.host.SetSlider(Slider::RopeLength, c.sliders.ropeLength);
-    bench.host.SetSlider(Slider::TakeOffSpeed, c.sliders.takeOffSpeed);
-    bench.host.SetSlider(Slider::SimulationSpeed, c.sliders.simulationSpeed);
+    bench.settings.SetPosition(Slider::SpringConstant, c.sliders.springConstant);
+    bench.settings.SetPosition(Slider::RopeLength, c.sliders.ropeLength);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, c.sliders.takeOffSpeed);
+    bench.settings.SetPosition(Slider::SimulationSpeed, c.sliders.simulationSpeed);
     bench.host.SelectOnly(std::vector<SimulatorKind>(AllKinds.begin(), AllKinds.end()));
     bench.runs.StartJointRun();
     for (SimulatorKind kind : AllKinds)
@@ -217,10 +217,10 @@ TEST(SeriesOfRuns, TheLowestValuesARunRecordsReadBack) {
     RunBench bench;
     bench.runs.SetRecorder(&recorder);
     const SliderPositions lowest{500, 60, 0, 250};
-    bench.host.SetSlider(Slider::SpringConstant, lowest.springConstant);
-    bench.host.SetSlider(Slider::RopeLength, lowest.ropeLength);
-    bench.host.SetSlider(Slider::TakeOffSpeed, lowest.takeOffSpeed);
-    bench.host.SetSlider(Slider::SimulationSpeed, lowest.simulationSpeed);
+    bench.settings.SetPosition(Slider::SpringConstant, lowest.springConstant);
+    bench.settings.SetPosition(Slider::RopeLength, lowest.ropeLength);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, lowest.takeOffSpeed);
+    bench.settings.SetPosition(Slider::SimulationSpeed, lowest.simulationSpeed);
     bench.host.SelectOnly(std::vector<SimulatorKind>(AllKinds.begin(), AllKinds.end()));
     bench.runs.StartJointRun();
     bench.runs.RunSingleJump(SimulatorKind::Rope);

@@ -126,7 +126,7 @@ class SingleRunAtSpeedZero : public ::testing::TestWithParam<KindCase> {};
 TEST_P(SingleRunAtSpeedZero, TakesOneStepAndPresentsOnlyTheLandingPicture) {
     const KindCase& c = GetParam();
     RunBench bench;
-    bench.host.SetSlider(Slider::TakeOffSpeed, 0);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, 0);
     bench.scene.DrawRestScene();
     bench.scene.Present();
     const QImage rest = bench.scene.presented().copy();
@@ -242,7 +242,7 @@ TEST_P(MoonSpeedChange, StepsWithTheNewStepAndShowsTheSumOfStepsTaken) {
         for (const SpeedChange& change : c.changes) {
             if (change.beforeStep == step) {
                 // What the window's slider handler does.
-                bench.host.SetSlider(Slider::SimulationSpeed, change.position);
+                bench.settings.SetPosition(Slider::SimulationSpeed, change.position);
                 bench.sim.TimeStep = timeStepFor(change.position);
             }
         }

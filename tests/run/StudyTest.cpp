@@ -103,11 +103,11 @@ TEST_P(StudyPointAgainstRun, IsTheJumpASingleRunMakesBitForBit) {
     RunBench bench;
     JumpRecorder recorder;
     bench.runs.SetRecorder(&recorder);
-    bench.host.SetSlider(Slider::SpringConstant, base.springConstant);
-    bench.host.SetSlider(Slider::RopeLength, base.ropeLength);
-    bench.host.SetSlider(Slider::TakeOffSpeed, base.takeOffSpeed);
-    bench.host.SetSlider(Slider::SimulationSpeed, base.simulationSpeed);
-    bench.host.SetSlider(SliderOf(c.setting), c.position);
+    bench.settings.SetPosition(Slider::SpringConstant, base.springConstant);
+    bench.settings.SetPosition(Slider::RopeLength, base.ropeLength);
+    bench.settings.SetPosition(Slider::TakeOffSpeed, base.takeOffSpeed);
+    bench.settings.SetPosition(Slider::SimulationSpeed, base.simulationSpeed);
+    bench.settings.SetPosition(SliderOf(c.setting), c.position);
     bench.runs.RunSingleJump(c.kind);
 
     const velquor::run::JumpRecord* run = recorder.Latest(c.kind);

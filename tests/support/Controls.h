@@ -4,7 +4,7 @@
 // names follow from its entry in the window's own column table.
 
 #include "physics/Simulation.h"
-#include "ui/ColumnTable.h"
+#include "ui/kit/ColumnTable.h"
 
 #include <QString>
 #include <QWidget>

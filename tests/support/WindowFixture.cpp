@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
-#include "ui/ViewSettings.h"
+#include "ui/kit/ViewSettings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

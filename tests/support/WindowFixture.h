@@ -2,7 +2,7 @@
 // A fresh main window for each test, shown and started up as a user meets it.
 
 #include "Controls.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "ui/TitlePicture.h"
+#include "ui/stage/TitlePicture.h"
 
 #include <QApplication>
 #include <QFontInfo>

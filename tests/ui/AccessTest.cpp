@@ -3,7 +3,7 @@
 #include "WindowFixture.h"
 
 #include "physics/SliderScales.h"
-#include "ui/ColumnTable.h"
+#include "ui/kit/ColumnTable.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -8,10 +8,10 @@
 #include "TickWatch.h"
 
 #include "physics/ExactJump.h"
-#include "ui/DiagramLegend.h"
-#include "ui/DiagramPlot.h"
-#include "ui/DiagramView.h"
-#include "ui/Widgets.h"
+#include "ui/diagram/DiagramLegend.h"
+#include "ui/diagram/DiagramPlot.h"
+#include "ui/diagram/DiagramView.h"
+#include "ui/kit/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

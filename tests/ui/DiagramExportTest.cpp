@@ -6,10 +6,10 @@
 #include "Locale.h"
 #include "WindowFixture.h"
 
-#include "ui/DiagramExport.h"
-#include "ui/DiagramLegend.h"
-#include "ui/DiagramWindow.h"
-#include "ui/StudyWindow.h"
+#include "ui/diagram/DiagramExport.h"
+#include "ui/diagram/DiagramLegend.h"
+#include "ui/diagram/DiagramWindow.h"
+#include "ui/study/StudyWindow.h"
 
 #include <QApplication>
 #include <QChart>

@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include "ui/DiagramWindow.h"
+#include "ui/diagram/DiagramWindow.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "WindowFixture.h"
 
 #include "TestApp.h"
-#include "ui/DiagramWindow.h"
-#include "ui/JumpTable.h"
-#include "ui/ViewSettings.h"
-#include "ui/WindowBounds.h"
+#include "ui/diagram/DiagramWindow.h"
+#include "ui/kit/JumpTable.h"
+#include "ui/kit/ViewSettings.h"
+#include "ui/window/WindowBounds.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -279,20 +279,6 @@ TEST_F(DiagramPlace, NeverSmallerThanItsControls) {
     }
 }
 
-// The window with a hook at every time a run shows, after each of its passes: the run's
-// own frames, wherever the wall clock stands meanwhile.
-class FrameHookedForm : public velquor::ui::MainWindow {
-  public:
-    using MainWindow::MainWindow;
-    std::function<void(double)> atFrame;
-
-    void ShowSimulatedTime(std::optional<double> seconds) override {
-        MainWindow::ShowSimulatedTime(seconds);
-        if (seconds && atFrame)
-            atFrame(*seconds);
-    }
-};
-
 // While the jumpers fly, their curves grow in the diagram; a landing in the middle of a
 // joint run gives the table its row and rebuilds nothing: the Moon's growing curve stays
 // the same series, only longer. The chart is looked at twice by the run's own time, while
@@ -300,13 +286,17 @@ class FrameHookedForm : public velquor::ui::MainWindow {
 // the curves in between depends on the wall clock (GrowLiveCurvesWhenDue): at each look
 // the curves are grown as the run grows them whenever that is due.
 TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
-    form.reset(); // the runs have one window at a time
-    auto window = std::make_unique<FrameHookedForm>(*model);
-    FrameHookedForm* hooked = window.get();
-    Show(std::move(window));
     velquor::ui::DiagramWindow* d = OpenWithWidth(1280);
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    // A hook at every time a run shows, after each of its passes, once the window and the
+    // diagram have taken it: the run's own frames, wherever the wall clock stands meanwhile.
+    std::function<void(double)> atFrame;
+    QObject::connect(&model->runs.news(), &velquor::run::RunNews::simulatedTimeShown, d,
+                     [&atFrame](std::optional<double> seconds) {
+                         if (seconds && atFrame)
+                             atFrame(*seconds);
+                     });
     struct Seen {
         QLineSeries* moon = nullptr;
         qsizetype points = 0;
@@ -327,7 +317,7 @@ TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
         return seen;
     };
     Seen first, early, late;
-    hooked->atFrame = [&](double t) {
+    atFrame = [&](double t) {
         if (!first.looked) {
             first = look(); // what the run's first frame grew by itself
             if (first.moon != nullptr)
@@ -345,7 +335,7 @@ TEST_F(DiagramPlace, CurvesGrowWhileTheJumpersFly) {
         }
     };
     Click("jointStart");
-    hooked->atFrame = nullptr;
+    atFrame = nullptr;
     EXPECT_NE(first.moon, nullptr) << "the run's first frame began no growing Moon curve";
     ASSERT_NE(early.moon, nullptr) << "no growing Moon curve 0.3 s into the run";
     EXPECT_TRUE(early.seenFirst) << "the run's own curve, grown on";

@@ -6,10 +6,10 @@
 #include "Locale.h"
 #include "WindowFixture.h"
 
-#include "ui/DiagramWindow.h"
-#include "ui/Downsample.h"
-#include "ui/JumpTable.h"
-#include "ui/Widgets.h"
+#include "ui/diagram/DiagramWindow.h"
+#include "ui/diagram/Downsample.h"
+#include "ui/kit/JumpTable.h"
+#include "ui/kit/Widgets.h"
 
 #include <QApplication>
 #include <QBuffer>

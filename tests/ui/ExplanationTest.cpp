@@ -8,9 +8,9 @@
 #include "physics/ExactJump.h"
 #include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
-#include "ui/ColumnTable.h"
-#include "ui/Explanation.h"
-#include "ui/ExplanationWindow.h"
+#include "ui/explanation/Explanation.h"
+#include "ui/explanation/ExplanationWindow.h"
+#include "ui/kit/ColumnTable.h"
 
 #include <QApplication>
 #include <QFile>
@@ -153,7 +153,8 @@ class NumbersFollowTheSliders : public ::testing::TestWithParam<SliderCase> {};
 TEST_P(NumbersFollowTheSliders, SectionShowsTheJumpOfTheNewSetting) {
     const SliderCase& c = GetParam();
     SliderPositions positions = StartPositions;
-    ui::ExplanationWindow window([&positions] { return positions; }, nullptr);
+    velquor::run::CurrentSettings settings;
+    ui::ExplanationWindow window(settings, nullptr);
     window.show();
     const QString before = c.text(c.kind, StartPositions);
     const QString after = c.text(c.kind, c.after);
@@ -161,6 +162,7 @@ TEST_P(NumbersFollowTheSliders, SectionShowsTheJumpOfTheNewSetting) {
     EXPECT_TRUE(SectionOf(window.PageHtml(), c.kind).contains(before));
 
     positions = c.after;
+    settings.SetPositions(positions);
     window.Refresh();
     const QString section = SectionOf(window.PageHtml(), c.kind);
     EXPECT_TRUE(section.contains(after)) << after.toStdString() << "\n" << section.toStdString();
@@ -190,8 +192,8 @@ TEST(ExplanationPage, NumbersTakeTheProgramsDecimalSeparator) {
     for (const Lang lang : {Lang::German, Lang::English}) {
         SCOPED_TRACE(velquor::testing::NameOf(lang));
         ScopedLanguage language(lang);
-        SliderPositions positions = StartPositions;
-        ui::ExplanationWindow window([&positions] { return positions; }, nullptr);
+        velquor::run::CurrentSettings settings; // at the start positions
+        ui::ExplanationWindow window(settings, nullptr);
         const QString text = PlainText(window.PageHtml());
         const QLocale locale = LocaleOf(lang);
         EXPECT_TRUE(
@@ -538,7 +540,7 @@ TEST(StudyLinks, ReadBackAsTheyWereMadeAndRefuseOthers) {
 class ExplanationWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window = std::make_unique<ui::ExplanationWindow>([this] { return positions; }, nullptr);
+        window = std::make_unique<ui::ExplanationWindow>(settings, nullptr);
         window->onOpenStudy = [this](SimulatorKind kind, StudiedSetting setting) {
             opened.push_back({kind, setting});
         };
@@ -554,6 +556,7 @@ class ExplanationWindowTest : public ::testing::Test {
     }
 
     SliderPositions positions = StartPositions;
+    velquor::run::CurrentSettings settings; // follows `positions` before each Refresh
     std::unique_ptr<ui::ExplanationWindow> window;
     std::vector<ui::StudyLink> opened;
 };
@@ -613,6 +616,7 @@ TEST_F(ExplanationWindowTest, RefreshKeepsTheScrollPosition) {
     bar->setValue(middle);
     const QString before = window->PageHtml();
     positions.springConstant = 100;
+    settings.SetPositions(positions);
     window->Refresh();
     EXPECT_NE(window->PageHtml(), before);
     EXPECT_EQ(bar->value(), middle);
@@ -624,6 +628,7 @@ TEST_F(ExplanationWindowTest, HiddenWindowCatchesUpWhenShown) {
     window->hide();
     const QString before = window->PageHtml();
     positions.springConstant = 100;
+    settings.SetPositions(positions);
     window->Refresh();
     EXPECT_EQ(window->PageHtml(), before);
     window->show();
@@ -651,6 +656,7 @@ std::optional<QString> PdfText(const QString& path) {
 // as they stand.
 TEST_F(ExplanationWindowTest, PrintsThePageAsPdf) {
     positions.springConstant = 100;
+    settings.SetPositions(positions);
     window->Refresh();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("explanation.pdf"));

@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
-#include "ui/Layout.h"
+#include "ui/kit/Layout.h"
 
 #include <QImage>
 #include <QWidget>

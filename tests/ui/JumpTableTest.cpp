@@ -6,7 +6,7 @@
 #include "Locale.h"
 
 #include "run/JumpRecorder.h"
-#include "ui/JumpTable.h"
+#include "ui/kit/JumpTable.h"
 
 #include <QRegularExpression>
 

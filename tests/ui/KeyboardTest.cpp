@@ -4,9 +4,9 @@
 #include "Controls.h"
 #include "WindowFixture.h"
 
-#include "ui/FocusStyle.h"
-#include "ui/Layout.h"
-#include "ui/Widgets.h"
+#include "ui/kit/FocusStyle.h"
+#include "ui/kit/Layout.h"
+#include "ui/kit/Widgets.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

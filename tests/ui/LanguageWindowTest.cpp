@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 
 #include "TestApp.h"
-#include "ui/TitlePicture.h"
+#include "ui/stage/TitlePicture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

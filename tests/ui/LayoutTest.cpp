@@ -10,10 +10,10 @@
 
 #include "physics/SliderScales.h"
 #include "scene/Scene.h"
-#include "ui/ColumnTable.h"
-#include "ui/Geometry.h"
-#include "ui/TitlePicture.h"
-#include "ui/Widgets.h"
+#include "ui/kit/ColumnTable.h"
+#include "ui/kit/Widgets.h"
+#include "ui/stage/Geometry.h"
+#include "ui/stage/TitlePicture.h"
 
 #include <QApplication>
 #include <QCheckBox>

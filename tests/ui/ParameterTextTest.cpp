@@ -1,7 +1,7 @@
 // The text formats of the parameter displays and the reading of a typed take-off speed,
 // without a window.
 
-#include "ui/ParameterText.h"
+#include "ui/kit/ParameterText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The clock of the playback bar, fed as a run feeds it: a time at every step.
 
-#include "ui/PlaybackBar.h"
+#include "ui/stage/PlaybackBar.h"
 
 #include <QLabel>
 #include <QtTest/QTest>

@@ -4,7 +4,7 @@
 
 #include "WindowFixture.h"
 
-#include "ui/Widgets.h"
+#include "ui/kit/Widgets.h"
 
 #include <QLineEdit>
 #include <QScreen>

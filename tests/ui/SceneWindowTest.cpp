@@ -11,7 +11,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
-#include "ui/Widgets.h"
+#include "ui/kit/Widgets.h"
 
 #include <QApplication>
 #include <QScreen>

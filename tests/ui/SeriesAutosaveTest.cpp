@@ -9,8 +9,8 @@
 
 #include "run/KeptSeries.h"
 #include "run/SeriesFile.h"
-#include "ui/DiagramWindow.h"
-#include "ui/SeriesOffer.h"
+#include "ui/diagram/DiagramWindow.h"
+#include "ui/window/SeriesOffer.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 
 #include "run/Model.h"
-#include "ui/Geometry.h"
+#include "ui/stage/Geometry.h"
 
 #include <QApplication>
 #include <QScrollArea>

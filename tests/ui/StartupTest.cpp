@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 
 #include "scene/Scene.h"
-#include "ui/WindowBounds.h"
+#include "ui/window/WindowBounds.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,11 +6,11 @@
 
 #include "physics/SliderScales.h"
 #include "run/ResultText.h"
-#include "ui/DiagramPlot.h"
-#include "ui/Explanation.h"
-#include "ui/ExplanationWindow.h"
-#include "ui/ParameterSlider.h"
-#include "ui/StudyWindow.h"
+#include "ui/diagram/DiagramPlot.h"
+#include "ui/explanation/Explanation.h"
+#include "ui/explanation/ExplanationWindow.h"
+#include "ui/kit/ParameterSlider.h"
+#include "ui/study/StudyWindow.h"
 
 #include <QChartView>
 #include <QComboBox>

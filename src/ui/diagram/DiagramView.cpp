@@ -1,0 +1,251 @@
+#include "ui/diagram/DiagramView.h"
+
+#include "ui/diagram/DiagramPlot.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velquor::ui {
+
+namespace {
+constexpr double WheelZoom = 0.8; // one notch of the wheel: 80 % of the span in view
+constexpr int KeySteps = 100;     // an arrow key moves the read-out 1 % of the span
+} // namespace
+
+DiagramView::DiagramView(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setRubberBand(QChartView::RectangleRubberBand);
+}
+
+void DiagramView::SetReadOut(std::function<QStringList(double)> readOut) {
+    readOut_ = std::move(readOut);
+}
+
+void DiagramView::SetZoomReset(std::function<void()> reset) {
+    resetZoom_ = std::move(reset);
+}
+
+void DiagramView::SetHint(const QString& hint) {
+    hint_ = hint;
+    if (!readOutTime_)
+        setAccessibleDescription(hint_);
+}
+
+QStringList DiagramView::ReadOutLines() const {
+    if (!readOutTime_ || !readOut_)
+        return {};
+    return readOut_(*readOutTime_);
+}
+
+QRectF DiagramView::PlotInScene() const {
+    return chart()->mapToScene(chart()->plotArea()).boundingRect();
+}
+
+double DiagramView::TimeAtViewX(double x) const {
+    const QPointF inChart = chart()->mapFromScene(mapToScene(QPoint(qRound(x), 0)));
+    return chart()->mapToValue(inChart).x();
+}
+
+void DiagramView::ShowReadOutAt(double t) {
+    readOutTime_ = t;
+    // A screen reader hears what the read-out says where the keys moved it.
+    setAccessibleDescription(ReadOutLines().join(QStringLiteral(", ")));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    viewport()->update();
+}
+
+void DiagramView::HideReadOut() {
+    if (!readOutTime_)
+        return;
+    readOutTime_.reset();
+    setAccessibleDescription(hint_);
+    viewport()->update();
+}
+
+void DiagramView::ZoomAbout(QPointF point, double factor) {
+    const QRectF plot = chart()->plotArea();
+    const QPointF p = chart()->mapFromScene(mapToScene(point.toPoint()));
+    const QPointF at(std::clamp(p.x(), plot.left(), plot.right()),
+                     std::clamp(p.y(), plot.top(), plot.bottom()));
+    // Zooming out by many notches at once, the axes would hold their fine ticks over the
+    // wide span until the window sets theirs.
+    for (QAbstractAxis* axis : chart()->axes())
+        if (auto* values = qobject_cast<QValueAxis*>(axis))
+            PrepareAxisForSpan(*values, (values->max() - values->min()) * factor);
+    chart()->zoomIn(QRectF(at.x() - (at.x() - plot.left()) * factor,
+                           at.y() - (at.y() - plot.top()) * factor, plot.width() * factor,
+                           plot.height() * factor));
+}
+
+// The chart's own keys come before the window's shortcuts while it has the focus: Escape
+// hides a shown read-out before it closes anything.
+bool DiagramView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool ours = key->modifiers() == Qt::NoModifier ||
+                          key->modifiers() == Qt::ShiftModifier ||
+                          key->modifiers() == Qt::KeypadModifier;
+        switch (key->key()) {
+        case Qt::Key_Escape:
+            if (!readOutTime_)
+                break;
+            [[fallthrough]];
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Plus:
+        case Qt::Key_Minus:
+        case Qt::Key_0:
+            if (ours) {
+                event->accept();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QChartView::event(event);
+}
+
+void DiagramView::mouseMoveEvent(QMouseEvent* event) {
+    QChartView::mouseMoveEvent(event);
+    const QPointF inScene = mapToScene(event->position().toPoint());
+    if (event->buttons() == Qt::NoButton && PlotInScene().contains(inScene))
+        ShowReadOutAt(TimeAtViewX(event->position().x()));
+    else
+        HideReadOut();
+}
+
+void DiagramView::leaveEvent(QEvent* event) {
+    QChartView::leaveEvent(event);
+    if (!hasFocus())
+        HideReadOut();
+}
+
+void DiagramView::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    ZoomAbout(event->position(), std::pow(WheelZoom, notches));
+    event->accept();
+}
+
+void DiagramView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && resetZoom_) {
+        resetZoom_();
+        event->accept();
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void DiagramView::keyPressEvent(QKeyEvent* event) {
+    const auto* axis = qobject_cast<QValueAxis*>(
+        chart()->axes(Qt::Horizontal).isEmpty() ? nullptr : chart()->axes(Qt::Horizontal).first());
+    const QPointF middle = mapFromScene(PlotInScene().center());
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (axis != nullptr) {
+            const double span = axis->max() - axis->min();
+            const double step = span / KeySteps * (event->modifiers() & Qt::ShiftModifier ? 10 : 1);
+            const double from = readOutTime_.value_or((axis->min() + axis->max()) / 2);
+            const double to = from + (event->key() == Qt::Key_Left ? -step : step);
+            ShowReadOutAt(std::clamp(to, axis->min(), axis->max()));
+        }
+        return;
+    case Qt::Key_Plus:
+        ZoomAbout(middle, WheelZoom);
+        return;
+    case Qt::Key_Minus:
+        ZoomAbout(middle, 1 / WheelZoom);
+        return;
+    case Qt::Key_0:
+        if (resetZoom_)
+            resetZoom_();
+        return;
+    case Qt::Key_Escape:
+        if (readOutTime_) {
+            HideReadOut();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    event->ignore(); // Escape and the rest go to the window
+}
+
+void DiagramView::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void DiagramView::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    HideReadOut();
+    viewport()->update();
+}
+
+void DiagramView::paintEvent(QPaintEvent* event) {
+    QElapsedTimer timer;
+    timer.start();
+    QChartView::paintEvent(event);
+    lastPaintMs_ = timer.nsecsElapsed() / 1e6;
+    ++paints_;
+}
+
+void DiagramView::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    const QRectF plot = PlotInScene();
+    if (hasFocus()) {
+        // The same signal as every focused control: the highlight around what has focus.
+        QPen ring(palette().color(QPalette::Highlight), 2);
+        painter->setPen(ring);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(plot.adjusted(-2, -2, 2, 2));
+    }
+    if (!readOutTime_)
+        return;
+    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(*readOutTime_, 0)));
+    if (at.x() < plot.left() || at.x() > plot.right())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
+    painter->drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+
+    const QStringList lines = ReadOutLines();
+    const QFontMetricsF metrics(font());
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const double padding = 6;
+    QRectF box(0, plot.top() + padding, width + 2 * padding,
+               lines.size() * metrics.height() + 2 * padding);
+    // Beside the line, on the side with room.
+    box.moveLeft(at.x() + padding + box.width() <= plot.right() ? at.x() + padding
+                                                                : at.x() - padding - box.width());
+    painter->setPen(QPen(QColor(0x40, 0x40, 0x40)));
+    painter->setBrush(QColor(255, 255, 255, 235));
+    painter->drawRect(box);
+    painter->setPen(Qt::black);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter->drawText(QPointF(box.left() + padding,
+                                  box.top() + padding + metrics.ascent() + i * metrics.height()),
+                          lines[i]);
+}
+
+} // namespace velquor::ui
