@@ -141,6 +141,14 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Mindestens ein Kästchen ankreuzen</source>
         <translation>Tick at least one box</translation>
     </message>
+    <message>
+        <source>Zeitschritt %1</source>
+        <translation>Time step %1</translation>
+    </message>
+    <message>
+        <source>%1; bei „Echtzeit“ bestimmt er die Genauigkeit der Rechnung, nicht das Tempo (das stellt „Tempo“ ein)</source>
+        <translation>%1; with “Real time” it sets how accurately the jump is computed, not the pace (“Pace” sets that)</translation>
+    </message>
 </context>
 <context>
     <name>DiagramExport</name>
@@ -191,6 +199,18 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>gemeinsamer Start</source>
+        <translation>joint start</translation>
+    </message>
+    <message>
+        <source>Einzelstart</source>
+        <translation>single start</translation>
+    </message>
+    <message>
+        <source>Sprung Nr. %1: %2, %3 – %4</source>
+        <translation>Jump no. %1: %2, %3 – %4</translation>
     </message>
 </context>
 <context>
@@ -735,6 +755,10 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <source>Erklärung schließen</source>
         <translation>Close the explanation</translation>
     </message>
+    <message>
+        <source>Alle Zahlen dieser Seite sind die von Einzelstarts. Ein gemeinsamer Start rechnet mit dem Zeitschritt mal der Zahl der angekreuzten Sprünge und zeigt darum unter den Spalten, in der Messreihe und in ihrer CSV-Datei etwas andere Werte.</source>
+        <translation>Every number on this page is that of single starts. A joint start computes with the time step times the number of ticked jumps, and so shows slightly different values under the columns, in the table of runs and in its CSV file.</translation>
+    </message>
 </context>
 <context>
     <name>InfoPanels</name>
@@ -904,6 +928,18 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>%1 – dieser Sprung: %2 %</source>
         <translation>%1 – this jump: %2%</translation>
+    </message>
+    <message>
+        <source>(Abweichung durch den Zeitschritt)</source>
+        <translation>(deviation due to the time step)</translation>
+    </message>
+    <message>
+        <source>Anteil am exakt berechneten Mondsprung gleicher Absprung-Geschwindigkeit; beim Mond selbst die Abweichung durch den Zeitschritt</source>
+        <translation>Share of the exactly computed Moon jump at the same take-off speed; for the Moon itself the deviation due to the time step</translation>
+    </message>
+    <message>
+        <source>Abweichung durch den Zeitschritt</source>
+        <translation>Deviation due to the time step</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "scene/Scene.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velquor::run {
 
@@ -295,6 +296,7 @@ Runs::Outcome Runs::RunJointJumps() {
         HoldWhilePaused(jointSimulatedTime_);
         if (restartRequested_)
             return Outcome::RestartRequested;
+        std::optional<double> landedAt; // the flight time of the last to land in this pass
         for (SimulatorKind kind : JointPassOrder) {
             if (!host_->IsSelected(kind))
                 continue;
@@ -314,19 +316,24 @@ Runs::Outcome Runs::RunJointJumps() {
                 SetChangedResult(kind, ResultField::Height, landing.heightText);
                 RecordLanding(kind, landing);
                 DrawLanding(kind);
+                landedAt = std::max(landedAt.value_or(landing.flightTime), landing.flightTime);
             } else {
                 elapsed[i] = accumulate(elapsed[i], jointTimeStep_);
             }
         }
         ++passes;
-        jointSimulatedTime_ =
-            static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
-        AddFrame(jointSimulatedTime_);
-        emit news_.simulatedTimeShown(jointSimulatedTime_);
-        CatchUp(jointSimulatedTime_, handleEvents);
         running = 0;
         for (int value : running_)
             running += value;
+        // The landing pass adds no flight time, so the run ends on the clock at the last
+        // landing: the time its result field shows, not one pass later.
+        jointSimulatedTime_ =
+            running == 0 && landedAt
+                ? *landedAt
+                : static_cast<double>(static_cast<long double>(passes) * jointTimeStep_);
+        AddFrame(jointSimulatedTime_);
+        emit news_.simulatedTimeShown(jointSimulatedTime_);
+        CatchUp(jointSimulatedTime_, handleEvents);
     } while (running > 0);
     return Outcome::Finished;
 }

@@ -176,6 +176,40 @@ INSTANTIATE_TEST_SUITE_P(
                     1}),
     landingName);
 
+// The landing pass adds no flight time, so the clock ends at the last landing: it reads
+// what the last jumper's time field reads (at 3 m/s the counterweight's 6,72 s, where the
+// pass after its last step in the air would read 6,73 s).
+TEST(JointRunClock, EndsAtTheTimeTheLastLandingsFieldShows) {
+    const struct {
+        Kinds selected;
+        int takeOffSpeed;
+    } cases[] = {{everyKind, 30},
+                 {everyKind, 24},
+                 {everyKind, 7},
+                 {{SimulatorKind::Earth, SimulatorKind::Spring}, 30},
+                 {everyKind, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.selected.size() << " at " << c.takeOffSpeed);
+        RunBench bench;
+        bench.host.SelectOnly(c.selected);
+        bench.settings.SetPosition(Slider::TakeOffSpeed, c.takeOffSpeed);
+        bench.runs.StartJointRun();
+        QString longest;
+        double longestTime = -1;
+        for (SimulatorKind kind : c.selected) {
+            const QString text = bench.host.Text(kind, ResultField::Time);
+            const double time = QString(text).replace(u',', u'.').toDouble();
+            if (time > longestTime) {
+                longestTime = time;
+                longest = text;
+            }
+        }
+        ASSERT_FALSE(bench.host.simulatedTimes.empty());
+        ASSERT_TRUE(bench.host.simulatedTimes.back().has_value());
+        EXPECT_EQ(FormatResult(*bench.host.simulatedTimes.back(), ","), longest);
+    }
+}
+
 TEST(JointRunAtSpeedZero, ShowsZeroWithoutSignInEveryTickedColumn) {
     RunBench bench;
     bench.host.SelectOnly(everyKind);

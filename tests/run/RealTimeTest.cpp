@@ -52,8 +52,9 @@ Shown RunAndWatch(const PacedRun& c, RunBench& bench) {
     } else {
         bench.host.SelectOnly(c.selected);
         bench.runs.StartJointRun();
-        // One pass per event processing, but for the last, after the landings.
-        shown.simulatedTime = bench.runs.JointTimeStep() * (bench.host.ProcessEventsCalls() - 1);
+        // One pass per event processing, but for the last, after the landings; the last
+        // pass adds no flight time, so the run ends a pass before it.
+        shown.simulatedTime = bench.runs.JointTimeStep() * (bench.host.ProcessEventsCalls() - 2);
     }
     shown.writes = bench.host.Writes();
     shown.finalScene = bench.scene.presented().copy();
@@ -90,7 +91,8 @@ TEST_P(RealTime, ChangesOnlyWhenTheStepsHappen) {
 }
 
 // The run's clock: from 0 at the start, after every step (single run) or pass (joint
-// run), to the simulated time of the last, which it keeps.
+// run), to the simulated time of the last landing, which it keeps. A joint run's last pass,
+// in which the last jumper lands, adds no time.
 TEST_P(RealTime, ShowsTheSimulatedTimeAfterEveryStep) {
     RunBench bench;
     const Shown shown = RunAndWatch(GetParam(), bench);
@@ -98,9 +100,14 @@ TEST_P(RealTime, ShowsTheSimulatedTimeAfterEveryStep) {
     ASSERT_GE(times.size(), 2u);
     EXPECT_EQ(times.front(), std::optional<double>(0.0));
     ASSERT_TRUE(times.back().has_value());
-    EXPECT_DOUBLE_EQ(*times.back(), shown.simulatedTime);
-    for (std::size_t i = 1; i < times.size(); ++i)
-        ASSERT_GT(times[i].value_or(-1), times[i - 1].value_or(-1)) << "time " << i;
+    EXPECT_NEAR(*times.back(), shown.simulatedTime, 1e-9);
+    const bool joint = !GetParam().selected.empty();
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        if (joint && i + 1 == times.size())
+            ASSERT_NEAR(times[i].value_or(-1), times[i - 1].value_or(-1), 1e-9) << "last pass";
+        else
+            ASSERT_GT(times[i].value_or(-1), times[i - 1].value_or(-1)) << "time " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,9 +3,12 @@
 #include "WindowFixture.h"
 
 #include "physics/SliderScales.h"
+#include "ui/kit/ColumnTable.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -172,6 +175,47 @@ TEST_F(ScreenReader, ControlsWithoutTextOfTheirOwnHaveGermanNames) {
     QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(Control("scene"));
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(scene->text(QAccessible::Description).isEmpty());
+}
+
+// The five boxes over "gemeinsamer Start" show no text (their place under the columns
+// says which is which); each names its simulator to the mouse, in its tooltip, and to a
+// screen reader, in its name.
+TEST_F(ScreenReader, EachJointStartBoxNamesItsSimulatorWithoutAText) {
+    QStringList names;
+    for (const auto& c : velquor::testing::kColumns) {
+        SCOPED_TRACE(c.box);
+        auto* box = Control<QCheckBox>(c.box);
+        const QString simulator = velquor::ui::SimulatorName(c.kind);
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(box->toolTip().endsWith(simulator)) << box->toolTip().toStdString();
+        EXPECT_EQ(Name(c.box), simulator + QStringLiteral(" beim gemeinsamen Start"));
+        names << Name(c.box);
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 5);
+}
+
+// With "Echtzeit" ticked the simulation-speed slider sets the time step, not the pace: the
+// note under it and its description say which step; unticked it sets the speed again and
+// the note goes.
+TEST_F(ScreenReader, SimulationSpeedSaysItsStepWhenPaced) {
+    EnterSimulation();
+    auto* realTime = Control<QCheckBox>("realTime");
+    auto* note = Control<QLabel>("simulationStepNote");
+    auto* bar = Control<QScrollBar>("simulationSpeed");
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(slider, nullptr);
+    realTime->setChecked(true); // the tests' windows start without it, for speed
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Zeitschritt 1,25 ms"));
+    EXPECT_TRUE(slider->text(QAccessible::Description).startsWith(note->text()));
+    bar->setValue(bar->value() + 1);
+    EXPECT_NE(note->text(), QStringLiteral("Zeitschritt 1,25 ms"));
+    EXPECT_TRUE(slider->text(QAccessible::Description).startsWith(note->text()));
+    realTime->setChecked(false);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(slider->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Zeitschritt der Rechnung")));
 }
 
 TEST_F(ScreenReader, EveryFocusableControlHasANameOrAText) {

@@ -9,6 +9,7 @@
 #include "ui/diagram/DiagramExport.h"
 #include "ui/diagram/DiagramLegend.h"
 #include "ui/diagram/DiagramWindow.h"
+#include "ui/study/StudyWindow.h"
 
 #include <QApplication>
 #include <QChart>
@@ -150,6 +151,61 @@ INSTANTIATE_TEST_SUITE_P(
                     "Velquor – Height over time",
                     "Take-off speed 0.5 / 2.4 m/s  ·  Time step 2.5 ms  ·  "
                     "Spring constant 250 N/m"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- One jump's samples as a file ---------------------------------------------------------
+
+struct JumpCsvCase {
+    const char* name;
+    Lang lang;
+    JumpRecord jump;
+    const char* firstLine;
+};
+
+void PrintTo(const JumpCsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JumpCsvFile : public ::testing::TestWithParam<JumpCsvCase> {};
+
+// The file names the jump and the settings it used in its first line (quoted where it holds
+// the field separator), then lists the samples as ever.
+TEST_P(JumpCsvFile, StartsWithALineNamingTheSimulatorAndItsSettings) {
+    const JumpCsvCase& c = GetParam();
+    ScopedLanguage language(c.lang);
+    JumpRecord jump = c.jump;
+    jump.samples = std::make_shared<const velquor::run::JumpSamples>(
+        velquor::run::JumpSamples{{0, 0, 2.4, -1.635}, {0.00125, 0.003, 2.398, -1.635}});
+    const QLocale locale = LocaleOf(c.lang);
+    const QString csv = ui::JumpCsv(jump, locale);
+    const qsizetype end = csv.indexOf(u'\n');
+    EXPECT_EQ(csv.left(end).toStdString(), c.firstLine);
+    EXPECT_EQ(csv.mid(end + 1), ui::SamplesCsv(*jump.samples, locale));
+}
+
+JumpRecord Joint(JumpRecord r) {
+    r.joint = true;
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, JumpCsvFile,
+    ::testing::Values(
+        JumpCsvCase{"SpringSingle", Lang::German, Jump(5, SimulatorKind::Spring, 2.4, 0.00125),
+                    "Sprung Nr. 5: Schraubenfeder, Einzelstart – Absprung-Geschwindigkeit "
+                    "2,4 m/s  ·  Zeitschritt 1,25 ms  ·  Federkonstante 327 N/m"},
+        JumpCsvCase{"RopeJoint", Lang::German,
+                    Joint(Jump(12, SimulatorKind::Rope, 3.0, 0.00625, 327, 45)),
+                    "Sprung Nr. 12: Seil, gemeinsamer Start – Absprung-Geschwindigkeit 3,0 m/s  "
+                    "·  Zeitschritt 6,25 ms  ·  Seillänge 45 m"},
+        JumpCsvCase{"EarthWithoutSpringOrRope", Lang::German,
+                    Jump(1, SimulatorKind::Earth, 1.2, 0.00125),
+                    "Sprung Nr. 1: Erde, Einzelstart – Absprung-Geschwindigkeit 1,2 m/s  ·  "
+                    "Zeitschritt 1,25 ms"},
+        JumpCsvCase{"EnglishQuotedForItsCommas", Lang::English,
+                    Joint(Jump(3, SimulatorKind::Counterweight, 2.4, 0.0025)),
+                    "\"Jump no. 3: Counterweight, joint start – Take-off speed 2.4 m/s  ·  "
+                    "Time step 2.5 ms\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Exports after real runs ---------------------------------------------------------------
@@ -313,6 +369,57 @@ TEST_F(DiagramExport, PngButtonAsksWhereAndHowLarge) {
     EXPECT_TRUE(sizesOffered[0].startsWith(QStringLiteral("Bildschirmgröße")));
     EXPECT_TRUE(sizesOffered[2].startsWith(QStringLiteral("Druckgröße (3000 × ")));
     EXPECT_EQ(QImage(path).width(), ui::PrintSizePngWidth);
+}
+
+// A name typed without an extension gets the one its dialog's filter offers, in every save
+// dialog of the diagram and the study, so that the file is listed where it is looked for.
+TEST_F(DiagramExport, NamesTypedWithoutAnExtensionGetTheFiltersOne) {
+    ui::DiagramWindow* d = JointRunOfAll();
+    ASSERT_NE(d, nullptr);
+    d->table()->selectRow(0); // "Sprung als CSV…" saves the selected jump
+    form->ShowStudy();
+    QWidget* study = form->study();
+    ASSERT_NE(study, nullptr);
+    const struct {
+        QWidget* window;
+        const char* button; // its text, or its objectName
+        const char* saved;
+    } cases[] = {
+        {d, "Tabelle als CSV…", "blatt1.csv"},      {d, "Sprung als CSV…", "blatt2.csv"},
+        {d, "Messreihe speichern…", "blatt3.json"}, {d, "Diagramm als PNG…", "blatt4.png"},
+        {d, "Diagramm als SVG…", "blatt5.svg"},     {study, "studySaveCsv", "blatt6.csv"},
+        {study, "studySavePng", "blatt7.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const QString typed = dir.filePath(QString::fromLatin1(c.saved).section(u'.', 0, 0));
+        bool named = false;
+        QObject guard; // ends the answering with this case
+        std::function<void()> answer = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->selectFile(typed);
+                static_cast<QDialog*>(files)->accept();
+                named = true;
+            } else if (auto* sizes = qobject_cast<QInputDialog*>(modal)) {
+                sizes->accept();
+                return;
+            }
+            QTimer::singleShot(10, &guard, answer);
+        };
+        QTimer::singleShot(0, &guard, answer);
+        int clicked = 0;
+        for (QPushButton* button : c.window->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8(c.button) ||
+                button->objectName() == QLatin1String(c.button)) {
+                button->click();
+                ++clicked;
+            }
+        ASSERT_EQ(clicked, 1);
+        EXPECT_TRUE(named);
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.saved))));
+        EXPECT_FALSE(QFile::exists(typed)) << "saved without the extension";
+    }
 }
 
 // ---- SVG ---------------------------------------------------------------------------------

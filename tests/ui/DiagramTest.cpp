@@ -221,10 +221,10 @@ TEST_P(Csv, SamplesReadBackToTheRoundedNumbers) {
     }
 }
 
-// The file lists the jumps as they were made, oldest first, with every setting filled in
-// and each number in fixed notation; the table on screen and the copied table keep the
-// newest first and leave a setting blank where the simulator does not use it.
-TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithEverySetting) {
+// The file lists the jumps as they were made, oldest first, each number in fixed notation
+// and the Moon's to the results' decimals; the table on screen and the copied table keep
+// the newest first. Both leave a setting blank where the simulator does not use it.
+TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithTheSettingsTheyUse) {
     const CsvCase& c = GetParam();
     const auto record = [&](int number, SimulatorKind kind, bool joint,
                             velquor::run::JumpSettings settings, const char* time,
@@ -256,14 +256,14 @@ TEST_P(Csv, TableFileListsTheJumpsOldestFirstWithEverySetting) {
     EXPECT_EQ(lines[0], ui::JumpTableHeader().join(c.separator));
     // Each beside the Moon's exact jump at its take-off speed (2·v/g₆ and v²/(2·g₆)), with
     // its share of it in percent.
-    EXPECT_EQ(lines[1], InFormat("1;Schraubenfeder;einzeln;2,4;0,00125;327;60;1,43;0,97;"
-                                 "2,935779816513761;48,7;1,7614678899082568;55,1",
+    EXPECT_EQ(lines[1], InFormat("1;Schraubenfeder;einzeln;2,4;0,00125;327;;1,43;0,97;"
+                                 "2,94;48,7;1,76;55,1",
                                  c));
-    EXPECT_EQ(lines[2], InFormat("2;Seil;gemeinsam;0,5;0,00375;30;8;0,20;0,01;"
-                                 "0,6116207951070336;32,7;0,0764525993883792;13,1",
+    EXPECT_EQ(lines[2], InFormat("2;Seil;gemeinsam;0,5;0,00375;;8;0,20;0,01;"
+                                 "0,61;32,7;0,08;13,1",
                                  c));
-    EXPECT_EQ(lines[3], InFormat("3;Erde;einzeln;3,0;0,00001;500;12;0,61;0,46;"
-                                 "3,6697247706422016;16,6;2,7522935779816513;16,7",
+    EXPECT_EQ(lines[3], InFormat("3;Erde;einzeln;3,0;0,00001;;;0,61;0,46;"
+                                 "3,67;16,6;2,75;16,7",
                                  c));
 
     const ui::TableText screen = ui::JumpTableText(records, c.locale);
@@ -671,7 +671,11 @@ TEST_F(DiagramWindowTest, ExportsTableJumpAndPictures) {
     QFile jump(dir.filePath("jump.csv"));
     ASSERT_TRUE(jump.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(jump.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), 1 + 1 + 2348); // the heading, the take-off and every step
+    // The line naming the jump, the heading, the take-off and every step.
+    ASSERT_EQ(lines.size(), 1 + 1 + 1 + 2348);
+    const QString first = lines[0].mid(lines[0].startsWith(QChar(0xFEFF)) ? 1 : 0); // the mark
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Sprung Nr. 1: Mond, Einzelstart – ")))
+        << first.toStdString();
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("2,93"))) << lines.last().toStdString();
 
     const QImage png(dir.filePath("d.png"));

@@ -148,8 +148,10 @@ TEST_F(JumpWindow, ResultFieldsNameTheMoonsValueAndTheJumpsShareOfIt) {
         EXPECT_TRUE(Control(f.field)->accessibleDescription().startsWith("Ergebnis in "))
             << f.field;
     }
+    // The Moon's own jump differs from the exact one only by the time step, and says so.
     EXPECT_EQ(Control("moonTime")->toolTip(),
-              QStringLiteral("Mond bei 2,4 m/s: 2,94 s – dieser Sprung: 100 %"));
+              QStringLiteral("Mond bei 2,4 m/s: 2,94 s – dieser Sprung: 100 % (Abweichung durch "
+                             "den Zeitschritt)"));
 }
 
 TEST_F(JumpWindow, JointRunHidesTheMoonComputerTimeOfAnEarlierRun) {
@@ -333,7 +335,10 @@ TEST_F(JumpWindow, EndClickedDuringAnEarthRunClosesTheWindowAfterIt) {
 
 class OpenPanelAtRun : public JumpWindow, public ::testing::WithParamInterface<ColumnControls> {};
 
-TEST_P(OpenPanelAtRun, SingleRunHidesOnlyThePanelAndKeepsTheColumnsButtons) {
+// A run hides the panel it would cover (its own column's in a single run, every one in a
+// joint run); once it is over the column shows its "i" again, not an "X" for a panel that
+// is gone, and the first click on the "i" opens the panel.
+TEST_P(OpenPanelAtRun, SingleRunHidesThePanelAndGivesBackTheInfoButton) {
     const ColumnControls& c = GetParam();
     EnterSimulation();
     Click(c.info);
@@ -341,11 +346,13 @@ TEST_P(OpenPanelAtRun, SingleRunHidesOnlyThePanelAndKeepsTheColumnsButtons) {
     Click(c.start);
 
     EXPECT_FALSE(Control(c.panel)->isVisible());
-    EXPECT_TRUE(Control(c.columnClose)->isVisible()) << "its close button stays";
-    EXPECT_FALSE(Control(c.info)->isVisible()) << "its info button stays hidden";
+    EXPECT_FALSE(Control(c.columnClose)->isVisible()) << "no close button for a hidden panel";
+    ASSERT_TRUE(Control(c.info)->isVisible()) << "its info button is back";
+    Click(c.info);
+    EXPECT_TRUE(Control(c.panel)->isVisible());
 }
 
-TEST_P(OpenPanelAtRun, JointRunHidesThePanelAndKeepsTheColumnsButtons) {
+TEST_P(OpenPanelAtRun, JointRunHidesThePanelAndGivesBackTheInfoButton) {
     const ColumnControls& c = GetParam();
     EnterSimulation();
     Click(c.info);
@@ -353,8 +360,10 @@ TEST_P(OpenPanelAtRun, JointRunHidesThePanelAndKeepsTheColumnsButtons) {
     Click("jointStart");
 
     EXPECT_FALSE(Control(c.panel)->isVisible());
-    EXPECT_TRUE(Control(c.columnClose)->isVisible());
-    EXPECT_FALSE(Control(c.info)->isVisible());
+    EXPECT_FALSE(Control(c.columnClose)->isVisible());
+    ASSERT_TRUE(Control(c.info)->isVisible());
+    Click(c.info);
+    EXPECT_TRUE(Control(c.panel)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, OpenPanelAtRun, ::testing::ValuesIn(kColumns),
@@ -679,9 +688,11 @@ TEST_F(JumpWindow, ClockShowsTheRunsSimulatedTimeAndKeepsIt) {
     EXPECT_NE(duringFlight, QStringLiteral("t = 2,94 s"));
     EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
     EXPECT_EQ(Text("moonTime"), QStringLiteral("2,94"));
-    // A joint run of the Earth and the Moon: passes of two Moon steps until the Moon lands.
+    // A joint run of the Earth and the Moon: passes of two Moon steps until the Moon lands,
+    // the landing pass not counted, as in the Moon's field.
     Click("jointStart");
-    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,94 s"));
+    EXPECT_EQ(clock->text(), QStringLiteral("t = 2,93 s"));
+    EXPECT_EQ(Text("moonTime"), QStringLiteral("2,93"));
 }
 
 // "Pause" by key and by mouse: the jumper stands still while the window answers, "Weiter"

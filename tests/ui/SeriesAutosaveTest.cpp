@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -408,6 +409,34 @@ TEST_F(SeriesAutosave, RestoredRowsGoAlongWithTheNextRun) {
     EXPECT_EQ(load.records.back().kind, SimulatorKind::Moon);
 }
 
+// Answered, the offer gives the keys back to the main window: the first Ctrl+D after
+// "Wiederherstellen" (which showed the diagram) and "Zur Simulation" closes the diagram,
+// the next opens it again; after "Verwerfen" the first opens it.
+TEST_F(SeriesAutosave, TheFirstCtrlDAfterTheOfferActs) {
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore ? "Wiederherstellen" : "Verwerfen");
+        RunSome();
+        Click("quit");
+        ui::SeriesOffer* offer = NextStart();
+        ASSERT_NE(offer, nullptr);
+        QTest::mouseClick(restore ? offer->restoreButton() : offer->discardButton(),
+                          Qt::LeftButton);
+        QApplication::processEvents(); // what the event loop does after the click
+        EnterSimulation();
+        const auto diagramShown = [this] {
+            return form->diagram() != nullptr && form->diagram()->isVisible();
+        };
+        EXPECT_EQ(diagramShown(), restore);
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(diagramShown(), !restore) << "the first Ctrl+D";
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(diagramShown(), restore) << "the second";
+        Click("quit");
+        ClearDataFolder();
+        ASSERT_EQ(NextStart(), nullptr);
+    }
+}
+
 // ---- What counts as saved ------------------------------------------------------------------
 
 enum class Before { Nothing, SavedAfterRuns, RunAfterSaving, OpenedAFile, RunAfterOpening };
@@ -469,6 +498,55 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedCase{"OpenedAFile", Before::OpenedAFile, false},
                       SavedCase{"RunAfterOpening", Before::RunAfterOpening, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A name typed without an extension ---------------------------------------------------
+
+// The files in `folder` that an open dialog's filters list ("Messreihen (*.json)").
+QStringList ListedBy(const QFileDialog& dialog, const QString& folder) {
+    static const QRegularExpression globs(QStringLiteral(R"(\(([^)]*)\))"));
+    QStringList patterns;
+    for (const QString& filter : dialog.nameFilters())
+        patterns << globs.match(filter).captured(1).split(u' ', Qt::SkipEmptyParts);
+    return QDir(folder).entryList(patterns, QDir::Files);
+}
+
+// "stunde1" typed into "Messreihe speichern…" becomes "stunde1.json", which the filter of
+// "Messreihe öffnen…" lists, and which brings back the rows saved, bit for bit.
+TEST_F(SeriesAutosave, SavedUnderANameWithoutExtensionItIsListedAndOpens) {
+    RunSome();
+    const JumpRecords saved = model->recorder.Records();
+    form->ShowDiagram();
+    ui::DiagramWindow* d = form->diagram();
+    ASSERT_NE(d, nullptr);
+    const auto press = [d](const QString& text) {
+        for (QPushButton* button : d->findChildren<QPushButton*>())
+            if (button->text() == text)
+                button->click();
+    };
+    {
+        const DialogAnswers answers({DialogAnswers::Choose(files.filePath("stunde1"))});
+        press(QStringLiteral("Messreihe speichern…"));
+        ASSERT_TRUE(answers.AllGiven());
+    }
+    Click("moonStart"); // a row of its own, which the opened file's rows replace
+
+    QStringList listed;
+    const DialogAnswers answers({[&](QWidget* dialog) {
+                                     auto* files = qobject_cast<QFileDialog*>(dialog);
+                                     if (files == nullptr) {
+                                         dialog->close();
+                                         return;
+                                     }
+                                     listed = ListedBy(*files, this->files.path());
+                                     files->selectFile(this->files.filePath(listed.value(0)));
+                                     static_cast<QDialog*>(files)->accept();
+                                 },
+                                 DialogAnswers::Press("discardUnsavedRows")});
+    press(QStringLiteral("Messreihe öffnen…"));
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(listed, QStringList{QStringLiteral("stunde1.json")});
+    ExpectSameRows(model->recorder.Records(), saved);
+}
 
 // ---- Opening a file over rows never saved ------------------------------------------------
 

@@ -192,6 +192,17 @@ ExportCaption CaptionFor(const QChart& chart, const std::vector<const run::JumpR
     return caption;
 }
 
+QString JumpCsv(const run::JumpRecord& jump, const QLocale& locale) {
+    const CsvStyle style = CsvStyleFor(locale);
+    const QString start =
+        jump.joint ? DiagramExport::tr("gemeinsamer Start") : DiagramExport::tr("Einzelstart");
+    const QString title =
+        DiagramExport::tr("Sprung Nr. %1: %2, %3 – %4")
+            .arg(jump.number)
+            .arg(SimulatorName(jump.kind), start, settingsLine({&jump}, style.numbers));
+    return CsvLine({title}, style.separator) + SamplesCsv(*jump.samples, locale);
+}
+
 // ---- Pictures ----------------------------------------------------------------------------
 
 QSize PictureSize(QChartView& view, const ExportCaption& caption, double scale) {

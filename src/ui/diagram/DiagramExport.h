@@ -51,6 +51,11 @@ QString QuantityOfAxisTitle(const QString& axisTitle);
 ExportCaption CaptionFor(const QChart& chart, const std::vector<const run::JumpRecord*>& jumps,
                          const QLocale& locale);
 
+// One jump's samples as a CSV file (SamplesCsv) under a line that names the jump, the
+// simulator, the start and the settings it used, so that the file still says what it holds:
+// "Sprung Nr. 5: Schraubenfeder, gemeinsamer Start – Absprung-Geschwindigkeit 2,4 m/s · …".
+QString JumpCsv(const run::JumpRecord& jump, const QLocale& locale);
+
 // ---- Pictures ----------------------------------------------------------------------------
 
 // The sizes a PNG can be saved in, as a factor of the chart's size on screen.

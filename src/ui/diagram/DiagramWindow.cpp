@@ -976,7 +976,7 @@ void DiagramWindow::ResampleCurves(bool full) {
 // ---- Export ----------------------------------------------------------------------------
 
 QString DiagramWindow::AskPath(const QString& title, const QString& name, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, title, name, filter);
+    return AskSavePath(this, title, name, filter);
 }
 
 bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
@@ -1031,7 +1031,7 @@ bool DiagramWindow::SaveSelectedJumpCsv(const QString& path) {
     const run::JumpRecord* r = SelectedRecord();
     if (r == nullptr || !r->samples)
         return false;
-    return SaveReporting(path, Utf8WithMark(SamplesCsv(*r->samples, QLocale())));
+    return SaveReporting(path, Utf8WithMark(JumpCsv(*r, QLocale())));
 }
 
 // The chart drawn afresh at the picture's resolution, with the curves as the screen samples

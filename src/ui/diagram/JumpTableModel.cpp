@@ -69,6 +69,9 @@ QVariant JumpTableModel::data(const QModelIndex& index, int role) const {
         return JumpTableCell(*record, index.column(), locale_);
     if (role == Qt::TextAlignmentRole && IsNumberColumn(index.column()))
         return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole)
+        if (const QString tip = JumpTableCellToolTip(*record, index.column()); !tip.isEmpty())
+            return tip;
     return {};
 }
 
@@ -76,6 +79,9 @@ QVariant JumpTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < header_.size())
         return header_[section];
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
+        if (const QString tip = JumpTableHeaderToolTip(section); !tip.isEmpty())
+            return tip;
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

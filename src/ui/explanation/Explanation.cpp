@@ -512,6 +512,11 @@ class Page {
     QString Overview() const {
         QString html = Paragraph(
             QStringLiteral("<b>%1</b>").arg(tr("Die fünf Sprünge bei diesen Einstellungen")));
+        // Beside a joint run's fields these numbers differ in the last digit; say why first.
+        html += Paragraph(tr("Alle Zahlen dieser Seite sind die von Einzelstarts. Ein gemeinsamer "
+                             "Start rechnet mit dem Zeitschritt mal der Zahl der angekreuzten "
+                             "Sprünge und zeigt darum unter den Spalten, in der Messreihe und in "
+                             "ihrer CSV-Datei etwas andere Werte."));
         html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"4\" "
                                "border=\"1\" style=\"border-collapse:collapse; "
                                "border-color:#999999;\">");

@@ -146,7 +146,9 @@ class SliderInterface : public QAccessibleWidget,
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return QuantityText(unit_, bar()->value());
-        if (t == QAccessible::Description)
+        // A description of its own (the simulation speed's, paced) says what the slider
+        // sets now.
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
             return DescriptionOf(unit_);
         return QAccessibleWidget::text(t);
     }

@@ -4,7 +4,9 @@
 #include "run/SeriesFile.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace velquor::ui {
 
@@ -130,8 +132,28 @@ QString MoonShareText(const run::JumpRecord& r, run::ResultField field, const QL
     const std::optional<double>& part = time ? share.timePercent : share.heightPercent;
     if (!part)
         return moon;
-    return QCoreApplication::translate("JumpTable", "%1 – dieser Sprung: %2 %")
-        .arg(moon, locale.toString(qRound(*part)));
+    const QString text = QCoreApplication::translate("JumpTable", "%1 – dieser Sprung: %2 %")
+                             .arg(moon, locale.toString(qRound(*part)));
+    return r.kind == SimulatorKind::Moon ? text + u' ' + StepDeviationNote() : text;
+}
+
+// The Moon's own jump differs from its exact one only by the step rule.
+QString StepDeviationNote() {
+    return QCoreApplication::translate("JumpTable", "(Abweichung durch den Zeitschritt)");
+}
+
+QString JumpTableHeaderToolTip(int column) {
+    if (column != TimeShare && column != HeightShare)
+        return {};
+    return QCoreApplication::translate(
+        "JumpTable", "Anteil am exakt berechneten Mondsprung gleicher Absprung-Geschwindigkeit; "
+                     "beim Mond selbst die Abweichung durch den Zeitschritt");
+}
+
+QString JumpTableCellToolTip(const run::JumpRecord& r, int column) {
+    if (r.kind != SimulatorKind::Moon || (column != TimeShare && column != HeightShare))
+        return {};
+    return QCoreApplication::translate("JumpTable", "Abweichung durch den Zeitschritt");
 }
 
 bool IsNumberColumn(int column) {
@@ -168,9 +190,10 @@ CsvStyle CsvStyleFor(const QLocale& locale) {
     return {u',', QLocale::c()};
 }
 
-// Oldest first, as the jumps were made, and every setting in every row: a spreadsheet sorts
-// and filters the rows without gaps. The screen table leaves a setting blank where the
-// simulator does not use it; the file gives the value its slider had at the take-off.
+// Oldest first, as the jumps were made. As on screen, a setting the simulator does not use
+// stays blank (a spring constant beside the Earth would read as if it had one), and the
+// Moon's values have the decimals of the results they are compared with; only the shares
+// get a decimal more than on screen.
 QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
     const CsvStyle style = CsvStyleFor(locale);
     QLocale numbers = style.numbers;
@@ -178,19 +201,14 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
     QString text = joined(JumpTableHeader(), style.separator, true);
     for (const run::JumpRecord& r : records) {
         const run::MoonShare moon = run::MoonShareOf(r);
-        const QStringList row{JumpTableCell(r, Number, numbers),
-                              JumpTableCell(r, Simulator, numbers),
-                              JumpTableCell(r, Start, numbers),
-                              JumpTableCell(r, LaunchSpeed, numbers),
-                              exactFixed(r.settings.timeStep, numbers),
-                              QString::number(r.settings.springConstant),
-                              numbers.toString(r.settings.ropeLength, 'f', 0),
-                              JumpTableCell(r, Time, numbers),
-                              JumpTableCell(r, Height, numbers),
-                              exactFixed(moon.moonFlightTime, numbers),
-                              percent(moon.timePercent, 1, numbers),
-                              exactFixed(moon.moonHeight, numbers),
-                              percent(moon.heightPercent, 1, numbers)};
+        const QStringList row{
+            JumpTableCell(r, Number, numbers),        JumpTableCell(r, Simulator, numbers),
+            JumpTableCell(r, Start, numbers),         JumpTableCell(r, LaunchSpeed, numbers),
+            exactFixed(r.settings.timeStep, numbers), JumpTableCell(r, Spring, numbers),
+            JumpTableCell(r, Rope, numbers),          JumpTableCell(r, Time, numbers),
+            JumpTableCell(r, Height, numbers),        JumpTableCell(r, MoonTime, numbers),
+            percent(moon.timePercent, 1, numbers),    JumpTableCell(r, MoonHeight, numbers),
+            percent(moon.heightPercent, 1, numbers)};
         text += joined(row, style.separator, true);
     }
     return text;
@@ -239,6 +257,21 @@ bool SaveReporting(QWidget* parent, const QString& path, const QByteArray& data)
         QCoreApplication::translate("DiagramWindow", "„%1“ wurde nicht gespeichert.\n%2")
             .arg(path, why));
     return false;
+}
+
+QString DefaultSuffixOf(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral(R"re(\*\.(\w+))re"));
+    return pattern.match(filter).captured(1);
+}
+
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter) {
+    QFileDialog dialog(parent, title, name, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(DefaultSuffixOf(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 QByteArray Utf8WithMark(const QString& text) {

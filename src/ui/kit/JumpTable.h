@@ -28,6 +28,13 @@ QString JumpTableCell(const run::JumpRecord& record, int column, const QLocale& 
 // same take-off speed and this jump's share of it ("Mond bei 2,4 m/s: 2,94 s – dieser
 // Sprung: 49 %").
 QString MoonShareText(const run::JumpRecord& record, run::ResultField field, const QLocale& locale);
+// What MoonShareText adds for the Moon's own jump, whose only difference from the exact
+// one is the step rule's: "(Abweichung durch den Zeitschritt)".
+QString StepDeviationNote();
+// The tooltips of the share columns' heading, and of a share cell of a Moon row, which
+// name the time step as the cause of the Moon's own deviation; empty elsewhere.
+QString JumpTableHeaderToolTip(int column);
+QString JumpTableCellToolTip(const run::JumpRecord& record, int column);
 // Whether a column holds numbers, which stand right-aligned, rather than words.
 bool IsNumberColumn(int column);
 
@@ -55,9 +62,9 @@ QString RoundedText(double value, int decimals, const QLocale& locale);
 // separator, a quote or a line break.
 QString CsvLine(const QStringList& cells, QChar separator);
 
-// The table as a file: oldest jump first, every setting in every row (also the spring
-// constant and rope length of the simulators that do not use them), numbers in fixed
-// notation, flight time and height as the fields showed them.
+// The table as a file: oldest jump first, a setting only where the simulator uses it,
+// numbers in fixed notation, flight time and height as the fields showed them and the
+// Moon's values to as many decimals.
 QString TableCsv(const run::JumpRecords& records, const QLocale& locale);
 // Every sample of one jump, the take-off at time 0 first: time, height, velocity and
 // acceleration. Times to the microsecond (6 decimals), the others to a tenth of a
@@ -70,6 +77,13 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale);
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why);
 // The same, telling the user in a message box over `parent` why a save failed.
 bool SaveReporting(QWidget* parent, const QString& path, const QByteArray& data);
+// The extension a save dialog's filter offers first: "json" for "Messreihen (*.json)".
+QString DefaultSuffixOf(const QString& filter);
+// Asks where to save, suggesting `name`; a typed name without an extension gets the
+// filter's, so that the file is listed again by an open dialog with that filter (and the
+// dialog asks before it overwrites the file of that name). Empty when cancelled.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter);
 // Text for a file that spreadsheet programs open: UTF-8 after a byte-order mark, so that
 // they read the umlauts as such.
 QByteArray Utf8WithMark(const QString& text);

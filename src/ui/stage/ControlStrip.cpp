@@ -5,12 +5,14 @@
 #include "ui/kit/LayoutKit.h"
 #include "ui/kit/ParameterSlider.h"
 #include "ui/kit/ParameterText.h"
+#include "ui/kit/SliderUnits.h"
 #include "ui/stage/Geometry.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace velquor::ui {
 
@@ -78,6 +80,9 @@ Panel* ControlStrip::BuildSimulationSpeedPanel() {
     computerTime_ = MakeField(panel, QStringLiteral("computerTime"), {24, 52, 193, 19},
                               LayoutFont(11), true, true);
     computerTime_->hide();
+    stepNote_ = MakeNote(panel, QStringLiteral("simulationStepNote"), {24, 54, 193, 17});
+    connect(realTime_, &QCheckBox::toggled, this, &ControlStrip::ShowStepNote);
+    connect(&simulationSpeed_, &ParameterSlider::moved, this, &ControlStrip::ShowStepNote);
     // Ticked at start: unpaced, a jump at the start settings flashes by many times faster
     // than real time on any machine, and a newcomer's first click shows nothing to watch.
     realTime_->setChecked(true);
@@ -86,7 +91,24 @@ Panel* ControlStrip::BuildSimulationSpeedPanel() {
     realTime_->setAccessibleDescription(
         tr("Jeder Sprung dauert auf dem Bildschirm so lange wie seine berechnete Flugzeit."));
     computerTime_->setAccessibleName(tr("Computerzeit für Mondsprung"));
+    ShowStepNote();
     return panel;
+}
+
+// Paced, the slider no longer sets the speed of the animation, only the step the jumps
+// are computed with: the note under it says so in place of the computer time.
+void ControlStrip::ShowStepNote() {
+    const bool paced = realTime_->isChecked();
+    const QString step = tr("Zeitschritt %1")
+                             .arg(QuantityText(UnitOf(physics::Slider::SimulationSpeed),
+                                               simulationSpeed_.position()));
+    stepNote_->setText(step);
+    stepNote_->setVisible(paced && computerTime_->isHidden());
+    simulationSpeed_.bar()->setAccessibleDescription(
+        paced ? tr("%1; bei „Echtzeit“ bestimmt er die Genauigkeit der Rechnung, nicht das Tempo "
+                   "(das stellt „Tempo“ ein)")
+                    .arg(step)
+              : QString());
 }
 
 QLabel* ControlStrip::MakeNote(QWidget* panel, const QString& name, QRect bounds) {
@@ -139,6 +161,7 @@ void ControlStrip::ShowComputerTimeField(bool visible) {
         computerTime_->setToolTip(QString());
         computerTime_->setAccessibleDescription(QString());
     }
+    ShowStepNote();
 }
 
 // The Moon run's computer time stays, since it shows by how much; the advice is in the
@@ -149,6 +172,7 @@ void ControlStrip::ShowRealTimeMissed() {
     computerTime_->setToolTip(RealTimeMissedAdvice());
     computerTime_->setAccessibleDescription(RealTimeMissedAdvice());
     computerTime_->show();
+    ShowStepNote();
 }
 
 } // namespace velquor::ui

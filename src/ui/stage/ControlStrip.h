@@ -54,6 +54,9 @@ class ControlStrip : public QObject {
 
   private:
     QLabel* MakeNote(QWidget* panel, const QString& name, QRect bounds);
+    // With "Echtzeit" ticked, the step the simulation-speed slider sets, under it and in
+    // its description for a screen reader.
+    void ShowStepNote();
     // Marks the take-off speed field and shows the rule under the slider, or takes both back.
     void MarkTakeOffSpeed(bool rejected);
 
@@ -71,6 +74,7 @@ class ControlStrip : public QObject {
     QLineEdit* computerTime_ = nullptr;
     QLabel* takeOffSpeedNote_ = nullptr;
     QLabel* jointStartNote_ = nullptr;
+    QLabel* stepNote_ = nullptr;
 };
 
 } // namespace velquor::ui

@@ -10,7 +10,6 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -328,15 +327,13 @@ QWidget* StudyWindow::BuildButtons() {
         return b;
     };
     connect(button(tr("Tabelle als CSV…"), "studySaveCsv"), &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, tr("Parameterstudie als CSV speichern"),
+        const QString path = AskSavePath(this, tr("Parameterstudie als CSV speichern"),
                                          tr("Parameterstudie.csv"), tr("CSV-Dateien (*.csv)"));
         if (!path.isEmpty())
             SaveCsv(path);
     });
     connect(button(tr("Diagramm als PNG…"), "studySavePng"), &QPushButton::clicked, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, tr("Parameterstudie als PNG speichern"),
+        const QString path = AskSavePath(this, tr("Parameterstudie als PNG speichern"),
                                          tr("Parameterstudie.png"), tr("PNG-Bilder (*.png)"));
         if (!path.isEmpty())
             SavePng(path);

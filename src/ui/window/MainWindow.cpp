@@ -632,6 +632,11 @@ void MainWindow::SetControlsEnabled(bool enabled) {
     }
     for (QWidget* control : controls)
         control->setEnabled(enabled);
+    // A run hides the info panels it would cover; their "X" may close them in flight, and
+    // once the run is over no "X" stays for a panel that is gone.
+    for (SimulatorColumn* c : columns_)
+        if (enabled && c->infoPanel()->isHidden() && !c->columnClose()->isHidden())
+            CloseColumn(c->kind());
     if (enabled && focusBeforeRun_ != nullptr) {
         if (FocusWasLeftToTheRun())
             focusBeforeRun_->setFocus(Qt::OtherFocusReason);

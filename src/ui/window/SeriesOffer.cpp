@@ -60,6 +60,10 @@ SeriesOffer::SeriesOffer(QWidget* parent, std::size_t rows, const QDateTime& wri
         discard();
         close();
     });
+    // Answered, the offer hands the keys back to the window it was made over: that
+    // window's shortcuts (Ctrl+D) act only while it is the active one, and neither a window
+    // manager nor the lack of one need make it so again.
+    connect(this, &QDialog::finished, parent, [parent] { parent->activateWindow(); });
 }
 
 QString SeriesOffer::Detail(std::size_t rows, const QDateTime& written) {
