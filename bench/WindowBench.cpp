@@ -29,7 +29,7 @@
 #include "physics/Simulation.h"
 #include "physics/SingleJump.h"
 #include "physics/SliderScales.h"
-#include "run/ResultText.h"
+#include "run/NumberText.h"
 #include "scene/Scene.h"
 #include "ui/kit/Widgets.h"
 #include "ui/stage/Geometry.h"

@@ -1,7 +1,7 @@
 #include "Runs.h"
 
 #include "JumpRecorder.h"
-#include "ResultText.h"
+#include "NumberText.h"
 #include "scene/Placement.h"
 #include "scene/Scene.h"
 
@@ -48,10 +48,6 @@ void Runs::Leave() {
 
 int Runs::FigureHeightAt(SimulatorKind kind, double position) const {
     return scene::FigureHeight(sim_.HeightAboveFloor(kind, position));
-}
-
-QString Runs::Format(double value) const {
-    return FormatResult(value, host_->DecimalSeparator());
 }
 
 void Runs::TakeOff(SimulatorKind kind) {
@@ -510,7 +506,8 @@ void Runs::RecordStep(SimulatorKind kind, double time) {
 
 Runs::Landing Runs::LandingOf(SimulatorKind kind, double flightTime) const {
     const double height = sim_.HeightAboveFloor(kind, sim_.jumper(kind).Peak);
-    return {flightTime, height, Format(flightTime), Format(height)};
+    const QString separator = host_->DecimalSeparator();
+    return {flightTime, height, ResultText(flightTime, separator), ResultText(height, separator)};
 }
 
 // The recorder keeps the very texts the result fields were given.

@@ -134,7 +134,6 @@ class Runs {
     void MoveFigure(SimulatorKind kind);
     void DrawLanding(SimulatorKind kind);
     int FigureHeightAt(SimulatorKind kind, double position) const;
-    QString Format(double value) const;
     // Input that waited while the controls were disabled meets them still disabled, so a
     // click on a start button made during a run never starts another run after it.
     void FinishRun();

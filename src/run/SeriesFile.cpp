@@ -1,6 +1,7 @@
 #include "SeriesFile.h"
 
 #include "JsonOutline.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -112,7 +113,7 @@ QString NoJump() {
 }
 
 QString Megabytes(qint64 bytes) {
-    return QLocale().toString(static_cast<double>(bytes) / (1 << 20), 'f', 1);
+    return RoundedText(static_cast<double>(bytes) / (1 << 20), 1, QLocale());
 }
 
 QString TooLarge(qint64 bytes) {
@@ -129,7 +130,7 @@ QString Shown(double value) {
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double size = std::abs(value);
     if (size == 0 || (size >= 1e-4 && size < 1e15))
-        return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+        return ShortestFixedText(value, locale);
     std::array<char, 32> text{};
     const std::to_chars_result written =
         std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);

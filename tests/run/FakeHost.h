@@ -6,7 +6,7 @@
 
 #include "Printers.h"
 #include "physics/Simulation.h"
-#include "run/ResultText.h"
+#include "run/NumberText.h"
 #include "run/RunHost.h"
 #include "run/Runs.h"
 #include "scene/Scene.h"

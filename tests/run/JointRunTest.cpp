@@ -21,7 +21,7 @@ using velquor::physics::SimulatorCount;
 using velquor::physics::SpringConstantScale;
 using velquor::physics::TakeOffSpeedScale;
 using velquor::run::BlankResult;
-using velquor::run::FormatResult;
+using velquor::run::ResultText;
 using velquor::scene::ColumnX;
 namespace scene = velquor::scene;
 namespace physics = velquor::physics;
@@ -121,7 +121,7 @@ TEST_P(JointRunLandings, ShowsTheTimeBeforeTheLandingPassAndKeepsResultsUntilThe
         // The landing pass adds no time: Elapsed covers the passes before it, one step
         // added per pass.
         EXPECT_EQ(landings.time[k],
-                  FormatResult(SumOfSteps(c.jointTimeStep, c.landingPass[k] - 1), ","));
+                  ResultText(SumOfSteps(c.jointTimeStep, c.landingPass[k] - 1), ","));
         // Each field is written once at the landing; the passes that follow, in which the
         // landed jumper lands again, leave it alone.
         for (ResultField field : {ResultField::Time, ResultField::Height}) {
@@ -206,7 +206,7 @@ TEST(JointRunClock, EndsAtTheTimeTheLastLandingsFieldShows) {
         }
         ASSERT_FALSE(bench.host.simulatedTimes.empty());
         ASSERT_TRUE(bench.host.simulatedTimes.back().has_value());
-        EXPECT_EQ(FormatResult(*bench.host.simulatedTimes.back(), ","), longest);
+        EXPECT_EQ(ResultText(*bench.host.simulatedTimes.back(), ","), longest);
     }
 }
 
@@ -299,7 +299,7 @@ TEST_P(JointRunAlone, ReportsOneTimeStepLessThanTheSingleRunWithTheSamePeak) {
     EXPECT_EQ(joint.host.Text(kind, ResultField::Height),
               single.host.Text(kind, ResultField::Height));
     EXPECT_EQ(joint.host.Text(kind, ResultField::Time),
-              FormatResult(single.sim.TotalTime - single.sim.TimeStep, ","));
+              ResultText(single.sim.TotalTime - single.sim.TimeStep, ","));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,10 +21,10 @@
 #include <vector>
 
 using namespace velquor::testing;
-using velquor::run::FormatResult;
 using velquor::run::JumpRecord;
 using velquor::run::JumpRecorder;
 using velquor::run::JumpSample;
+using velquor::run::ResultText;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_P(RecordedSingleRun, HoldsTheShownValuesAndOneSampleAfterEveryStep) {
     EXPECT_TRUE(
         SameBits(r.height, bench.sim.HeightAboveFloor(c.kind, bench.sim.jumper(c.kind).Peak)));
     EXPECT_TRUE(SameBits(HighestSample(r), r.height));
-    EXPECT_EQ(FormatResult(HighestSample(r), QStringLiteral(",")), r.heightText);
+    EXPECT_EQ(ResultText(HighestSample(r), QStringLiteral(",")), r.heightText);
 
     // The take-off, then one sample after every step.
     ASSERT_EQ(r.samples->size(), c.steps + 1);
@@ -286,7 +286,7 @@ TEST(RecordedJointRun, EachJumpEndsAtItsShownFlightTime) {
         EXPECT_EQ(r.settings.timeStep, step);
         EXPECT_EQ(r.timeText, bench.host.Text(kind, ResultField::Time));
         EXPECT_EQ(r.heightText, bench.host.Text(kind, ResultField::Height));
-        EXPECT_EQ(FormatResult(r.flightTime, QStringLiteral(",")), r.timeText);
+        EXPECT_EQ(ResultText(r.flightTime, QStringLiteral(",")), r.timeText);
         EXPECT_TRUE(SameBits(HighestSample(r), r.height));
         // The take-off and the passes before the landing pass; the passes after it step
         // the jumper again and record nothing.

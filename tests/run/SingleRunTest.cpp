@@ -13,7 +13,7 @@
 using namespace velquor::testing;
 using velquor::physics::timeStepFor;
 using velquor::run::BlankResult;
-using velquor::run::FormatResult;
+using velquor::run::ResultText;
 using velquor::run::Runs;
 
 namespace {
@@ -182,7 +182,7 @@ TEST_P(MoonComputerTime, ShowsTheTicksBetweenStartAndLandingModulo2To32) {
     bench.runs.RunMoonJump();
 
     ASSERT_TRUE(bench.host.ComputerTime().has_value());
-    EXPECT_EQ(FormatResult(*bench.host.ComputerTime(), bench.host.DecimalSeparator()),
+    EXPECT_EQ(ResultText(*bench.host.ComputerTime(), bench.host.DecimalSeparator()),
               QString::fromLatin1(c.shown));
     EXPECT_TRUE(bench.host.TimingVisible());
 }
@@ -267,7 +267,7 @@ TEST_P(MoonSpeedChange, StepsWithTheNewStepAndShowsTheSumOfStepsTaken) {
     }
     ASSERT_TRUE(sawChangedStep) << "the run ended before the slider moved";
     EXPECT_NEAR(bench.sim.TotalTime, sum, 1e-9);
-    EXPECT_EQ(bench.host.Text(SimulatorKind::Moon, ResultField::Time), FormatResult(sum, ","));
+    EXPECT_EQ(bench.host.Text(SimulatorKind::Moon, ResultField::Time), ResultText(sum, ","));
     EXPECT_NE(sum, steps * 0.00125);
 }
 

@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 
 #include "physics/SliderScales.h"
-#include "run/ResultText.h"
+#include "run/NumberText.h"
 #include "ui/diagram/DiagramPlot.h"
 #include "ui/explanation/Explanation.h"
 #include "ui/explanation/ExplanationWindow.h"
@@ -90,8 +90,8 @@ TEST_F(StudyWindowTest, OpensOnTheSpringConstantWithTheSlidersPointMarked) {
         [&] { return table->viewport()->rect().contains(table->visualItemRect(item)); }, 2000));
 
     Click("springStart");
-    EXPECT_EQ(Text("springTime"), velquor::run::FormatResult(current->jump.flightTime, ","));
-    EXPECT_EQ(Text("springHeight"), velquor::run::FormatResult(current->jump.height, ","));
+    EXPECT_EQ(Text("springTime"), velquor::run::ResultText(current->jump.flightTime, ","));
+    EXPECT_EQ(Text("springHeight"), velquor::run::ResultText(current->jump.height, ","));
 }
 
 // Moving a slider while the study is open computes it again with the new setting held

@@ -1,5 +1,7 @@
 #include "ui/diagram/DiagramExport.h"
 
+#include "run/NumberText.h"
+
 #include <QAbstractAxis>
 #include <QApplication>
 #include <QBuffer>
@@ -54,17 +56,18 @@ QString settingsLine(const std::vector<const run::JumpRecord*>& jumps, const QLo
     // constant and the rope length whole; the step in ms, as short as it is exact.
     QStringList parts;
     parts << DiagramExport::tr("Absprung-Geschwindigkeit %1 m/s")
-                 .arg(distinctValues(speeds, [&](double v) { return locale.toString(v, 'f', 1); }));
+                 .arg(distinctValues(speeds,
+                                     [&](double v) { return run::RoundedText(v, 1, locale); }));
     parts << DiagramExport::tr("Zeitschritt %1 ms").arg(distinctValues(steps, [&](double v) {
-        return locale.toString(v * 1000, 'g', 6);
+        return run::SixDigitsText(v * 1000, locale);
     }));
     if (!springs.empty())
         parts << DiagramExport::tr("Federkonstante %1 N/m")
                      .arg(distinctValues(springs,
-                                         [&](double v) { return locale.toString(v, 'f', 0); }));
+                                         [&](double v) { return run::RoundedText(v, 0, locale); }));
     if (!ropes.empty())
         parts << DiagramExport::tr("Seillänge %1 m").arg(distinctValues(ropes, [&](double v) {
-            return locale.toString(v, 'f', 0);
+            return run::RoundedText(v, 0, locale);
         }));
     return parts.join(QStringLiteral("  ·  "));
 }

@@ -1,5 +1,6 @@
 #include "ui/diagram/DiagramPlot.h"
 
+#include "run/NumberText.h"
 #include "ui/kit/ColumnTable.h"
 
 #include <QLineF>
@@ -172,7 +173,7 @@ std::vector<QRectF> PlaceLabels(const std::vector<LabelWish>& wishes,
 // ---- Names -------------------------------------------------------------------------------
 
 QString SpeedText(double speed, const QLocale& locale) {
-    return DiagramText::tr("v₀ = %1 m/s").arg(locale.toString(speed, 'g', 6));
+    return DiagramText::tr("v₀ = %1 m/s").arg(run::SixDigitsText(speed, locale));
 }
 
 QString MoonReferenceName(double speed, const QLocale& locale) {
@@ -194,14 +195,14 @@ QStringList DifferingSettings(const run::JumpRecord& record,
         parts << SpeedText(record.settings.launchSpeed, locale);
     if (differ([](const run::JumpRecord& r) { return r.settings.timeStep; }))
         parts << DiagramText::tr("Δt = %1 ms")
-                     .arg(locale.toString(record.settings.timeStep * 1000, 'g', 6));
+                     .arg(run::SixDigitsText(record.settings.timeStep * 1000, locale));
     if (record.kind == physics::SimulatorKind::Spring &&
         differ([](const run::JumpRecord& r) { return r.settings.springConstant; }))
         parts << DiagramText::tr("k = %1 N/m").arg(record.settings.springConstant);
     if (record.kind == physics::SimulatorKind::Rope &&
         differ([](const run::JumpRecord& r) { return r.settings.ropeLength; }))
-        parts
-            << DiagramText::tr("L = %1 m").arg(locale.toString(record.settings.ropeLength, 'g', 6));
+        parts << DiagramText::tr("L = %1 m")
+                     .arg(run::SixDigitsText(record.settings.ropeLength, locale));
     return parts;
 }
 

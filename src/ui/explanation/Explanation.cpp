@@ -2,6 +2,7 @@
 
 #include "physics/Constants.h"
 #include "run/MoonShare.h"
+#include "run/NumberText.h"
 #include "ui/kit/Chart.h"
 #include "ui/kit/ColumnTable.h"
 
@@ -221,33 +222,18 @@ class Format {
   public:
     explicit Format(const QLocale& locale) : locale_(locale) {}
 
-    // `decimals` places; `trim` drops trailing zeros (9,810 -> 9,81; 100,0 -> 100).
+    // `decimals` places (run::RoundedText); `trim` drops trailing zeros (run::TrimmedText).
     QString Number(double value, int decimals, bool trim = false) const {
-        QString text = locale_.toString(std::abs(value), 'f', decimals);
-        const QString point = locale_.decimalPoint();
-        if (trim && text.contains(point)) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(point))
-                text.chop(point.size());
-        }
-        const bool zero = std::none_of(text.begin(), text.end(), [](QChar c) {
-            return c >= QLatin1Char('1') && c <= QLatin1Char('9');
-        });
-        if (value < 0 && !zero)
-            text.prepend(QChar(0x2212));
+        QString text = trim ? run::TrimmedText(value, decimals, locale_)
+                            : run::RoundedText(value, decimals, locale_);
+        if (text.startsWith(locale_.negativeSign()))
+            text.replace(0, locale_.negativeSign().size(), QChar(0x2212));
         return text;
     }
     QString Integer(int value) const { return Number(value, 0); }
-    // At least `minDecimals` places and `digits` significant digits: 1,43 and 0,0031.
-    static int DecimalsFor(double value, int digits, int minDecimals) {
-        if (value == 0 || !std::isfinite(value))
-            return minDecimals;
-        const int leading = static_cast<int>(std::floor(std::log10(std::abs(value))));
-        return std::clamp(digits - 1 - leading, minDecimals, MaxDecimals);
-    }
+    // At least `digits` significant digits and `minDecimals` places: 1,43 and 0,0031.
     QString Significant(double value, int digits, int minDecimals) const {
-        return Number(value, DecimalsFor(value, digits, minDecimals));
+        return Number(value, run::SignificantDecimals(value, digits, minDecimals));
     }
     QString Quantity(double value, int decimals, const char* unit, bool trim = false) const {
         return Number(value, decimals, trim) + QStringLiteral("&nbsp;") +
@@ -279,7 +265,6 @@ class Format {
     QString Percent(double share) const { return Percent(std::optional<double>(share)); }
 
   private:
-    static constexpr int MaxDecimals = 9;
     QLocale locale_;
 };
 
@@ -614,8 +599,8 @@ class Page {
     QString MoonStepResults() const {
         const ComparedJump& moon = Jump(SimulatorKind::Moon);
         const auto places = [](double value, double difference) {
-            return std::max(Format::DecimalsFor(value, 3, 2),
-                            Format::DecimalsFor(difference, 2, 2));
+            return std::max(run::SignificantDecimals(value, 3, 2),
+                            run::SignificantDecimals(difference, 2, 2));
         };
         const int heightPlaces = places(n_.moonHeight, n_.moonHeightShortfall);
         const int timePlaces = places(n_.moonFlightTime, n_.moonFlightTime - moon.jump.flightTime);

@@ -1,6 +1,7 @@
 #include "ui/kit/JumpTable.h"
 
 #include "run/MoonShare.h"
+#include "run/NumberText.h"
 #include "run/SeriesFile.h"
 
 #include <QCoreApplication>
@@ -13,17 +14,6 @@ namespace velquor::ui {
 using physics::SimulatorKind;
 
 namespace {
-
-// The shortest text that reads back as the same double.
-QString exactNumber(double value, const QLocale& locale) {
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
-}
-
-// The same, always in fixed notation: a file is read by programs that may not take an
-// exponent, and the table's values need none.
-QString exactFixed(double value, const QLocale& locale) {
-    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
-}
 
 // A sample's time to the microsecond; height, velocity and acceleration to a tenth of a
 // millimetre (per second, per second squared): far finer than the step rule's own error.
@@ -64,7 +54,7 @@ enum Column {
 // On screen a share in whole percent, in a file to a tenth; blank where the Moon's jump is
 // nothing to compare with.
 QString percent(const std::optional<double>& share, int decimals, const QLocale& locale) {
-    return share ? locale.toString(*share, 'f', decimals) : QString();
+    return share ? run::RoundedText(*share, decimals, locale) : QString();
 }
 
 } // namespace
@@ -95,25 +85,25 @@ QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& local
         return r.joint ? QCoreApplication::translate("JumpTable", "gemeinsam")
                        : QCoreApplication::translate("JumpTable", "einzeln");
     case LaunchSpeed:
-        return locale.toString(r.settings.launchSpeed, 'f', 1);
+        return run::RoundedText(r.settings.launchSpeed, 1, locale);
     case TimeStep:
-        return exactNumber(r.settings.timeStep, locale);
+        return run::ShortestText(r.settings.timeStep, locale);
     case Spring:
         return r.kind == SimulatorKind::Spring ? QString::number(r.settings.springConstant)
                                                : QString();
     case Rope:
-        return r.kind == SimulatorKind::Rope ? locale.toString(r.settings.ropeLength, 'f', 0)
+        return r.kind == SimulatorKind::Rope ? run::RoundedText(r.settings.ropeLength, 0, locale)
                                              : QString();
     case Time:
         return r.timeText;
     case Height:
         return r.heightText;
     case MoonTime:
-        return locale.toString(run::MoonShareOf(r).moonFlightTime, 'f', 2);
+        return run::RoundedText(run::MoonShareOf(r).moonFlightTime, 2, locale);
     case TimeShare:
         return percent(run::MoonShareOf(r).timePercent, 0, locale);
     case MoonHeight:
-        return locale.toString(run::MoonShareOf(r).moonHeight, 'f', 2);
+        return run::RoundedText(run::MoonShareOf(r).moonHeight, 2, locale);
     case HeightShare:
         return percent(run::MoonShareOf(r).heightPercent, 0, locale);
     default:
@@ -126,14 +116,14 @@ QString MoonShareText(const run::JumpRecord& r, run::ResultField field, const QL
     const bool time = field == run::ResultField::Time;
     const QString moon =
         QCoreApplication::translate("JumpTable", "Mond bei %1 m/s: %2 %3")
-            .arg(locale.toString(r.settings.launchSpeed, 'f', 1),
-                 locale.toString(time ? share.moonFlightTime : share.moonHeight, 'f', 2),
+            .arg(run::RoundedText(r.settings.launchSpeed, 1, locale),
+                 run::RoundedText(time ? share.moonFlightTime : share.moonHeight, 2, locale),
                  time ? QStringLiteral("s") : QStringLiteral("m"));
     const std::optional<double>& part = time ? share.timePercent : share.heightPercent;
     if (!part)
         return moon;
     const QString text = QCoreApplication::translate("JumpTable", "%1 – dieser Sprung: %2 %")
-                             .arg(moon, locale.toString(qRound(*part)));
+                             .arg(moon, run::RoundedText(*part, 0, locale));
     return r.kind == SimulatorKind::Moon ? text + u' ' + StepDeviationNote() : text;
 }
 
@@ -201,14 +191,19 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
     QString text = joined(JumpTableHeader(), style.separator, true);
     for (const run::JumpRecord& r : records) {
         const run::MoonShare moon = run::MoonShareOf(r);
-        const QStringList row{
-            JumpTableCell(r, Number, numbers),        JumpTableCell(r, Simulator, numbers),
-            JumpTableCell(r, Start, numbers),         JumpTableCell(r, LaunchSpeed, numbers),
-            exactFixed(r.settings.timeStep, numbers), JumpTableCell(r, Spring, numbers),
-            JumpTableCell(r, Rope, numbers),          JumpTableCell(r, Time, numbers),
-            JumpTableCell(r, Height, numbers),        JumpTableCell(r, MoonTime, numbers),
-            percent(moon.timePercent, 1, numbers),    JumpTableCell(r, MoonHeight, numbers),
-            percent(moon.heightPercent, 1, numbers)};
+        const QStringList row{JumpTableCell(r, Number, numbers),
+                              JumpTableCell(r, Simulator, numbers),
+                              JumpTableCell(r, Start, numbers),
+                              JumpTableCell(r, LaunchSpeed, numbers),
+                              run::ShortestFixedText(r.settings.timeStep, numbers),
+                              JumpTableCell(r, Spring, numbers),
+                              JumpTableCell(r, Rope, numbers),
+                              JumpTableCell(r, Time, numbers),
+                              JumpTableCell(r, Height, numbers),
+                              JumpTableCell(r, MoonTime, numbers),
+                              percent(moon.timePercent, 1, numbers),
+                              JumpTableCell(r, MoonHeight, numbers),
+                              percent(moon.heightPercent, 1, numbers)};
         text += joined(row, style.separator, true);
     }
     return text;
@@ -225,13 +220,13 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
     QString text = joined(header, style.separator, true);
     text.reserve(static_cast<qsizetype>(samples.size()) * 40 + text.size());
     for (const run::JumpSample& s : samples) {
-        text += RoundedText(s.time, SampleTimeDecimals, numbers);
+        text += run::RoundedText(s.time, SampleTimeDecimals, numbers);
         text += style.separator;
-        text += RoundedText(s.height, ValueDecimals, numbers);
+        text += run::RoundedText(s.height, ValueDecimals, numbers);
         text += style.separator;
-        text += RoundedText(s.velocity, ValueDecimals, numbers);
+        text += run::RoundedText(s.velocity, ValueDecimals, numbers);
         text += style.separator;
-        text += RoundedText(s.acceleration, ValueDecimals, numbers);
+        text += run::RoundedText(s.acceleration, ValueDecimals, numbers);
         text += u'\n';
     }
     return text;
@@ -239,13 +234,6 @@ QString SamplesCsv(const run::JumpSamples& samples, const QLocale& locale) {
 
 bool SaveAtomically(const QString& path, const QByteArray& data, QString* why) {
     return run::WriteFileAtomically(path, data, why);
-}
-
-QString RoundedText(double value, int decimals, const QLocale& locale) {
-    const QString text = locale.toString(value, 'f', decimals);
-    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text) == 0)
-        return locale.toString(0.0, 'f', decimals);
-    return text;
 }
 
 bool SaveReporting(QWidget* parent, const QString& path, const QByteArray& data) {

@@ -55,9 +55,6 @@ struct CsvStyle {
     QLocale numbers;
 };
 CsvStyle CsvStyleFor(const QLocale& locale);
-// Rounded to `decimals` in fixed notation. A value that rounds to zero is written without
-// a sign: "-0,0000" would read as a jumper below the floor.
-QString RoundedText(double value, int decimals, const QLocale& locale);
 // One line of a CSV file: the cells joined by `separator`, each quoted where it holds the
 // separator, a quote or a line break.
 QString CsvLine(const QStringList& cells, QChar separator);

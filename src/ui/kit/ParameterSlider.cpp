@@ -1,5 +1,6 @@
 #include "ui/kit/ParameterSlider.h"
 
+#include "run/NumberText.h"
 #include "ui/kit/LayoutKit.h"
 #include "ui/kit/ParameterText.h"
 #include "ui/kit/SliderUnits.h"
@@ -56,7 +57,7 @@ void ParameterSlider::setPosition(int position) {
 }
 
 void ParameterSlider::ShowValue() {
-    ShowValueText(SliderFieldText(scale_, position(), UserDecimalSeparator()));
+    ShowValueText(SliderFieldText(scale_, position(), run::UserDecimalSeparator()));
 }
 
 void ParameterSlider::ShowValueText(const QString& text) {
@@ -72,12 +73,12 @@ void ParameterSlider::StartReporting() {
     connect(bar_, &QScrollBar::valueChanged, this, [this](int position) {
         const int direction = position > reported_ ? 1 : -1;
         for (int passed = reported_ + direction; passed != position; passed += direction) {
-            ShowValueText(SliderFieldText(scale_, passed, UserDecimalSeparator()));
+            ShowValueText(SliderFieldText(scale_, passed, run::UserDecimalSeparator()));
             emit moved(passed);
         }
         reported_ = position;
         bar_->setToolTip(SliderToolTip(scale_.slider, position));
-        ShowValueText(SliderFieldText(scale_, position, UserDecimalSeparator()));
+        ShowValueText(SliderFieldText(scale_, position, run::UserDecimalSeparator()));
         emit moved(position);
     });
 }

@@ -5,24 +5,9 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <optional>
 
 namespace velquor::ui {
-
-// The decimal separator of the program's language (the default locale, app/Language.h),
-// "." where the locale has none.
-QString UserDecimalSeparator();
-
-// A value given as a whole number of 10^-decimals, written with at most that many
-// decimals, trailing zeros and a trailing separator dropped: (1362, 2) -> "13,62",
-// (300, 2) -> "3", (24, 1) -> "2,4".
-QString RealText(std::int64_t scaled, int decimals, const QString& decimalSeparator);
-
-// 100 x pre-stretch rounded to the nearest integer, halves to even. The product of 100
-// and a double is exact in long double, so halves that only appear after rounding the
-// product to a double (981/200, 981/360) do not mislead the rounding.
-std::int64_t PreStretchHundredths(double preStretch);
 
 // The field beside a slider: the value at `position` in the scale's unit, with the
 // scale's field decimals ("327", "60", "2,4").

@@ -1,5 +1,6 @@
 #include "ui/stage/ControlStrip.h"
 
+#include "run/NumberText.h"
 #include "ui/kit/Accessibility.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/LayoutKit.h"
@@ -42,7 +43,7 @@ Panel* ControlStrip::BuildTakeOffSpeedPanel() {
     takeOffSpeed_.BuildField(panel, QStringLiteral("takeOffSpeedField"), {240, 35, 33, 22}, bold13,
                              true, true);
     takeOffSpeed_.AcceptTyped(
-        [](const QString& text) { return ParseTakeOffSpeed(text, UserDecimalSeparator()); });
+        [](const QString& text) { return ParseTakeOffSpeed(text, run::UserDecimalSeparator()); });
     takeOffSpeed_.ShowValue();
     // Under the slider, shown while the field holds a speed it did not take.
     takeOffSpeedNote_ = MakeNote(panel, QStringLiteral("takeOffSpeedNote"), {32, 58, 281, 17});

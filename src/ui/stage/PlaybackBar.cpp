@@ -1,6 +1,6 @@
 #include "ui/stage/PlaybackBar.h"
 
-#include "run/ResultText.h"
+#include "run/NumberText.h"
 #include "ui/kit/Layout.h"
 #include "ui/kit/LayoutKit.h"
 
@@ -44,7 +44,7 @@ constexpr int LeftMargin = 16;
 // Written as the result fields are, so that at the landing of a single run the clock and
 // the flight time read the same.
 QString ClockText(double seconds, const QString& decimalSeparator) {
-    return QStringLiteral("t = ") + run::FormatResult(seconds, decimalSeparator) +
+    return QStringLiteral("t = ") + run::ResultText(seconds, decimalSeparator) +
            QStringLiteral(" s");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/study/StudyWindow.h"
 
+#include "run/NumberText.h"
 #include "ui/kit/Accessibility.h"
 #include "ui/kit/Chart.h"
 #include "ui/kit/ColumnTable.h"
@@ -57,7 +58,12 @@ int PositionOf(const physics::SliderPositions& positions, StudiedSetting setting
 }
 
 QString PercentOf(double value, double of, const QLocale& locale) {
-    return of > 0 ? locale.toString(100 * value / of, 'f', 1) : QString();
+    return of > 0 ? run::RoundedText(100 * value / of, 1, locale) : QString();
+}
+
+// A studied setting's value with the decimals of its slider's field.
+QString SettingValueText(double value, StudiedSetting setting, const QLocale& locale) {
+    return run::RoundedText(value, std::max(ScaleOf(setting).fieldDecimals, 0), locale);
 }
 
 double FlightTimeOf(const StudyPoint& p) {
@@ -105,11 +111,11 @@ QStringList StudyTableHeader(StudiedSetting setting) {
 }
 
 QStringList StudyTableRow(const StudyPoint& p, StudiedSetting setting, const QLocale& locale) {
-    return {locale.toString(p.value, 'f', std::max(ScaleOf(setting).fieldDecimals, 0)),
-            RoundedText(p.jump.flightTime, FlightTimeDecimals, locale),
-            RoundedText(p.jump.height, HeightDecimals, locale),
-            RoundedText(p.moonFlightTime, FlightTimeDecimals, locale),
-            RoundedText(p.moonHeight, HeightDecimals, locale),
+    return {SettingValueText(p.value, setting, locale),
+            run::RoundedText(p.jump.flightTime, FlightTimeDecimals, locale),
+            run::RoundedText(p.jump.height, HeightDecimals, locale),
+            run::RoundedText(p.moonFlightTime, FlightTimeDecimals, locale),
+            run::RoundedText(p.moonHeight, HeightDecimals, locale),
             PercentOf(p.jump.flightTime, p.moonFlightTime, locale),
             PercentOf(p.jump.height, p.moonHeight, locale)};
 }
@@ -122,12 +128,13 @@ QString HeldSettings(const run::StudyPlan& plan, const QLocale& locale) {
     QStringList parts;
     if (plan.setting != StudiedSetting::TakeOffSpeed)
         parts << StudyText::tr("Absprung-Geschwindigkeit %1 m/s")
-                     .arg(locale.toString(s.takeOffSpeed, 'f', 1));
-    parts << StudyText::tr("Zeitschritt %1 ms").arg(locale.toString(s.timeStep * 1000, 'g', 6));
+                     .arg(run::RoundedText(s.takeOffSpeed, 1, locale));
+    parts << StudyText::tr("Zeitschritt %1 ms").arg(run::SixDigitsText(s.timeStep * 1000, locale));
     if (plan.kind == SimulatorKind::Spring && plan.setting != StudiedSetting::SpringConstant)
-        parts << StudyText::tr("Federkonstante %1 N/m").arg(locale.toString(s.springConstant));
+        parts << StudyText::tr("Federkonstante %1 N/m")
+                     .arg(run::SixDigitsText(s.springConstant, locale));
     if (plan.kind == SimulatorKind::Rope && plan.setting != StudiedSetting::RopeLength)
-        parts << StudyText::tr("Seillänge %1 m").arg(locale.toString(s.ropeLength));
+        parts << StudyText::tr("Seillänge %1 m").arg(run::SixDigitsText(s.ropeLength, locale));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -544,7 +551,7 @@ void StudyWindow::Settle() {
         shownPlan_ = computingPlan_;
         const physics::Settings held = physics::SettingsAt(shownPlan_.base);
         const QString took = QLocale().toString(sweepClock_.elapsed());
-        const QString step = QLocale().toString(held.timeStep * 1000, 'g', 6);
+        const QString step = run::SixDigitsText(held.timeStep * 1000, QLocale());
         status_->setText(
             points_.size() == 1
                 ? tr("Ein Sprung in %1 ms berechnet, ein Einzelsprung mit dem Zeitschritt %2 ms "
@@ -597,10 +604,9 @@ void StudyWindow::ShowChart(Chart& c, double (*jumpValue)(const StudyPoint&),
     c.current->clear();
     if (const std::optional<StudyPoint> now = CurrentPoint()) {
         const physics::SliderScale& scale = ScaleOf(shownPlan_.setting);
-        c.current->setName(
-            tr("Einstellung der Schieber (%1 %2)")
-                .arg(QLocale().toString(now->value, 'f', std::max(scale.fieldDecimals, 0)),
-                     QString::fromLatin1(scale.unit)));
+        c.current->setName(tr("Einstellung der Schieber (%1 %2)")
+                               .arg(SettingValueText(now->value, shownPlan_.setting, QLocale()),
+                                    QString::fromLatin1(scale.unit)));
         c.current->append(now->value, jumpValue(*now));
     }
     c.x->setTitleText(SettingAxisTitle(shownPlan_.setting));

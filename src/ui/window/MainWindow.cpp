@@ -1,6 +1,6 @@
 #include "ui/window/MainWindow.h"
 
-#include "run/ResultText.h"
+#include "run/NumberText.h"
 #include "scene/RopeSetup.h"
 #include "ui/diagram/DiagramWindow.h"
 #include "ui/explanation/ExplanationWindow.h"
@@ -600,7 +600,7 @@ void MainWindow::SpringConstantMoved(int position) {
 }
 
 void MainWindow::ShowPreStretch(double preStretch) {
-    preStretch_->setText(RealText(PreStretchHundredths(preStretch), 2, DecimalSeparator()));
+    preStretch_->setText(run::ScaledText(run::ScaledValue(preStretch, 2), 2, DecimalSeparator()));
 }
 
 // ---- Runs ------------------------------------------------------------------------------
@@ -669,8 +669,8 @@ void MainWindow::ShowComputerTime(std::optional<double> seconds) {
         strip_->ShowComputerTime(run::BlankResult);
         return;
     }
-    strip_->ShowComputerTime(tr("Computerzeit für Mondsprung: %1 s")
-                                 .arg(run::FormatResult(*seconds, DecimalSeparator())));
+    strip_->ShowComputerTime(
+        tr("Computerzeit für Mondsprung: %1 s").arg(run::ResultText(*seconds, DecimalSeparator())));
 }
 
 void MainWindow::ShowSimulatedTime(std::optional<double> seconds) {
@@ -690,7 +690,7 @@ bool MainWindow::IsSelected(SimulatorKind kind) const {
 }
 
 QString MainWindow::DecimalSeparator() const {
-    return UserDecimalSeparator();
+    return run::UserDecimalSeparator();
 }
 
 void MainWindow::ProcessEvents() {

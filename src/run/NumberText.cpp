@@ -1,4 +1,4 @@
-#include "ResultText.h"
+#include "NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +10,10 @@ namespace velquor::run {
 
 namespace {
 
-constexpr int SignificantDigits = 6;
-constexpr int Decimals = 2;
+constexpr int ResultSignificantDigits = 6;
+constexpr int ResultDecimals = 2;
+// SignificantDecimals never asks for more: a nanometre is far below anything a run shows.
+constexpr int MostSignificantDecimals = 9;
 // A double has at most 1074 binary, and so at most 1074 decimal, fractional digits: with
 // that many the fixed notation is exact and no rounding happens before ours.
 constexpr int ExactFractionDigits = 1074;
@@ -58,7 +60,7 @@ QString nonFiniteText(double value) {
 
 } // namespace
 
-QString FormatResult(double value, const QString& decimalSeparator) {
+QString ResultText(double value, const QString& decimalSeparator) {
     if (!std::isfinite(value))
         return nonFiniteText(value);
     std::string integer, fraction;
@@ -67,7 +69,7 @@ QString FormatResult(double value, const QString& decimalSeparator) {
     // Decimals kept: two, fewer (down to negative, i.e. tens and more) where the integer
     // part already has six significant digits or more.
     const int integerDigits = integer == "0" ? 0 : static_cast<int>(integer.size());
-    const int kept = std::min(Decimals, SignificantDigits - integerDigits);
+    const int kept = std::min(ResultDecimals, ResultSignificantDigits - integerDigits);
 
     std::string digits = integer + fraction;        // the value, times 10^fraction.size()
     const std::size_t keep = integer.size() + kept; // digits before the rounding position
@@ -75,12 +77,12 @@ QString FormatResult(double value, const QString& decimalSeparator) {
     digits.resize(keep);
     if (roundUp)
         incrementDigits(digits);
-    digits.append(static_cast<std::size_t>(Decimals - kept), '0');
+    digits.append(static_cast<std::size_t>(ResultDecimals - kept), '0');
 
     // digits now holds |value| in hundredths, rounded.
-    if (digits.size() < Decimals + 1)
-        digits.insert(0, Decimals + 1 - digits.size(), '0');
-    const std::size_t integerEnd = digits.size() - Decimals;
+    if (digits.size() < ResultDecimals + 1)
+        digits.insert(0, ResultDecimals + 1 - digits.size(), '0');
+    const std::size_t integerEnd = digits.size() - ResultDecimals;
     std::size_t first = digits.find_first_not_of('0');
     const bool zero = first == std::string::npos;
     first = std::min(zero ? integerEnd - 1 : first, integerEnd - 1);
@@ -88,7 +90,7 @@ QString FormatResult(double value, const QString& decimalSeparator) {
     QString text =
         QString::fromLatin1(digits.data() + first, static_cast<qsizetype>(integerEnd - first));
     text += decimalSeparator;
-    text += QString::fromLatin1(digits.data() + integerEnd, Decimals);
+    text += QString::fromLatin1(digits.data() + integerEnd, ResultDecimals);
     if (value < 0 && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
@@ -106,6 +108,77 @@ QString HundredthsText(long long hundredths, const QString& decimalSeparator) {
 QString HeightMarkText(int centimetres, const QString& decimalSeparator) {
     return QStringLiteral("↑ ") + HundredthsText(centimetres, decimalSeparator) +
            QStringLiteral(" m");
+}
+
+std::int64_t ScaledValue(double value, int decimals) {
+    long double unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    return static_cast<std::int64_t>(std::nearbyint(unit * value));
+}
+
+QString ScaledText(std::int64_t scaled, int decimals, const QString& decimalSeparator) {
+    std::int64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const bool negative = scaled < 0;
+    const std::int64_t magnitude = negative ? -scaled : scaled;
+    QString text = QString::number(magnitude / unit);
+    QString fraction = QStringLiteral("%1").arg(magnitude % unit, decimals, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += decimalSeparator + fraction;
+    if (negative && magnitude != 0)
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+QString RoundedText(double value, int decimals, const QLocale& locale) {
+    const QString text = locale.toString(value, 'f', decimals);
+    if (text.startsWith(locale.negativeSign()) && locale.toDouble(text) == 0)
+        return locale.toString(0.0, 'f', decimals);
+    return text;
+}
+
+QString TrimmedText(double value, int decimals, const QLocale& locale) {
+    QString text = RoundedText(value, decimals, locale);
+    const QString point = locale.decimalPoint();
+    if (!text.contains(point))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(point))
+        text.chop(point.size());
+    return text;
+}
+
+int SignificantDecimals(double value, int digits, int minDecimals) {
+    if (value == 0 || !std::isfinite(value))
+        return minDecimals;
+    const int leading = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    return std::clamp(digits - 1 - leading, minDecimals, MostSignificantDecimals);
+}
+
+QString SignificantText(double value, int digits, int minDecimals, const QLocale& locale) {
+    return RoundedText(value, SignificantDecimals(value, digits, minDecimals), locale);
+}
+
+QString SixDigitsText(double value, const QLocale& locale) {
+    return locale.toString(value, 'g', 6);
+}
+
+QString ShortestText(double value, const QLocale& locale) {
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString ShortestFixedText(double value, const QLocale& locale) {
+    return locale.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString UserDecimalSeparator() {
+    const QString separator = QLocale().decimalPoint();
+    return separator.isEmpty() ? QStringLiteral(".") : separator;
 }
 
 } // namespace velquor::run
