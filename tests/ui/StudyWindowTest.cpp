@@ -6,7 +6,9 @@
 
 #include "physics/SliderScales.h"
 #include "run/NumberText.h"
+#include "ui/diagram/DiagramExport.h"
 #include "ui/diagram/DiagramPlot.h"
+#include "ui/diagram/DiagramWindow.h"
 #include "ui/explanation/Explanation.h"
 #include "ui/explanation/ExplanationWindow.h"
 #include "ui/kit/ParameterSlider.h"
@@ -207,6 +209,30 @@ TEST_F(StudyWindowTest, PictureHasBothChartsUnderACaptionAtTwiceTheSize) {
     auto* charts = In<QWidget>(study, "studyCharts");
     EXPECT_EQ(one.width(), charts->width());
     EXPECT_GT(one.height(), charts->height());
+}
+
+// A study's PNG goes onto the same worksheet as the diagram's: at each size it is saved in,
+// it carries the resolution the diagram's PNG carries at that size, so that both print as
+// large as they looked on screen.
+TEST_F(StudyWindowTest, PngCarriesTheDiagramsResolution) {
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    velquor::ui::DiagramWindow* diagram = form->diagram();
+    ASSERT_NE(diagram, nullptr);
+    StudyWindow* study = Open();
+    ASSERT_NE(study, nullptr);
+    QTemporaryDir dir;
+    for (const double scale : {1.0, velquor::ui::DefaultPngScale, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QString studyPath = dir.filePath("studie.png");
+        const QString diagramPath = dir.filePath("diagramm.png");
+        ASSERT_TRUE(study->SavePng(studyPath, scale));
+        ASSERT_TRUE(diagram->SavePng(diagramPath, scale));
+        const QImage studyPng(studyPath), diagramPng(diagramPath);
+        ASSERT_FALSE(studyPng.isNull());
+        ASSERT_FALSE(diagramPng.isNull());
+        EXPECT_EQ(studyPng.dotsPerMeterX(), diagramPng.dotsPerMeterX());
+        EXPECT_EQ(studyPng.dotsPerMeterY(), diagramPng.dotsPerMeterY());
+    }
 }
 
 // The take-off speed moved from one setting to the next with the study open, at the

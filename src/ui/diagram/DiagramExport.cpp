@@ -1,10 +1,10 @@
 #include "ui/diagram/DiagramExport.h"
 
 #include "run/NumberText.h"
+#include "ui/kit/ChartPicture.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QFontInfo>
@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -137,6 +136,15 @@ QSizeF logicalSize(const QChartView& view, const CaptionLayout& layout) {
     return QSizeF(view.viewport()->width(), layout.height + view.viewport()->height());
 }
 
+// The caption with the chart under it, as a picture of the chart's width shows them.
+PaintPicture captionedChart(QChartView& view, const ExportCaption& caption) {
+    return [&view, caption](QPainter& painter) {
+        const CaptionLayout layout = layOutCaption(caption, view.viewport()->width());
+        drawCaption(painter, caption, layout);
+        drawChart(painter, view, QRectF(QPointF(0, layout.height), view.viewport()->size()));
+    };
+}
+
 } // namespace
 
 std::vector<const run::JumpRecord*> JumpsDrawn(const run::JumpRecorder& recorder,
@@ -232,93 +240,23 @@ double AskPngScale(QWidget* parent, QChartView& view, const ExportCaption& capti
     return ok && index >= 0 ? scales[index] : 0;
 }
 
-QImage ChartPicture(QChartView& view, const ExportCaption& caption, double scale) {
-    const CaptionLayout layout = layOutCaption(caption, view.viewport()->width());
-    QImage image(PictureSize(view, caption, scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    // At 96 dpi times the scale, the picture prints (or goes into a document) as large as
-    // the chart was on screen.
-    const int dotsPerMetre = qRound(scale * 96 / 0.0254);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.setDevicePixelRatio(scale);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
-        drawCaption(painter, caption, layout);
-        drawChart(painter, view, QRectF(QPointF(0, layout.height), view.viewport()->size()));
-    }
-    image.setDevicePixelRatio(1);
-    return image;
-}
-
 QByteArray ChartPng(QChartView& view, const ExportCaption& caption, double scale) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    ChartPicture(view, caption, scale).save(&buffer, "PNG");
-    return bytes;
+    return PngBytes(
+        PictureImage(PictureSize(view, caption, scale), scale, captionedChart(view, caption)));
 }
 
 QByteArray ChartSvg(QChartView& view, const ExportCaption& caption, const QString& title) {
-    const CaptionLayout layout = layOutCaption(caption, view.viewport()->width());
-    const QSize size = logicalSize(view, layout).toSize();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    // Its size in millimetres as on screen: a program that draws it at 96 dpi draws it in
-    // the pixels the chart had (the generator's own 72 dpi would enlarge it by a third).
-    generator.setResolution(view.logicalDpiX());
-    generator.setTitle(title);
-    generator.setDescription(caption.title + u'\n' + caption.settings);
-    {
-        QPainter painter(&generator);
-        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        drawCaption(painter, caption, layout);
-        drawChart(painter, view, QRectF(QPointF(0, layout.height), view.viewport()->size()));
-    }
-    return WithInstalledFontFamilies(bytes);
-}
-
-QByteArray WithInstalledFontFamilies(const QByteArray& svg) {
-    // QSvgGenerator names the family a font asked for: for the program's own text that is
-    // "MS Sans Serif", which Qt substitutes and another program does not.
-    static const QRegularExpression family(QStringLiteral(R"re(font-family="([^"]*)")re"));
-    const QString text = QString::fromUtf8(svg);
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    QHash<QString, QString> resolved;
-    for (QRegularExpressionMatchIterator it = family.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QString asked = match.captured(1);
-        auto known = resolved.find(asked);
-        if (known == resolved.end()) {
-            const QFontInfo info{QFont(asked)};
-            const QString generic =
-                info.fixedPitch() ? QStringLiteral("monospace") : QStringLiteral("sans-serif");
-            known = resolved.insert(asked, QStringLiteral("font-family=\"'%1', %2\"")
-                                               .arg(info.family().toHtmlEscaped(), generic));
-        }
-        out += QStringView(text).mid(from, match.capturedStart() - from);
-        out += *known;
-        from = match.capturedEnd();
-    }
-    out += QStringView(text).mid(from);
-    return out.toUtf8();
+    const QSize size = logicalSize(view, layOutCaption(caption, view.viewport()->width())).toSize();
+    return PictureSvg(size, view.logicalDpiX(), title, caption.title + u'\n' + caption.settings,
+                      captionedChart(view, caption));
 }
 
 // ---- Printing ----------------------------------------------------------------------------
 
 namespace {
 
-// Page coordinates in pixels of 1/96 inch, as on a screen at scale 1: the caption and the
-// table have the sizes they would have in a picture of the chart.
-constexpr double LogicalDpi = 96;
+// Page coordinates are logical pixels (PrintPages): the caption and the table have the sizes
+// they would have in a picture of the chart.
 constexpr double CellPadding = 4;
 constexpr double SectionGap = 12;
 
@@ -465,82 +403,94 @@ std::vector<PagePlan> planPages(std::size_t rows, double firstPageRoom, double p
     return pages;
 }
 
+// Where everything goes on the printed pages, in logical pixels.
+struct DiagramPages {
+    QSizeF page;
+    QFont footerFont = sized(9, false);
+    double footerHeight = 0;
+    double bottom = 0; // of the room above the footer
+    CaptionLayout caption;
+    QRectF chart;
+    QFont headingFont = sized(12, true);
+    double headingHeight = 0;
+    double tableTop = 0; // on the first page
+    TableLayout table;
+    std::vector<PagePlan> plans;
+};
+
+DiagramPages layOutPages(const QSizeF& page, const QChartView& view, const ExportCaption& caption,
+                         const TableText& table) {
+    DiagramPages pages;
+    pages.page = page;
+    pages.footerHeight = std::ceil(QFontMetricsF(pages.footerFont).height()) + 4;
+    pages.bottom = page.height() - pages.footerHeight;
+
+    // The caption and the chart across the page, the chart no taller than half of it.
+    pages.caption = layOutCaption(caption, page.width());
+    const QSizeF viewSize = view.viewport()->size();
+    QSizeF chartSize =
+        viewSize.scaled(QSizeF(page.width(), page.height() * 0.55), Qt::KeepAspectRatio);
+    pages.chart =
+        QRectF(QPointF((page.width() - chartSize.width()) / 2, pages.caption.height), chartSize);
+    pages.headingHeight = std::ceil(QFontMetricsF(pages.headingFont).height()) + 4;
+    pages.tableTop = pages.chart.bottom() + SectionGap + pages.headingHeight;
+
+    pages.table = layOutTable(table, page.width());
+    pages.plans = table.rows.empty() ? std::vector<PagePlan>{{}}
+                                     : planPages(table.rows.size(), pages.bottom - pages.tableTop,
+                                                 pages.bottom, pages.table);
+    return pages;
+}
+
+void paintPage(QPainter& painter, const DiagramPages& pages, int number, QChartView& view,
+               const ExportCaption& caption, const TableText& table) {
+    const PagePlan& plan = pages.plans[std::size_t(number - 1)];
+    const double width = pages.page.width();
+    double top = 0;
+    if (number == 1) {
+        drawCaption(painter, caption, pages.caption);
+        drawChart(painter, view, pages.chart);
+        if (!table.rows.empty()) {
+            painter.setFont(pages.headingFont);
+            painter.setPen(Qt::black);
+            painter.drawText(
+                QRectF(0, pages.chart.bottom() + SectionGap, width, pages.headingHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, DiagramExport::tr("Messreihe"));
+        }
+        top = pages.tableTop;
+    }
+    if (plan.count > 0) {
+        painter.save();
+        painter.translate(0, top);
+        painter.scale(pages.table.scale, pages.table.scale);
+        drawTableHeader(painter, pages.table, 0);
+        drawTableRows(painter, table, pages.table, pages.table.headerHeight, plan.first,
+                      plan.count);
+        painter.restore();
+    }
+    if (pages.plans.size() > 1) {
+        painter.setFont(pages.footerFont);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(0, pages.bottom, width, pages.footerHeight), Qt::AlignRight | Qt::AlignBottom,
+            DiagramExport::tr("Seite %1 von %2").arg(number).arg(int(pages.plans.size())));
+    }
+}
+
 } // namespace
 
 bool PrintDiagram(QPrinter& printer, QChartView& view, const ExportCaption& caption,
                   const TableText& table) {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const double unit = printer.resolution() / LogicalDpi;
-    painter.scale(unit, unit);
-    const QSizeF page =
-        QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) / unit;
-
-    const QFont footerFont = sized(9, false);
-    const double footerHeight = std::ceil(QFontMetricsF(footerFont).height()) + 4;
-    const double bottom = page.height() - footerHeight;
-
-    // The caption and the chart across the page, the chart no taller than half of it.
-    const CaptionLayout captionLayout = layOutCaption(caption, page.width());
-    const QSizeF viewSize = view.viewport()->size();
-    QSizeF chartSize =
-        viewSize.scaled(QSizeF(page.width(), page.height() * 0.55), Qt::KeepAspectRatio);
-    const QRectF chartRect(QPointF((page.width() - chartSize.width()) / 2, captionLayout.height),
-                           chartSize);
-    const QString heading = DiagramExport::tr("Messreihe");
-    const QFont headingFont = sized(12, true);
-    const double headingHeight = std::ceil(QFontMetricsF(headingFont).height()) + 4;
-    const double tableTop = chartRect.bottom() + SectionGap + headingHeight;
-
-    const TableLayout tableLayout = layOutTable(table, page.width());
-    std::vector<PagePlan> pages =
-        table.rows.empty() ? std::vector<PagePlan>{{}}
-                           : planPages(table.rows.size(), bottom - tableTop, bottom, tableLayout);
-
-    int from = 1, to = int(pages.size());
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = std::max(1, printer.fromPage());
-        to = std::min(to, std::max(from, printer.toPage()));
-    }
-    bool firstPrinted = true;
-    for (int number = from; number <= to; ++number) {
-        const PagePlan& plan = pages[std::size_t(number - 1)];
-        if (!firstPrinted && !printer.newPage())
-            return false;
-        firstPrinted = false;
-        double top = 0;
-        if (number == 1) {
-            drawCaption(painter, caption, captionLayout);
-            drawChart(painter, view, chartRect);
-            if (!table.rows.empty()) {
-                painter.setFont(headingFont);
-                painter.setPen(Qt::black);
-                painter.drawText(
-                    QRectF(0, chartRect.bottom() + SectionGap, page.width(), headingHeight),
-                    Qt::AlignLeft | Qt::AlignVCenter, heading);
-            }
-            top = tableTop;
-        }
-        if (plan.count > 0) {
-            painter.save();
-            painter.translate(0, top);
-            painter.scale(tableLayout.scale, tableLayout.scale);
-            drawTableHeader(painter, tableLayout, 0);
-            drawTableRows(painter, table, tableLayout, tableLayout.headerHeight, plan.first,
-                          plan.count);
-            painter.restore();
-        }
-        if (pages.size() > 1) {
-            painter.setFont(footerFont);
-            painter.setPen(Qt::black);
-            painter.drawText(
-                QRectF(0, bottom, page.width(), footerHeight), Qt::AlignRight | Qt::AlignBottom,
-                DiagramExport::tr("Seite %1 von %2").arg(number).arg(int(pages.size())));
-        }
-    }
-    return painter.end();
+    DiagramPages pages;
+    return PrintPages(
+        printer,
+        [&](const QSizeF& page) {
+            pages = layOutPages(page, view, caption, table);
+            return int(pages.plans.size());
+        },
+        [&](QPainter& painter, int number) {
+            paintPage(painter, pages, number, view, caption, table);
+        });
 }
 
 } // namespace velquor::ui

@@ -12,7 +12,6 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QImage>
 #include <QLocale>
 #include <QSize>
 #include <QString>
@@ -68,27 +67,19 @@ double AskPngScale(QWidget* parent, QChartView& view, const ExportCaption& capti
 // The size in pixels of the chart with its caption, at `scale` pixels per pixel on screen.
 QSize PictureSize(QChartView& view, const ExportCaption& caption, double scale);
 
-// The chart as `view` shows it, with the caption above it, drawn afresh at `scale` pixels per
-// pixel on screen (text and lines rendered at that resolution, not a screen grab enlarged),
-// with the resolution of the PNG set so that it prints as large as it looked on screen.
-QImage ChartPicture(QChartView& view, const ExportCaption& caption, double scale);
+// The chart as `view` shows it, with the caption above it, as a PNG drawn afresh at `scale`
+// pixels per pixel on screen (PictureImage: with the resolution at which it prints as large as
+// it looked on screen).
 QByteArray ChartPng(QChartView& view, const ExportCaption& caption, double scale);
 
-// The chart with its caption as SVG, in the size `view` has on screen. Every font is named
-// by the family that was really used to lay the text out (the program's "MS Sans Serif" is
-// Liberation Sans), with a generic family after it, so that another program that draws the
-// file finds the same font and lays the text out the same, or a similar one where it lacks
-// it.
+// The chart with its caption as SVG, in the size `view` has on screen (PictureSvg: every
+// font named by the family that laid the text out).
 QByteArray ChartSvg(QChartView& view, const ExportCaption& caption, const QString& title);
-
-// In SVG text from QSvgGenerator: each font-family attribute names the family Qt resolves
-// it to, with a generic family after it ("'Liberation Sans', sans-serif").
-QByteArray WithInstalledFontFamilies(const QByteArray& svg);
 
 // ---- Printing ----------------------------------------------------------------------------
 
-// Prints the caption and the chart on the first page, the table of runs below it and on as
-// many further pages as it needs, each under the table's header; the table is made smaller
+// Prints (PrintPages) the caption and the chart on the first page, the table of runs below it and
+// on as many further pages as it needs, each under the table's header; the table is made smaller
 // where it is wider than the page. Prints only the pages in the printer's page range, where
 // one is set. False when the printer could not be started.
 bool PrintDiagram(QPrinter& printer, QChartView& view, const ExportCaption& caption,

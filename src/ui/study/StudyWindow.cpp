@@ -3,10 +3,10 @@
 #include "run/NumberText.h"
 #include "ui/kit/Accessibility.h"
 #include "ui/kit/Chart.h"
+#include "ui/kit/ChartPicture.h"
 #include "ui/kit/ColumnTable.h"
 #include "ui/kit/JumpTable.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -689,20 +689,25 @@ bool StudyWindow::SaveCsv(const QString& path) {
     return SaveReporting(this, path, Utf8WithMark(StudyCsv(shownPlan_, points_, QLocale())));
 }
 
-QImage StudyWindow::Picture(double scale) const {
-    const QWidget* charts = time_.view->parentWidget();
+QFont StudyWindow::CaptionFont() const {
     QFont font = this->font();
     font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int captionHeight = metrics.height() + 12;
-    const QSize size(charts->width(), charts->height() + captionHeight);
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(font);
-    painter.drawText(QRect(8, 0, size.width() - 16, captionHeight),
+    return font;
+}
+
+int StudyWindow::CaptionHeight() const {
+    return QFontMetrics(CaptionFont()).height() + 12;
+}
+
+QSize StudyWindow::PictureSize() const {
+    const QWidget* charts = time_.view->parentWidget();
+    return QSize(charts->width(), charts->height() + CaptionHeight());
+}
+
+void StudyWindow::DrawPicture(QPainter& painter) const {
+    const int captionHeight = CaptionHeight();
+    painter.setFont(CaptionFont());
+    painter.drawText(QRect(8, 0, PictureSize().width() - 16, captionHeight),
                      Qt::AlignLeft | Qt::AlignVCenter, CaptionText());
     for (const Chart* c : {&time_, &height_}) {
         painter.save();
@@ -712,15 +717,15 @@ QImage StudyWindow::Picture(double scale) const {
                                                QWidget::DrawChildren);
         painter.restore();
     }
-    return image;
+}
+
+QImage StudyWindow::Picture(double scale) const {
+    return PictureImage(PictureSize() * scale, scale,
+                        [this](QPainter& painter) { DrawPicture(painter); });
 }
 
 bool StudyWindow::SavePng(const QString& path, double scale) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    Picture(scale).save(&buffer, "PNG");
-    return SaveReporting(this, path, png);
+    return SaveReporting(this, path, PngBytes(Picture(scale)));
 }
 
 // ---- Keys and closing ------------------------------------------------------------------

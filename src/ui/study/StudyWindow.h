@@ -26,6 +26,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineSeries;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QScatterSeries;
@@ -82,7 +83,8 @@ class StudyWindow : public QWidget {
     std::optional<run::StudyPoint> CurrentPoint() const;
 
     bool SaveCsv(const QString& path);
-    // Both charts under a caption, at `scale` pixels per pixel on screen.
+    // Both charts under a caption, drawn afresh at `scale` pixels per pixel on screen
+    // (PictureImage), as the PNG holds them.
     QImage Picture(double scale) const;
     bool SavePng(const QString& path, double scale = 2);
 
@@ -125,6 +127,12 @@ class StudyWindow : public QWidget {
     void FillTable();
     void ScrollToCurrentRow();
     QString CaptionText() const;
+    QFont CaptionFont() const;
+    int CaptionHeight() const;
+    // The picture's size in pixels on screen, and what it shows: the caption over both
+    // charts.
+    QSize PictureSize() const;
+    void DrawPicture(QPainter& painter) const;
 
     const run::CurrentSettings& settings_;
     QComboBox* simulator_ = nullptr;
