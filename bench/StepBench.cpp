@@ -36,7 +36,7 @@ struct FixedSliders : FixedParameters {
 
 Simulation defaultSimulation() {
     Simulation sim;
-    sim.LaunchSpeed = StartSettings.takeOffSpeed;
+    sim.TakeOffSpeed = StartSettings.takeOffSpeed;
     sim.TimeStep = StartSettings.timeStep;
     sim.PreStretch = PreStretchFor(StartSettings.springConstant);
     sim.RopeLength = StartSettings.ropeLength;
@@ -89,7 +89,7 @@ void BM_PlainDoubleStep(benchmark::State& state) {
     PlainJumper j;
     auto start = [&] {
         j.position = floorPosition;
-        j.velocity = sim.LaunchSpeed;
+        j.velocity = sim.TakeOffSpeed;
         j.peak = floorPosition;
     };
     start();

@@ -227,7 +227,7 @@ class CounterweightJumps {
     }
 
     void Start() {
-        sim_.LaunchSpeed = physics::launchSpeedFor(
+        sim_.TakeOffSpeed = physics::takeOffSpeedFor(
             form_.findChild<QScrollBar*>(QStringLiteral("takeOffSpeed"))->value());
         sim_.TimeStep = physics::timeStepFor(
             form_.findChild<QScrollBar*>(QStringLiteral("simulationSpeed"))->value());

@@ -32,7 +32,7 @@ inline constexpr long double LandingMarginSpring = 0.00001L;
 inline constexpr long double LandingMarginRope = 0.0001L;
 
 // Slider positions to parameters (ranges and start positions: SliderScales.h).
-inline constexpr double LaunchSpeedPerPosition = 10.0;  // tenths of m/s
+inline constexpr double TakeOffSpeedPerPosition = 10.0; // tenths of m/s
 inline constexpr double TimeStepPerPosition = 100000.0; // units of 10 microseconds
 inline constexpr int RopeLengthBase = 68;               // length = 68 - position
 

@@ -7,10 +7,10 @@
 
 namespace velquor::physics {
 
-std::optional<ExactJump> ExactJump::For(SimulatorKind kind, double launchSpeed,
+std::optional<ExactJump> ExactJump::For(SimulatorKind kind, double takeOffSpeed,
                                         double springConstant) {
     ExactJump jump;
-    jump.speed_ = launchSpeed;
+    jump.speed_ = takeOffSpeed;
     switch (kind) {
     case SimulatorKind::Earth:
         jump.acceleration_ = EarthAcceleration;
@@ -31,13 +31,13 @@ std::optional<ExactJump> ExactJump::For(SimulatorKind kind, double launchSpeed,
         jump.offset_ = restStretch - static_cast<double>(SpringCarriedForce / springConstant);
         // Back at the floor after the phase has run through twice the angle between the
         // start and the top.
-        jump.flightTime_ = 2 * std::atan2(launchSpeed / jump.omega_, jump.offset_) / jump.omega_;
+        jump.flightTime_ = 2 * std::atan2(takeOffSpeed / jump.omega_, jump.offset_) / jump.omega_;
         return jump;
     }
     case SimulatorKind::Rope:
         return std::nullopt;
     }
-    jump.flightTime_ = 2 * launchSpeed / -jump.acceleration_;
+    jump.flightTime_ = 2 * takeOffSpeed / -jump.acceleration_;
     return jump;
 }
 

@@ -22,9 +22,9 @@ class ExactJump {
     double FlightTime() const { return flightTime_; }
     double PeakHeight() const;
 
-    // The jump of `kind` at `launchSpeed` (m/s) with a spring of `springConstant` N/m;
+    // The jump of `kind` at `takeOffSpeed` (m/s) with a spring of `springConstant` N/m;
     // nothing for the rope.
-    static std::optional<ExactJump> For(SimulatorKind kind, double launchSpeed,
+    static std::optional<ExactJump> For(SimulatorKind kind, double takeOffSpeed,
                                         double springConstant);
 
   private:

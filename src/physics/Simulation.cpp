@@ -78,7 +78,7 @@ long double Simulation::RopeFloor() const {
 
 void Simulation::SetStartState(SimulatorKind kind) {
     JumperState& s = jumper(kind);
-    s.Velocity = LaunchSpeed;
+    s.Velocity = TakeOffSpeed;
     switch (kind) {
     case SimulatorKind::Spring:
         s.Position = -PreStretch;
@@ -110,7 +110,7 @@ void Simulation::SetStartUpState(double springConstant, double ropeLength) {
             SetStartState(kind);
     }
     JumperState& spring = jumper(SimulatorKind::Spring);
-    spring.Velocity = LaunchSpeed;
+    spring.Velocity = TakeOffSpeed;
     spring.Position = -ActivePreStretch;
 }
 
@@ -125,7 +125,7 @@ void Simulation::ChooseRopeLength(double ropeLength) {
 }
 
 void Simulation::ChooseTakeOffSpeed(double takeOffSpeed) {
-    LaunchSpeed = takeOffSpeed;
+    TakeOffSpeed = takeOffSpeed;
 }
 
 void Simulation::ChooseTimeStep(double timeStep) {
@@ -149,7 +149,7 @@ void Simulation::StartSingleRun(SimulatorKind kind, const Settings& settings) {
         PreStretch = PreStretchFor(settings.springConstant);
     if (kind == SimulatorKind::Rope)
         RopeLength = settings.ropeLength;
-    LaunchSpeed = settings.takeOffSpeed;
+    TakeOffSpeed = settings.takeOffSpeed;
     TimeStep = settings.timeStep;
     TotalTime = 0;
     SetStartState(kind);
@@ -158,7 +158,7 @@ void Simulation::StartSingleRun(SimulatorKind kind, const Settings& settings) {
 void Simulation::StartJointRun(const Settings& settings) {
     TimeStep = settings.timeStep;
     PreStretch = PreStretchFor(settings.springConstant);
-    LaunchSpeed = settings.takeOffSpeed;
+    TakeOffSpeed = settings.takeOffSpeed;
     RopeLength = settings.ropeLength;
     for (SimulatorKind kind : AllKinds)
         SetStartState(kind); // every jumper, ticked or not, back on its floor

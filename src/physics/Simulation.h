@@ -80,7 +80,7 @@ struct Settings {
 double JointTimeStep(int jumpers, double singleStep);
 
 struct Simulation {
-    double LaunchSpeed = 0;      // m/s
+    double TakeOffSpeed = 0;     // m/s
     double TimeStep = 0;         // s per step of a single run
     double SpringConstant = 0;   // N/m
     double PreStretch = 0;       // m, follows the spring-constant slider at once
@@ -95,7 +95,7 @@ struct Simulation {
     // RopeLength x arcsin(1/6), at extended precision; never stored.
     long double RopeFloor() const;
 
-    // Position, Velocity := LaunchSpeed and Peak of a jump's start; Acceleration is left
+    // Position, Velocity := TakeOffSpeed and Peak of a jump's start; Acceleration is left
     // alone because the first step writes it.
     void SetStartState(SimulatorKind kind);
 
@@ -104,7 +104,7 @@ struct Simulation {
     // Window creation: the spring constant and time step of the settings at start-up.
     void SetCreationValues(double springConstant, double timeStep);
     // The window's first activation: the rope, the active pre-stretch and the spring
-    // constant, TotalTime 0, and every jumper at its start state. LaunchSpeed and
+    // constant, TotalTime 0, and every jumper at its start state. TakeOffSpeed and
     // PreStretch keep their initial 0 until their setting first changes or a run sets
     // them, so the spring's jumper stands on ActivePreStretch instead.
     void SetStartUpState(double springConstant, double ropeLength);

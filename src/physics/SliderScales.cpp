@@ -25,7 +25,7 @@ int PositionOf(const SliderPositions& positions, Slider slider) {
 Settings SettingsAt(const SliderPositions& positions) {
     return {.springConstant = springConstantFor(positions.springConstant),
             .ropeLength = ropeLengthFor(positions.ropeLength),
-            .takeOffSpeed = launchSpeedFor(positions.takeOffSpeed),
+            .takeOffSpeed = takeOffSpeedFor(positions.takeOffSpeed),
             .timeStep = timeStepFor(positions.simulationSpeed)};
 }
 

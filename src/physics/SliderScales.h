@@ -26,8 +26,8 @@ constexpr double ropeLengthFor(int position) {
     return RopeLengthBase - position;
 }
 // m/s
-constexpr double launchSpeedFor(int position) {
-    return position / LaunchSpeedPerPosition;
+constexpr double takeOffSpeedFor(int position) {
+    return position / TakeOffSpeedPerPosition;
 }
 // s
 constexpr double timeStepFor(int position) {
@@ -80,7 +80,7 @@ inline constexpr SliderScale TakeOffSpeedScale{
     .minimum = 0,
     .maximum = 30,
     .start = 24,
-    .valueAt = launchSpeedFor,
+    .valueAt = takeOffSpeedFor,
     .unit = "m/s",
     .unitsPerValue = 1.0,
     .fieldDecimals = 1,

@@ -21,8 +21,8 @@ void JumpRecorder::TakeOff(SimulatorKind kind, bool joint, const JumpSettings& s
     Flight& flight = flights_[indexOf(kind)].emplace();
     flight.joint = joint;
     flight.settings = settings;
-    // Every model starts on its floor at the launch speed (Simulation::SetStartState).
-    flight.samples.push_back({0, 0, settings.launchSpeed, 0});
+    // Every model starts on its floor at the take-off speed (Simulation::SetStartState).
+    flight.samples.push_back({0, 0, settings.takeOffSpeed, 0});
 }
 
 void JumpRecorder::Step(SimulatorKind kind, double time, double height, double velocity,

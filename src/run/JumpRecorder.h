@@ -54,10 +54,10 @@ using JumpSamples = std::vector<JumpSample>;
 
 // The settings a jump was computed with.
 struct JumpSettings {
-    double launchSpeed = 0; // m/s
-    double timeStep = 0;    // s: the single step, or the joint run's step
-    int springConstant = 0; // N/m, meaningful for the spring
-    double ropeLength = 0;  // m, meaningful for the rope
+    double takeOffSpeed = 0;   // m/s
+    double timeStep = 0;       // s: the single step, or the joint run's step
+    double springConstant = 0; // N/m, meaningful for the spring; whole, as its slider sets it
+    double ropeLength = 0;     // m, meaningful for the rope
 };
 
 struct JumpRecord {
@@ -92,7 +92,7 @@ class JumpRecorder {
         : sampleBudget_(sampleBudget) {}
 
     // ---- Called by the runs ----
-    // A new jump of `kind` takes off at settings.launchSpeed; an unfinished one of the same
+    // A new jump of `kind` takes off at settings.takeOffSpeed; an unfinished one of the same
     // kind is dropped. Records the take-off sample at time 0; the first Step gives it its
     // acceleration.
     void TakeOff(SimulatorKind kind, bool joint, const JumpSettings& settings);

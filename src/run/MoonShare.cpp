@@ -4,8 +4,8 @@
 
 namespace velquor::run {
 
-MoonShare MoonShareOf(double launchSpeed, double flightTime, double height) {
-    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, launchSpeed, 0);
+MoonShare MoonShareOf(double takeOffSpeed, double flightTime, double height) {
+    const auto moon = physics::ExactJump::For(SimulatorKind::Moon, takeOffSpeed, 0);
     MoonShare share;
     share.moonFlightTime = moon->FlightTime();
     share.moonHeight = moon->PeakHeight();
@@ -17,7 +17,7 @@ MoonShare MoonShareOf(double launchSpeed, double flightTime, double height) {
 }
 
 MoonShare MoonShareOf(const JumpRecord& record) {
-    return MoonShareOf(record.settings.launchSpeed, record.flightTime, record.height);
+    return MoonShareOf(record.settings.takeOffSpeed, record.flightTime, record.height);
 }
 
 } // namespace velquor::run

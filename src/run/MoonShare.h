@@ -18,8 +18,8 @@ struct MoonShare {
     std::optional<double> heightPercent;
 };
 
-// A jump of `flightTime` and `height` taken off at `launchSpeed` (m/s), beside the Moon's.
-MoonShare MoonShareOf(double launchSpeed, double flightTime, double height);
+// A jump of `flightTime` and `height` taken off at `takeOffSpeed` (m/s), beside the Moon's.
+MoonShare MoonShareOf(double takeOffSpeed, double flightTime, double height);
 MoonShare MoonShareOf(const JumpRecord& record);
 
 } // namespace velquor::run

@@ -477,10 +477,8 @@ void Runs::RecordTakeOff(SimulatorKind kind, bool joint, double timeStep) {
     if (recorder_ == nullptr)
         return;
     const physics::Settings settings = settings_.values();
-    // The spring constant's slider moves in whole N/m.
     recorder_->TakeOff(kind, joint,
-                       {sim_.LaunchSpeed, timeStep, static_cast<int>(settings.springConstant),
-                        settings.ropeLength});
+                       {sim_.TakeOffSpeed, timeStep, settings.springConstant, settings.ropeLength});
 }
 
 // A restart prepares the joint run again: the recorder then takes the interrupted run back.

@@ -28,6 +28,10 @@ namespace {
 
 const QString FormatName = QStringLiteral("velquor-series");
 
+// The file's key of the take-off speed. Every file has named it so since the first version:
+// files written before must still open, and files written now must read as those did.
+constexpr char TakeOffSpeedKey[] = "launchSpeed";
+
 // The names of the simulators in the file, by physics::indexOf.
 constexpr std::array<const char*, physics::SimulatorCount> SimulatorNames{"earth", "moon", "spring",
                                                                           "counterweight", "rope"};
@@ -56,6 +60,12 @@ QJsonValue DoubleValue(double value) {
     return QString::fromLatin1(text.data(), written.ptr - text.data());
 }
 
+// The spring constant is whole, as its slider sets it, and the file holds it as an integer
+// (JSON number), as every file has since the first version.
+QJsonValue WholeValue(double value) {
+    return QJsonValue(static_cast<qint64>(std::llround(value)));
+}
+
 QJsonValue SamplesValue(const JumpRecord& record) {
     if (!record.samples)
         return QJsonValue::Null;
@@ -73,9 +83,9 @@ QJsonValue SamplesValue(const JumpRecord& record) {
 
 QJsonObject JumpObject(const JumpRecord& record) {
     QJsonObject settings;
-    settings.insert(QStringLiteral("launchSpeed"), DoubleValue(record.settings.launchSpeed));
+    settings.insert(Key(TakeOffSpeedKey), DoubleValue(record.settings.takeOffSpeed));
     settings.insert(QStringLiteral("timeStep"), DoubleValue(record.settings.timeStep));
-    settings.insert(QStringLiteral("springConstant"), record.settings.springConstant);
+    settings.insert(QStringLiteral("springConstant"), WholeValue(record.settings.springConstant));
     settings.insert(QStringLiteral("ropeLength"), DoubleValue(record.settings.ropeLength));
 
     QJsonObject jump;
@@ -237,7 +247,7 @@ class JumpReader {
             return Bad("settings");
         const QJsonObject settings = settingsValue.toObject();
         JumpSettings& s = record.settings;
-        if (!Double(settings, "launchSpeed", s.launchSpeed,
+        if (!Double(settings, TakeOffSpeedKey, s.takeOffSpeed,
                     SliderRange(physics::Slider::TakeOffSpeed)) ||
             !Double(settings, "timeStep", s.timeStep, TimeStepRange(record.joint)) ||
             !Double(settings, "ropeLength", s.ropeLength, SliderRange(physics::Slider::RopeLength)))

@@ -15,6 +15,7 @@
 //                           "velocity": [...], "acceleration": [...]}},
 //              ...]}
 //
+// "launchSpeed" is the take-off speed, under the name the files have always given it.
 // "simulator" is one of earth, moon, spring, counterweight, rope. "samples" is null for a
 // row whose curve the sample budget dropped; otherwise the four arrays hold one value per
 // sample each, "count" of them. Every double is written as the shortest decimal text that
@@ -45,25 +46,25 @@ inline constexpr int SeriesFormatVersion = 1;
 // rope's highest point at take-off speed 0: where its first step left it, a step's fall at
 // g/6 below its floor (0.26 mm at the joint run's largest step).
 namespace recorded {
-inline constexpr double TopLaunchSpeed =
-    physics::launchSpeedFor(physics::TakeOffSpeedScale.maximum);
+inline constexpr double TopTakeOffSpeed =
+    physics::takeOffSpeedFor(physics::TakeOffSpeedScale.maximum);
 inline constexpr double SlowestFall = -physics::CounterweightAcceleration;
 inline constexpr double SmallestStep = physics::timeStepFor(physics::SimulationSpeedScale.minimum);
 inline constexpr double LargestSingleStep =
     physics::timeStepFor(physics::SimulationSpeedScale.maximum);
 
 inline constexpr double MaxFlightTime = 15; // s
-static_assert(MaxFlightTime >= 2 * (2 * TopLaunchSpeed / SlowestFall),
+static_assert(MaxFlightTime >= 2 * (2 * TopTakeOffSpeed / SlowestFall),
               "twice the longest jump there is");
 inline constexpr double MaxHeight = 12; // m
-static_assert(MaxHeight >= 2 * (TopLaunchSpeed * TopLaunchSpeed / (2 * SlowestFall)),
+static_assert(MaxHeight >= 2 * (TopTakeOffSpeed * TopTakeOffSpeed / (2 * SlowestFall)),
               "twice the highest jump there is");
 inline constexpr double LowestHeight = -0.001; // m
 static_assert(-LowestHeight >= 2 * -physics::MoonAcceleration *
                                    (physics::SimulatorCount * LargestSingleStep) *
                                    (physics::SimulatorCount * LargestSingleStep),
               "twice the rope's first step below its floor");
-inline constexpr double MaxSpeed = 2 * TopLaunchSpeed;                               // m/s
+inline constexpr double MaxSpeed = 2 * TopTakeOffSpeed;                              // m/s
 inline constexpr double MaxAcceleration = 2 * static_cast<double>(physics::Gravity); // m/s²
 } // namespace recorded
 

@@ -38,11 +38,11 @@ const char* nameOf(SimulatorKind kind) {
 } // namespace
 
 TEST(SliderConversion, DefaultsGiveTheDocumentedParameters) {
-    EXPECT_EQ(launchSpeedFor(TakeOffSpeedScale.start), 2.4);
+    EXPECT_EQ(takeOffSpeedFor(TakeOffSpeedScale.start), 2.4);
     EXPECT_EQ(timeStepFor(SimulationSpeedScale.start), 0.00125);
     EXPECT_EQ(PreStretchFor(springConstantFor(SpringConstantScale.start)), 3.0);
     EXPECT_EQ(ropeLengthFor(RopeLengthScale.start), 60.0);
-    EXPECT_EQ(launchSpeedFor(0), 0.0);
+    EXPECT_EQ(takeOffSpeedFor(0), 0.0);
     EXPECT_EQ(timeStepFor(10), 0.0001);
     EXPECT_EQ(timeStepFor(250), 0.0025);
     EXPECT_EQ(PreStretchFor(springConstantFor(30)), 32.7);
@@ -158,7 +158,7 @@ TEST_P(ClampedStep, ReportsNoMovementAndKeepsThePeak) {
     const SimulatorKind kind = GetParam();
     FixedSliders sliders;
     Simulation sim;
-    sim.LaunchSpeed = 0;
+    sim.TakeOffSpeed = 0;
     sim.PreStretch = PreStretchFor(springConstantFor(sliders.spring));
     sim.RopeLength = ropeLengthFor(sliders.rope);
     sim.SetStartState(kind);
@@ -183,7 +183,7 @@ TEST(SpringStep, TakesOverPreStretchAndTheSliderAtEveryStep) {
     sim.PreStretch = PreStretchFor(springConstantFor(400));
     sim.ActivePreStretch = 3.0;
     sim.SpringConstant = SpringConstantScale.start;
-    sim.LaunchSpeed = 1.0;
+    sim.TakeOffSpeed = 1.0;
     sim.SetStartState(SimulatorKind::Spring);
     sim.StepJumper(SimulatorKind::Spring, 0.001, sliders);
     EXPECT_EQ(sim.ActivePreStretch, sim.PreStretch);
@@ -194,7 +194,7 @@ TEST(RopeStep, ReadsTheRopeSliderAtEveryStep) {
     FixedSliders sliders;
     Simulation sim;
     sim.RopeLength = 60;
-    sim.LaunchSpeed = 1.0;
+    sim.TakeOffSpeed = 1.0;
     sim.SetStartState(SimulatorKind::Rope);
     sliders.rope = 28; // the slider moves after the start
     sim.StepJumper(SimulatorKind::Rope, 0.001, sliders);

@@ -14,11 +14,11 @@
 using namespace velquor::testing;
 using velquor::physics::AllKinds;
 using velquor::physics::indexOf;
-using velquor::physics::launchSpeedFor;
 using velquor::physics::RopeLengthScale;
 using velquor::physics::SimulationSpeedScale;
 using velquor::physics::SimulatorCount;
 using velquor::physics::SpringConstantScale;
+using velquor::physics::takeOffSpeedFor;
 using velquor::physics::TakeOffSpeedScale;
 using velquor::run::BlankResult;
 using velquor::run::ResultText;
@@ -323,7 +323,7 @@ TEST(JointRunSliders, TakeOffAndSimulationSpeedMovedDuringTheRunDoNotChangeIt) {
             return;
         // What the window's slider handlers do.
         bench.settings.SetPosition(Slider::TakeOffSpeed, 30);
-        bench.sim.LaunchSpeed = launchSpeedFor(30);
+        bench.sim.TakeOffSpeed = takeOffSpeedFor(30);
         bench.settings.SetPosition(Slider::SimulationSpeed, 250);
         bench.sim.TimeStep = velquor::physics::timeStepFor(250);
     };
@@ -360,7 +360,7 @@ TEST(JointRunWithoutTicks, MakesOnePassThatStepsNothingAndWritesNoResult) {
     for (SimulatorKind kind : AllKinds) {
         SCOPED_TRACE(NameOf(kind));
         EXPECT_TRUE(bench.host.InfoPanelHidden(kind));
-        EXPECT_EQ(bench.sim.jumper(kind).Velocity, launchSpeedFor(24)) << "back at its start";
+        EXPECT_EQ(bench.sim.jumper(kind).Velocity, takeOffSpeedFor(24)) << "back at its start";
     }
     EXPECT_TRUE(bench.scene.presented() == restScene()) << "five crouching figures";
     EXPECT_TRUE(bench.host.ControlsEnabled());
@@ -441,7 +441,7 @@ TEST_P(RedrawDuringFlight, LeavesExactlyOneMoonFigureAndTheRestSceneAfterTheLand
         // Stepped since the take-off (every step changes the velocity): one stretched
         // figure at its height; not yet stepped: none.
         expected.ResetToBackground();
-        if (moon.Velocity != bench.sim.LaunchSpeed)
+        if (moon.Velocity != bench.sim.TakeOffSpeed)
             expected.DrawStretchFigure(
                 ColumnX(SimulatorKind::Moon),
                 scene::FigureHeight(bench.sim.HeightAboveFloor(SimulatorKind::Moon, moon.Position)),

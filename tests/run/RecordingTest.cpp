@@ -84,7 +84,7 @@ TEST_P(RecordedSingleRun, HoldsTheShownValuesAndOneSampleAfterEveryStep) {
     // The landing step's state is the one the simulation holds now.
     EXPECT_TRUE(SameBits(r.samples->back().velocity, bench.sim.jumper(c.kind).Velocity));
     EXPECT_TRUE(SameBits(r.samples->back().acceleration, bench.sim.jumper(c.kind).Acceleration));
-    EXPECT_EQ(r.settings.launchSpeed, 2.4);
+    EXPECT_EQ(r.settings.takeOffSpeed, 2.4);
     EXPECT_EQ(r.settings.timeStep, 0.00125);
     EXPECT_EQ(r.settings.springConstant, 327);
     EXPECT_EQ(r.settings.ropeLength, 60);
@@ -214,7 +214,7 @@ TEST_P(RecordedMotion, VelocityAndAccelerationAreTheRatesOfTheHeight) {
     const auto& samples = *r.samples;
     ASSERT_GE(samples.size(), 2u);
     const double step = r.settings.timeStep;
-    const double v0 = r.settings.launchSpeed;
+    const double v0 = r.settings.takeOffSpeed;
 
     EXPECT_EQ(samples[0].time, 0.0);
     EXPECT_EQ(samples[0].height, 0.0);
@@ -595,7 +595,7 @@ class ExactBesideRecorded : public ::testing::TestWithParam<ExactCase> {
     void SetUp() override {
         bench.runs.RunSingleJump(GetParam().kind);
         const JumpRecord& r = bench.recorder.Records().front();
-        exact = velquor::physics::ExactJump::For(GetParam().kind, r.settings.launchSpeed,
+        exact = velquor::physics::ExactJump::For(GetParam().kind, r.settings.takeOffSpeed,
                                                  r.settings.springConstant);
         ASSERT_TRUE(exact.has_value());
     }
@@ -603,10 +603,10 @@ class ExactBesideRecorded : public ::testing::TestWithParam<ExactCase> {
     std::optional<velquor::physics::ExactJump> exact;
 };
 
-TEST_P(ExactBesideRecorded, StaysWithinLaunchSpeedTimesStep) {
+TEST_P(ExactBesideRecorded, StaysWithinTakeOffSpeedTimesStep) {
     const JumpRecord& r = bench.recorder.Records().front();
 
-    const double bound = r.settings.launchSpeed * r.settings.timeStep;
+    const double bound = r.settings.takeOffSpeed * r.settings.timeStep;
     double worst = 0;
     for (const JumpSample& s : *r.samples)
         worst = std::max(worst, std::abs(s.height - exact->HeightAt(s.time)));
@@ -633,7 +633,7 @@ TEST_P(ExactBesideRecorded, VelocityAndAccelerationAreTheExactDerivatives) {
                     (exact->VelocityAt(t + h) - exact->VelocityAt(t - h)) / (2 * h), 1e-5)
             << "t = " << t;
     }
-    EXPECT_EQ(exact->VelocityAt(0), r.settings.launchSpeed);
+    EXPECT_EQ(exact->VelocityAt(0), r.settings.takeOffSpeed);
     EXPECT_EQ(exact->VelocityAt(-1), exact->VelocityAt(0)); // held at the ends
     EXPECT_EQ(exact->VelocityAt(exact->FlightTime() + 1), exact->VelocityAt(exact->FlightTime()));
 
@@ -681,7 +681,7 @@ TEST_P(MoonShareOfJump, IsTheRecordedValueOverTheMoonsExactOne) {
     bench.runs.RunSingleJump(c.kind);
     const JumpRecord& r = bench.recorder.Records().front();
     const velquor::run::MoonShare share = velquor::run::MoonShareOf(r);
-    const double v = r.settings.launchSpeed, moon = 1.635; // g/6 in m/s²
+    const double v = r.settings.takeOffSpeed, moon = 1.635; // g/6 in m/s²
     EXPECT_NEAR(share.moonFlightTime, 2 * v / moon, 1e-12);
     EXPECT_NEAR(share.moonHeight, v * v / (2 * moon), 1e-12);
     ASSERT_TRUE(share.timePercent && share.heightPercent);
@@ -701,7 +701,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, MoonShareOfJump,
 TEST(MoonShareOfJump, HasNoShareWhereTheMoonsJumpIsNothing) {
     JumpRecord standing;
     standing.kind = SimulatorKind::Spring;
-    standing.settings.launchSpeed = 0;
+    standing.settings.takeOffSpeed = 0;
     standing.flightTime = 0.00125;
     const velquor::run::MoonShare share = velquor::run::MoonShareOf(standing);
     EXPECT_EQ(share.moonFlightTime, 0);

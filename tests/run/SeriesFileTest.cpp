@@ -69,8 +69,8 @@ std::uint64_t Bits(double value) {
             return differ("simulator");
         if (a.joint != b.joint)
             return differ("joint");
-        if (Bits(a.settings.launchSpeed) != Bits(b.settings.launchSpeed))
-            return differ("launch speed");
+        if (Bits(a.settings.takeOffSpeed) != Bits(b.settings.takeOffSpeed))
+            return differ("take-off speed");
         if (Bits(a.settings.timeStep) != Bits(b.settings.timeStep))
             return differ("time step");
         if (a.settings.springConstant != b.settings.springConstant)
@@ -123,11 +123,11 @@ JumpRecord Row(int number, SimulatorKind kind, JumpSamples samples, bool joint =
 }
 
 // Jumps landed on a recorder as a run hands them over: the take-off and three steps.
-void LandJump(JumpRecorder& recorder, SimulatorKind kind, bool joint, double launchSpeed) {
+void LandJump(JumpRecorder& recorder, SimulatorKind kind, bool joint, double takeOffSpeed) {
     constexpr double Step = 0.0025;
-    recorder.TakeOff(kind, joint, {launchSpeed, Step, 120, 30});
+    recorder.TakeOff(kind, joint, {takeOffSpeed, Step, 120, 30});
     for (int step = 1; step <= 3; ++step)
-        recorder.Step(kind, step * Step, 0.1 * step, launchSpeed - step, -1.62);
+        recorder.Step(kind, step * Step, 0.1 * step, takeOffSpeed - step, -1.62);
     recorder.Land(kind, 3 * Step, 0.3, QStringLiteral("0,01"), QStringLiteral("0,30"));
 }
 
@@ -168,7 +168,8 @@ TEST_P(SeriesOfRuns, ReadsBackAndRestoresBitForBit) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const JumpRecord& r = records[i];
         EXPECT_EQ(r.joint, i < AllKinds.size());
-        EXPECT_EQ(r.settings.launchSpeed, velquor::physics::launchSpeedFor(c.sliders.takeOffSpeed));
+        EXPECT_EQ(r.settings.takeOffSpeed,
+                  velquor::physics::takeOffSpeedFor(c.sliders.takeOffSpeed));
         EXPECT_EQ(r.settings.springConstant, c.sliders.springConstant);
         withCurves += r.samples ? 1 : 0;
     }
@@ -284,11 +285,11 @@ TEST(SeriesDoubles, ReadBackBitForBit) {
     const std::vector<double> heights = within(-0.001, 12);
     const std::vector<double> speeds = within(-6, 6);
     const std::vector<double> accelerations = within(-19.62, 19.62);
-    const std::vector<double> launchSpeeds = within(0, 3);
+    const std::vector<double> takeOffSpeeds = within(0, 3);
     const std::vector<double> steps = within(0.0001, 0.0125);
     const std::vector<double> ropes = within(8, 60);
     for (const std::vector<double>* values : std::initializer_list<const std::vector<double>*>{
-             &times, &heights, &speeds, &accelerations, &launchSpeeds, &steps, &ropes})
+             &times, &heights, &speeds, &accelerations, &takeOffSpeeds, &steps, &ropes})
         ASSERT_FALSE(values->empty());
     EXPECT_GT(times.size(), 10'000U);
     EXPECT_GT(speeds.size(), 10'000U);
@@ -306,7 +307,7 @@ TEST(SeriesDoubles, ReadBackBitForBit) {
         const double flightTime = samples.back().time;
         JumpRecord row =
             Row(static_cast<int>(rows.size()) + 1, SimulatorKind::Spring, samples, true);
-        row.settings.launchSpeed = next(launchSpeeds);
+        row.settings.takeOffSpeed = next(takeOffSpeeds);
         row.settings.timeStep = next(steps);
         row.settings.ropeLength = next(ropes);
         row.flightTime = flightTime;
@@ -394,6 +395,31 @@ TEST(SeriesLayout, WritesFormatVersionAndSampleArrays) {
     EXPECT_EQ(
         jump.value(QStringLiteral("settings")).toObject().value(QStringLiteral("launchSpeed")),
         QJsonValue(QStringLiteral("2.4")));
+}
+
+// A file as the program writes it: it opens, and written again it is the same file, byte
+// for byte. The take-off speed keeps the file's key "launchSpeed" and the spring constant is
+// an integer, as in every file written so far.
+TEST(SeriesLayout, AWrittenFileIsWrittenAgainByteForByte) {
+    const QByteArray file =
+        R"({"format":"velquor-series","jumps":[{"flightTime":"1.42875","height":"0.9712",)"
+        R"("heightText":"0,97","joint":false,"number":7,"samples":{"acceleration":["-3.5",)"
+        R"("-3.49"],"count":2,"height":["0","0.003"],"time":["0","0.00125"],"velocity":["2.4",)"
+        R"("2.3956"]},"settings":{"launchSpeed":"2.4","ropeLength":"60","springConstant":327,)"
+        R"("timeStep":"0.00125"},"simulator":"spring","timeText":"1,43"},{"flightTime":)"
+        R"("0.00375","height":"-2.6e-06","heightText":"0,00","joint":true,"number":8,)"
+        R"("samples":{"acceleration":["-1.6","-1.6"],"count":2,"height":["0","-0"],"time":)"
+        R"(["0","0.00375"],"velocity":["0.5","0.494"]},"settings":{"launchSpeed":"0.5",)"
+        R"("ropeLength":"8","springConstant":120,"timeStep":"0.00375"},"simulator":"rope",)"
+        R"("timeText":"0,00"}],"version":1})";
+    const SeriesLoad load = LoadSeries(file);
+    ASSERT_TRUE(load.Loaded()) << load.error.toStdString();
+    ASSERT_EQ(load.records.size(), 2u);
+    EXPECT_EQ(load.records[0].settings.takeOffSpeed, 2.4);
+    EXPECT_EQ(load.records[0].settings.springConstant, 327);
+    EXPECT_EQ(load.records[1].settings.takeOffSpeed, 0.5);
+    EXPECT_EQ(load.records[1].settings.springConstant, 120);
+    EXPECT_EQ(SeriesJson(load.records), file);
 }
 
 // ---- Broken files -------------------------------------------------------------------------
@@ -677,11 +703,11 @@ std::vector<BrokenCase> ImpossibleCases() {
     const auto text = [](const char* value) { return QJsonValue(QString::fromLatin1(value)); };
     return {
         // Settings outside the sliders' ranges.
-        {"LaunchSpeedHuge", setting(1, "launchSpeed", text("1e308")),
+        {"TakeOffSpeedHuge", setting(1, "launchSpeed", text("1e308")),
          Impossible(2, "launchSpeed", "1e+308", "0", "3")},
-        {"LaunchSpeedNegative", setting(0, "launchSpeed", text("-0.1")),
+        {"TakeOffSpeedNegative", setting(0, "launchSpeed", text("-0.1")),
          Impossible(1, "launchSpeed", "-0,1", "0", "3")},
-        {"LaunchSpeedAboveTheSlider", setting(2, "launchSpeed", text("3.1")),
+        {"TakeOffSpeedAboveTheSlider", setting(2, "launchSpeed", text("3.1")),
          Impossible(3, "launchSpeed", "3,1", "0", "3")},
         {"SpringConstantZero", setting(1, "springConstant", 0),
          Impossible(2, "springConstant", "0", "30", "500")},
@@ -945,10 +971,10 @@ TEST(RestoredSeries, ReplacesRowsFlightsAndTheOpenJointRun) {
 
 // ---- Files --------------------------------------------------------------------------------
 
-JumpRecords SmallSeries(double launchSpeed) {
+JumpRecords SmallSeries(double takeOffSpeed) {
     JumpRecorder recorder;
-    LandJump(recorder, SimulatorKind::Earth, false, launchSpeed);
-    LandJump(recorder, SimulatorKind::Rope, true, launchSpeed);
+    LandJump(recorder, SimulatorKind::Earth, false, takeOffSpeed);
+    LandJump(recorder, SimulatorKind::Rope, true, takeOffSpeed);
     return recorder.Records();
 }
 

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxisChange{"MorePixelsThanTicks", 0, 2.94, 0, 2.94, 1e7, 0, 2.94}),
     [](const auto& info) { return std::string(info.param.name); });
 
-JumpRecord Jump(int number, SimulatorKind kind, double speed, int k, double step = 0.00125) {
+JumpRecord Jump(int number, SimulatorKind kind, double speed, double k, double step = 0.00125) {
     JumpRecord r;
     r.number = number;
     r.kind = kind;

@@ -70,7 +70,7 @@ TEST(ExportCaption, QuantityIsTheVerticalAxisTitleWithoutItsUnit) {
                   c.quantity);
 }
 
-JumpRecord Jump(int number, SimulatorKind kind, double speed, double step, int spring = 327,
+JumpRecord Jump(int number, SimulatorKind kind, double speed, double step, double spring = 327,
                 double rope = 60) {
     JumpRecord r;
     r.number = number;

@@ -356,7 +356,7 @@ TEST(ExplanationClaims, ExactSharesOfEarthAndCounterweightAreTheSameAtEverySpeed
         const QRegularExpressionMatch match = stated.match(section);
         ASSERT_TRUE(match.hasMatch()) << section.toStdString();
         for (int v = 1; v <= physics::TakeOffSpeedScale.maximum; ++v) {
-            const double speed = physics::launchSpeedFor(v);
+            const double speed = physics::takeOffSpeedFor(v);
             const auto jump = physics::ExactJump::For(kind, speed, 0);
             EXPECT_EQ(German(100 * jump->FlightTime() / MoonFlightTime(speed), 1),
                       match.captured(1));
@@ -388,7 +388,7 @@ TEST(ExplanationClaims, InThePhysicsSlowerTakeOffComesCloser) {
     for (int k : {30, 100, 327, 500}) {
         double slowerShare = 1;
         for (int v = 1; v <= physics::TakeOffSpeedScale.maximum; ++v) {
-            const double speed = physics::launchSpeedFor(v);
+            const double speed = physics::takeOffSpeedFor(v);
             const double share =
                 physics::ExactJump::For(SimulatorKind::Spring, speed, k)->FlightTime() /
                 MoonFlightTime(speed);
@@ -400,7 +400,7 @@ TEST(ExplanationClaims, InThePhysicsSlowerTakeOffComesCloser) {
         const double length = physics::ropeLengthFor(p);
         double slowerShare = 1;
         for (int v = 1; v <= physics::TakeOffSpeedScale.maximum; v += 2) {
-            const double speed = physics::launchSpeedFor(v);
+            const double speed = physics::takeOffSpeedFor(v);
             const double share = FineRopeFlightTime(speed, length) / MoonFlightTime(speed);
             EXPECT_LT(share, slowerShare) << "L = " << length << ", v = " << speed;
             slowerShare = share;

@@ -76,7 +76,7 @@ TEST_P(JumpCsv, StartsAtTheTakeOffAndEndsAtTheShownFlightTime) {
             : QStringList{"Time (s)", "Height (m)", "Velocity (m/s)", "Acceleration (m/s²)"};
     EXPECT_EQ(lines.takeFirst().toStdString(), header.join(separator).toStdString());
 
-    // The take-off: time and height 0 and the launch speed, the acceleration as the step
+    // The take-off: time and height 0 and the take-off speed, the acceleration as the step
     // rule found it at the floor.
     const QStringList first = lines.front().split(separator);
     ASSERT_EQ(first.size(), 4);

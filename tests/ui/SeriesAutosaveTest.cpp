@@ -142,7 +142,7 @@ void ExpectSameRows(const JumpRecords& actual, const JumpRecords& expected) {
         EXPECT_EQ(a.number, e.number);
         EXPECT_EQ(a.kind, e.kind);
         EXPECT_EQ(a.joint, e.joint);
-        EXPECT_EQ(Bits(a.settings.launchSpeed), Bits(e.settings.launchSpeed));
+        EXPECT_EQ(Bits(a.settings.takeOffSpeed), Bits(e.settings.takeOffSpeed));
         EXPECT_EQ(Bits(a.settings.timeStep), Bits(e.settings.timeStep));
         EXPECT_EQ(a.settings.springConstant, e.settings.springConstant);
         EXPECT_EQ(Bits(a.settings.ropeLength), Bits(e.settings.ropeLength));

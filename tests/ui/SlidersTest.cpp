@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, SpringSlider,
 
 struct SpeedCase {
     int position;
-    double launchSpeed;
+    double takeOffSpeed;
     const char* text; // with a comma
 };
 
@@ -126,7 +126,7 @@ class TakeOffSpeedSlider : public LocalisedSimulation<std::tuple<Lang, SpeedCase
 TEST_P(TakeOffSpeedSlider, StoresAndShowsTheSpeed) {
     const auto& [lang, c] = GetParam();
     DragTo(Control<QScrollBar>("takeOffSpeed"), c.position);
-    EXPECT_EQ(form->simulation().LaunchSpeed, c.launchSpeed);
+    EXPECT_EQ(form->simulation().TakeOffSpeed, c.takeOffSpeed);
     EXPECT_EQ(Text("takeOffSpeedField"), InLocale(c.text, lang));
 }
 
@@ -410,7 +410,7 @@ TEST_P(TypedTakeOffSpeed, MovesTheSliderOrSaysWhatIsAllowed) {
         EXPECT_FALSE(note->isVisible());
         EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::white));
         if (position != TakeOffSpeedScale.start) { // its handler stored the speed
-            EXPECT_EQ(form->simulation().LaunchSpeed, position / 10.0);
+            EXPECT_EQ(form->simulation().TakeOffSpeed, position / 10.0);
         }
     }
 }

@@ -44,7 +44,7 @@ QString settingsLine(const std::vector<const run::JumpRecord*>& jumps, const QLo
         return {};
     std::vector<double> speeds, steps, springs, ropes;
     for (const run::JumpRecord* jump : jumps) {
-        speeds.push_back(jump->settings.launchSpeed);
+        speeds.push_back(jump->settings.takeOffSpeed);
         steps.push_back(jump->settings.timeStep);
         if (jump->kind == physics::SimulatorKind::Spring)
             springs.push_back(jump->settings.springConstant);

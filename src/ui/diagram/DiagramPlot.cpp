@@ -191,14 +191,15 @@ QStringList DifferingSettings(const run::JumpRecord& record,
                            [&](const run::JumpRecord* r) { return value(*r) != value(record); });
     };
     QStringList parts;
-    if (differ([](const run::JumpRecord& r) { return r.settings.launchSpeed; }))
-        parts << SpeedText(record.settings.launchSpeed, locale);
+    if (differ([](const run::JumpRecord& r) { return r.settings.takeOffSpeed; }))
+        parts << SpeedText(record.settings.takeOffSpeed, locale);
     if (differ([](const run::JumpRecord& r) { return r.settings.timeStep; }))
         parts << DiagramText::tr("Δt = %1 ms")
                      .arg(run::SixDigitsText(record.settings.timeStep * 1000, locale));
     if (record.kind == physics::SimulatorKind::Spring &&
         differ([](const run::JumpRecord& r) { return r.settings.springConstant; }))
-        parts << DiagramText::tr("k = %1 N/m").arg(record.settings.springConstant);
+        parts << DiagramText::tr("k = %1 N/m")
+                     .arg(run::RoundedText(record.settings.springConstant, 0, locale));
     if (record.kind == physics::SimulatorKind::Rope &&
         differ([](const run::JumpRecord& r) { return r.settings.ropeLength; }))
         parts << DiagramText::tr("L = %1 m")

@@ -621,13 +621,13 @@ void DiagramWindow::RebuildChart() {
         if (box == nullptr || !box->isChecked())
             continue;
         const auto key =
-            std::make_tuple(r.kind, r.settings.launchSpeed,
+            std::make_tuple(r.kind, r.settings.takeOffSpeed,
                             r.kind == SimulatorKind::Spring ? r.settings.springConstant : 0);
         if (std::find(exactDrawn.begin(), exactDrawn.end(), key) != exactDrawn.end())
             continue;
         exactDrawn.push_back(key);
         if (const auto exact =
-                physics::ExactJump::For(r.kind, r.settings.launchSpeed, r.settings.springConstant))
+                physics::ExactJump::For(r.kind, r.settings.takeOffSpeed, r.settings.springConstant))
             AddExactCurve(*exact, bandPen(CurveColour(r.kind), Scaled(BandWidth)),
                           tr("%1, exakt").arg(names[static_cast<qsizetype>(i)]));
     }
@@ -680,8 +680,8 @@ void DiagramWindow::RebuildChart() {
 void DiagramWindow::AddMoonReferences(const std::vector<const run::JumpRecord*>& shown) {
     std::vector<double> speeds;
     for (const run::JumpRecord* r : shown)
-        if (std::find(speeds.begin(), speeds.end(), r->settings.launchSpeed) == speeds.end())
-            speeds.push_back(r->settings.launchSpeed);
+        if (std::find(speeds.begin(), speeds.end(), r->settings.takeOffSpeed) == speeds.end())
+            speeds.push_back(r->settings.takeOffSpeed);
     for (const double speed : speeds)
         if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
             AddExactCurve(*moon, bandPen(ReferenceColour(), Scaled(BandWidth)),

@@ -104,7 +104,7 @@ void ComputeSlower(ExplanationNumbers& n) {
     if (slowerPosition < 1)
         return;
     physics::Settings slower = n.settings;
-    slower.takeOffSpeed = physics::launchSpeedFor(slowerPosition);
+    slower.takeOffSpeed = physics::takeOffSpeedFor(slowerPosition);
     n.slowerSpring = Compare(SimulatorKind::Spring, slower);
     n.slowerRope = Compare(SimulatorKind::Rope, slower);
 }

@@ -39,7 +39,7 @@ enum Column {
     Number,
     Simulator,
     Start,
-    LaunchSpeed,
+    TakeOffSpeed,
     TimeStep,
     Spring,
     Rope,
@@ -84,13 +84,14 @@ QString JumpTableCell(const run::JumpRecord& r, int column, const QLocale& local
     case Start:
         return r.joint ? QCoreApplication::translate("JumpTable", "gemeinsam")
                        : QCoreApplication::translate("JumpTable", "einzeln");
-    case LaunchSpeed:
-        return run::RoundedText(r.settings.launchSpeed, 1, locale);
+    case TakeOffSpeed:
+        return run::RoundedText(r.settings.takeOffSpeed, 1, locale);
     case TimeStep:
         return run::ShortestText(r.settings.timeStep, locale);
     case Spring:
-        return r.kind == SimulatorKind::Spring ? QString::number(r.settings.springConstant)
-                                               : QString();
+        return r.kind == SimulatorKind::Spring
+                   ? run::RoundedText(r.settings.springConstant, 0, locale)
+                   : QString();
     case Rope:
         return r.kind == SimulatorKind::Rope ? run::RoundedText(r.settings.ropeLength, 0, locale)
                                              : QString();
@@ -116,7 +117,7 @@ QString MoonShareText(const run::JumpRecord& r, run::ResultField field, const QL
     const bool time = field == run::ResultField::Time;
     const QString moon =
         QCoreApplication::translate("JumpTable", "Mond bei %1 m/s: %2 %3")
-            .arg(run::RoundedText(r.settings.launchSpeed, 1, locale),
+            .arg(run::RoundedText(r.settings.takeOffSpeed, 1, locale),
                  run::RoundedText(time ? share.moonFlightTime : share.moonHeight, 2, locale),
                  time ? QStringLiteral("s") : QStringLiteral("m"));
     const std::optional<double>& part = time ? share.timePercent : share.heightPercent;
@@ -194,7 +195,7 @@ QString TableCsv(const run::JumpRecords& records, const QLocale& locale) {
         const QStringList row{JumpTableCell(r, Number, numbers),
                               JumpTableCell(r, Simulator, numbers),
                               JumpTableCell(r, Start, numbers),
-                              JumpTableCell(r, LaunchSpeed, numbers),
+                              JumpTableCell(r, TakeOffSpeed, numbers),
                               run::ShortestFixedText(r.settings.timeStep, numbers),
                               JumpTableCell(r, Spring, numbers),
                               JumpTableCell(r, Rope, numbers),

@@ -295,7 +295,7 @@ void MainWindow::ConnectParts() {
     connect(&slider(Slider::RopeLength), &ParameterSlider::moved, this,
             &MainWindow::RopeLengthMoved);
     connect(&slider(Slider::TakeOffSpeed), &ParameterSlider::moved, this,
-            [&sim](int position) { sim.ChooseTakeOffSpeed(physics::launchSpeedFor(position)); });
+            [&sim](int position) { sim.ChooseTakeOffSpeed(physics::takeOffSpeedFor(position)); });
     connect(&slider(Slider::SimulationSpeed), &ParameterSlider::moved, this,
             [&sim](int position) { sim.ChooseTimeStep(physics::timeStepFor(position)); });
     for (ParameterSlider* s : sliders_)
