@@ -4,6 +4,8 @@
 #include "WindowFixture.h"
 
 #include "TestApp.h"
+#include "physics/ExactJump.h"
+#include "ui/diagram/DiagramPlot.h"
 #include "ui/diagram/DiagramWindow.h"
 #include "ui/kit/JumpTable.h"
 #include "ui/kit/ViewSettings.h"
@@ -17,8 +19,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QHash>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +31,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <functional>
 #include <memory>
@@ -426,4 +432,106 @@ TEST_F(DiagramPlace, SeriesSavedAndOpenedInAFreshWindowIsTheSame) {
 
 int main(int argc, char** argv) {
     return velquor::testing::RunAllTests(argc, argv, {1920, 1080, 1.0});
+}
+
+// While the curves grow, the chart's still parts are drawn from pictures of themselves;
+// when the growth or the chart's layout moves an axis, the picture on the screen must
+// still be the chart as it now is: its labels at the new ticks, not none or the old ones.
+// Compared around the plot, where the axes are (inside it, a thick curve drawn into a
+// picture may differ in its edge pixels from one drawn straight onto the screen).
+TEST_F(DiagramPlace, AxesReadTheSameWhileTheCurvesGrowAsDrawnAnew) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    auto* view = d->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    auto* time = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Horizontal).value(0));
+    auto* height = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(time != nullptr && height != nullptr);
+    // Everything but the plot (and the curves' thickness beyond it) and the legend's
+    // samples of the curves, where they lie on the screen.
+    const auto axesOnly = [&](QImage picture) {
+        QPainter painter(&picture);
+        painter.scale(picture.devicePixelRatio(), picture.devicePixelRatio());
+        for (const QRectF& curves :
+             {d->chart()->plotArea().adjusted(-6, -6, 6, 6), d->chart()->legend()->geometry()})
+            painter.fillRect(view->mapFromScene(d->chart()->mapToScene(curves)).boundingRect(),
+                             Qt::black);
+        return picture;
+    };
+    QList<qreal> shownAxes;
+    double comparedAt = -1;
+    QStringList compared, differing;
+    auto connection = QObject::connect(
+        &model->runs.news(), &velquor::run::RunNews::simulatedTimeShown, d,
+        [&](std::optional<double> seconds) {
+            if (!seconds)
+                return;
+            d->GrowLiveCurves();
+            QApplication::sendPostedEvents(); // the chart lays itself out
+            const QRectF plot = d->chart()->plotArea();
+            const QList<qreal> axes{time->min(),   time->max(),   time->tickInterval(),
+                                    height->min(), height->max(), height->tickInterval(),
+                                    plot.width(),  plot.height()};
+            if (axes == shownAxes && *seconds < comparedAt + 0.25)
+                return;
+            shownAxes = axes;
+            comparedAt = *seconds;
+            const QImage cached = axesOnly(view->grab().toImage());
+            QHash<QGraphicsItem*, QGraphicsItem::CacheMode> modes;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                modes[item] = item->cacheMode();
+                item->setCacheMode(QGraphicsItem::NoCache);
+            }
+            const QImage drawn = axesOnly(view->grab().toImage());
+            for (auto it = modes.cbegin(); it != modes.cend(); ++it)
+                it.key()->setCacheMode(it.value());
+            compared << QString::number(*seconds);
+            if (cached != drawn)
+                differing << QString::number(*seconds);
+        });
+    Click("jointStart");
+    QObject::disconnect(connection);
+    EXPECT_GT(compared.size(), 4) << "looked at only " << compared.join(", ").toStdString();
+    EXPECT_TRUE(differing.isEmpty()) << "stale at t = " << differing.join(", ").toStdString();
+}
+
+// The Moon's exact jump stands in the chart from a run's take-off, whole, so that the class
+// sees the growing curve against it; without "Mond exakt als Bezug" it does not.
+TEST_F(DiagramPlace, TheMoonsBandIsThereFromTheTakeOff) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    auto* reference = velquor::testing::Find<QCheckBox>(*d, "moonReference");
+    auto* time = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(time, nullptr);
+    const double speed = model->settings.values().takeOffSpeed;
+    const auto moon =
+        velquor::physics::ExactJump::For(velquor::physics::SimulatorKind::Moon, speed, 0);
+    ASSERT_TRUE(moon.has_value());
+    const QString band = velquor::ui::MoonReferenceName(speed, QLocale());
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+        reference->setChecked(ticked);
+        struct {
+            bool looked = false, band = false;
+            double timeTo = 0;
+        } first;
+        auto connection =
+            QObject::connect(&model->runs.news(), &velquor::run::RunNews::simulatedTimeShown, d,
+                             [&](std::optional<double> seconds) {
+                                 if (!seconds || *seconds == 0 || first.looked)
+                                     return; // (the clock shows 0 before the take-off)
+                                 d->GrowLiveCurves();
+                                 first.looked = true;
+                                 first.timeTo = time->max();
+                                 for (QAbstractSeries* s : d->chart()->series())
+                                     first.band = first.band || s->name() == band;
+                             });
+        Click("springStart");
+        QObject::disconnect(connection);
+        ASSERT_TRUE(first.looked);
+        EXPECT_EQ(first.band, ticked);
+        if (ticked)
+            EXPECT_GE(first.timeTo, moon->FlightTime());
+    }
 }

@@ -148,6 +148,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
         ApplyTicks();
         ResampleCurves();
         PlacePeakLabels();
+        RetakeStillPictures();
     });
     connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { LayOutLegend(); });
 
@@ -493,8 +494,9 @@ void DiagramWindow::GrowLiveCurves() {
         LiveCurve& live = live_[physics::indexOf(kind)];
         if (live.series == nullptr || samples->size() < live.taken) {
             if (live.series == nullptr) {
+                // Every model takes off at the take-off speed of the jump's settings.
+                ShowMoonReferenceOfRun(samples->front().velocity);
                 CacheStillItems();
-                picturesTakenAtGrowth_ = true;
                 const QList<QGraphicsItem*> before = chart_->scene()->items();
                 live.series = new QLineSeries;
                 live.series->setName(SimulatorName(kind));
@@ -581,9 +583,24 @@ std::vector<const run::JumpRecord*> DiagramWindow::ShownRecords(bool* missingSam
 }
 
 void DiagramWindow::CacheStillItems() {
+    picturesTakenAtGrowth_ = true;
+    stillItemsCached_ = true;
     for (QGraphicsItem* item : chart_->scene()->items())
         if (!liveItems_.contains(item))
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+// New ranges, ticks or a new plot area move the axes' labels, ticks and titles, and some
+// of them are new items that Qt does not draw into the old pictures: those would show the
+// chart as it was (labels missing or stale). Dropping the pictures makes the next drawing
+// take every still item as it is now, once, for as long as the axes stay.
+void DiagramWindow::RetakeStillPictures() {
+    if (!stillItemsCached_)
+        return;
+    for (QGraphicsItem* item : chart_->scene()->items())
+        if (!liveItems_.contains(item))
+            item->setCacheMode(QGraphicsItem::NoCache);
+    CacheStillItems();
 }
 
 // Exports and prints draw every item itself, at the device's resolution.
@@ -591,6 +608,7 @@ void DiagramWindow::DrawAllItemsAnew() {
     for (QGraphicsItem* item : chart_->scene()->items())
         item->setCacheMode(QGraphicsItem::NoCache);
     liveItems_.clear();
+    stillItemsCached_ = false;
 }
 
 void DiagramWindow::RebuildChart() {
@@ -600,6 +618,7 @@ void DiagramWindow::RebuildChart() {
     chart_->removeAllSeries();
     DrawAllItemsAnew();
     curves_.clear();
+    moonReferenceSpeeds_.clear();
     for (Peak& peak : peaks_)
         delete peak.label;
     peaks_.clear();
@@ -678,14 +697,39 @@ void DiagramWindow::RebuildChart() {
 }
 
 void DiagramWindow::AddMoonReferences(const std::vector<const run::JumpRecord*>& shown) {
-    std::vector<double> speeds;
     for (const run::JumpRecord* r : shown)
-        if (std::find(speeds.begin(), speeds.end(), r->settings.launchSpeed) == speeds.end())
-            speeds.push_back(r->settings.launchSpeed);
-    for (const double speed : speeds)
-        if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
-            AddExactCurve(*moon, bandPen(ReferenceColour(), Scaled(BandWidth)),
-                          MoonReferenceName(speed, QLocale()));
+        AddMoonReference(r->settings.launchSpeed);
+}
+
+// The Moon's exact jump at `speed`, once for each speed.
+void DiagramWindow::AddMoonReference(double speed) {
+    if (std::find(moonReferenceSpeeds_.begin(), moonReferenceSpeeds_.end(), speed) !=
+        moonReferenceSpeeds_.end())
+        return;
+    moonReferenceSpeeds_.push_back(speed);
+    if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
+        AddExactCurve(*moon, bandPen(ReferenceColour(), Scaled(BandWidth)),
+                      MoonReferenceName(speed, QLocale()));
+}
+
+// A run's Moon reference is there from the take-off, so that the class sees the growing
+// curves against the whole of the Moon's jump, and the axes hold it from the start.
+void DiagramWindow::ShowMoonReferenceOfRun(double speed) {
+    if (!moonReference_->isChecked())
+        return;
+    const std::size_t before = curves_.size();
+    AddMoonReference(speed);
+    if (curves_.size() == before || zoomed_)
+        return;
+    double lowest = 0, highest = 0;
+    for (const QPointF& p : curves_.back().series->points()) {
+        lowest = std::min(lowest, p.y());
+        highest = std::max(highest, p.y());
+    }
+    SetRanges(0, std::max(timeAxis_->max(), niceCeiling(curves_.back().exact->FlightTime())),
+              lowest < heightAxis_->min() ? -niceCeiling(-lowest * HeadroomFactor)
+                                          : heightAxis_->min(),
+              std::max(heightAxis_->max(), niceCeiling(highest * HeadroomFactor)));
 }
 
 // The axes show the whole of every curve, with room above the highest point for the
@@ -713,6 +757,7 @@ void DiagramWindow::SetRanges(double timeFrom, double timeTo, double valueFrom, 
     }
     ResampleCurves();
     PlacePeakLabels();
+    RetakeStillPictures();
 }
 
 // A change of the axes that this window did not make is a zoom: a box dragged, the
@@ -732,6 +777,7 @@ void DiagramWindow::AxisRangeChanged(QValueAxis& axis) {
     }
     ResampleCurves();
     PlacePeakLabels();
+    RetakeStillPictures();
 }
 
 // Ticks at 1, 2 or 5 times a power of ten, as close as the plot's size allows.
