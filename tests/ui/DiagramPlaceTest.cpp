@@ -5,6 +5,7 @@
 
 #include "TestApp.h"
 #include "physics/ExactJump.h"
+#include "ui/diagram/DiagramLegend.h"
 #include "ui/diagram/DiagramPlot.h"
 #include "ui/diagram/DiagramWindow.h"
 #include "ui/kit/JumpTable.h"
@@ -535,3 +536,30 @@ TEST_F(DiagramPlace, TheMoonsBandIsThereFromTheTakeOff) {
             EXPECT_GE(first.timeTo, moon->FlightTime());
     }
 }
+
+// The legend stands inside the chart's white frame, not across its top edge: just above
+// its corners lies the frame's white, not the window's grey, at every width the diagram
+// takes (floating beside a narrow window, docked beside a wide one).
+class LegendPlace : public DiagramPlace, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LegendPlace, InsideTheChartsFrame) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(GetParam());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d->window()));
+    Click("jointStart");
+    QApplication::processEvents();
+    QChartView* view = d->chartView();
+    const QImage picture = view->grab().toImage();
+    const QRect legend =
+        view->mapFromScene(d->legend()->mapToScene(d->legend()->boundingRect())).boundingRect();
+    ASSERT_FALSE(legend.isEmpty());
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QPoint above :
+         {legend.topLeft() + QPoint(1, -2), legend.topRight() + QPoint(-1, -2)}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(above.x()).arg(above.y()).toStdString());
+        ASSERT_TRUE(view->rect().contains(above));
+        EXPECT_EQ(picture.pixelColor((QPointF(above) * ratio).toPoint()), QColor(Qt::white));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FloatingAndDocked, LegendPlace, ::testing::Values(1280, 1920));

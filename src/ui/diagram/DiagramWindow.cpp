@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -836,11 +837,15 @@ void DiagramWindow::FillLegend() {
 
 // The legend above the plot, as wide as the chart; the plot gives it the height its rows
 // take.
+// The legend stands inside the chart's white frame, which Qt draws inset from the chart's
+// rectangle by the layout's contents margins, and the margins above the plot make its room.
 void DiagramWindow::LayOutLegend() {
-    const QRectF area = chart_->rect();
+    qreal frameLeft = 0, frameTop = 0, frameRight = 0, frameBottom = 0;
+    chart_->layout()->getContentsMargins(&frameLeft, &frameTop, &frameRight, &frameBottom);
+    const QRectF area = chart_->rect().adjusted(frameLeft, frameTop, -frameRight, -frameBottom);
     const double side = Scaled(10);
     const double height = legend_->LayOut(area.width() - 2 * side);
-    legend_->setPos(side, Scaled(6));
+    legend_->setPos(area.left() + side, area.top() + Scaled(6));
     const QMargins margins(qRound(side), qRound(height + Scaled(12)), qRound(side), qRound(side));
     if (chart_->margins() != margins)
         chart_->setMargins(margins);
