@@ -3,7 +3,9 @@
 // where it covers the scene least and, once moved, where the user left it.
 #include "WindowFixture.h"
 
+#include "Locale.h"
 #include "TestApp.h"
+#include "app/ScreenFit.h"
 #include "physics/ExactJump.h"
 #include "ui/diagram/DiagramLegend.h"
 #include "ui/diagram/DiagramPlot.h"
@@ -563,3 +565,56 @@ TEST_P(LegendPlace, InsideTheChartsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FloatingAndDocked, LegendPlace, ::testing::Values(1280, 1920));
+
+// The room the window keeps for a docked diagram holds all of the diagram's controls, in
+// German and in English: docked in that room it squeezes neither itself nor the layout
+// (which would then need a sideways scroll).
+class DockedRoom : public velquor::testing::LocalisedWindow,
+                   public ::testing::WithParamInterface<velquor::testing::Lang> {
+  protected:
+    void SetUp() override { StartUnder(GetParam()); }
+};
+
+TEST_P(DockedRoom, HoldsEveryControlOfTheDiagram) {
+    form->setGeometry(0, 0, 1920, 1000);
+    EnterSimulation();
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    velquor::ui::DiagramWindow* d = form->diagram();
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    QApplication::processEvents();
+    EXPECT_LE(d->minimumSizeHint().width(), velquor::ui::MainWindow::DockedDiagramWidth);
+    EXPECT_LE(d->minimumWidth(), velquor::ui::MainWindow::DockedDiagramWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DockedRoom,
+                         ::testing::Values(velquor::testing::Lang::German,
+                                           velquor::testing::Lang::English),
+                         [](const auto& info) { return velquor::testing::NameOf(info.param); });
+
+// Filling a projector's screen, the window is scaled so that the diagram docks beside the
+// whole layout: scene and graph side by side, neither over the other, the layout without a
+// sideways scroll, on the common 16 : 9 and 16 : 10 screens.
+class ProjectorScreen : public DiagramPlace, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ProjectorScreen, SceneAndDiagramSideBySide) {
+    const double scale =
+        velquor::app::ChooseScaleFactor(velquor::ui::MainWindow::LayoutBesideDockedDiagram(),
+                                        GetParam(), velquor::app::ScreenUse::Fill);
+    ASSERT_GE(scale, 1.0);
+    velquor::ui::DiagramWindow* d = OpenWithWidth(int(GetParam().width() / scale));
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isWindow());
+    EXPECT_FALSE(GlobalRect(d).intersects(GlobalRect(Control("scenePanel"))));
+    EXPECT_TRUE(GlobalRect(form.get()).contains(GlobalRect(d)));
+    EXPECT_FALSE(Control<QScrollArea>("layoutScroller")->horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProjectorScreen,
+                         ::testing::Values(QSize(1920, 1080), QSize(1920, 1200), QSize(2560, 1440),
+                                           QSize(2560, 1600), QSize(3840, 2160)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
