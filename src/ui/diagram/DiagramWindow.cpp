@@ -904,8 +904,10 @@ void DiagramWindow::AddExactCurve(const physics::ExactJump& exact, const QPen& p
 
 // Each peak label where it covers no other label, no marker and as few curves as can be.
 void DiagramWindow::PlacePeakLabels() {
-    if (peaks_.empty())
+    if (peaks_.empty()) {
+        view_->KeepClear({});
         return;
+    }
     QFont font = ScaledFont(this->font(), scale_);
     font.setBold(true);
     const QFontMetricsF metrics(font);
@@ -941,6 +943,10 @@ void DiagramWindow::PlacePeakLabels() {
         // Outside the plot (zoomed away from its peak) a label has nothing to name.
         peak.label->setVisible(chart_->plotArea().contains(wishes[i].anchor));
     }
+    std::vector<QRectF> inScene;
+    for (const QRectF& label : PeakLabelRects())
+        inScene.push_back(chart_->mapRectToScene(label));
+    view_->KeepClear(std::move(inScene));
 }
 
 std::vector<QRectF> DiagramWindow::PeakLabelRects() const {
