@@ -63,9 +63,11 @@ int main(int argc, char* argv[]) {
     std::optional<QApplication> app;
     {
         velquor::app::NoDisplayGuard guard;
+        // Filling the screen is for a projector: scene and diagram side by side.
         velquor::app::ApplyScreenFit(velquor::ui::geometry::LayoutArea,
                                      command.fillScreen ? velquor::app::ScreenUse::Fill
-                                                        : velquor::app::ScreenUse::Fit);
+                                                        : velquor::app::ScreenUse::Fit,
+                                     velquor::ui::MainWindow::LayoutBesideDockedDiagram());
         // Docks and window lists match the window to its desktop entry by the desktop file
         // name (Wayland) and by the window class, "velquor" after the program (X11).
         QGuiApplication::setDesktopFileName(velquor::app::AppId);

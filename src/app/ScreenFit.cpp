@@ -141,7 +141,7 @@ QSize ProbeAvailableArea() {
 
 } // namespace
 
-void ApplyScreenFit(QSize layout, ScreenUse use) {
+void ApplyScreenFit(QSize layout, ScreenUse use, QSize filled) {
     const QByteArray own = qgetenv("QT_SCALE_FACTOR");
     // Neither the probe below nor the application may see a value that is not taken: Qt
     // would use a zero, negative or huge one as it is.
@@ -164,7 +164,8 @@ void ApplyScreenFit(QSize layout, ScreenUse use) {
     const QSize available = ProbeAvailableArea();
     if (available.isEmpty())
         return;
-    const ScreenFit fit = ChooseScreenFit(layout, available, use, canShrink);
+    const ScreenFit fit = ChooseScreenFit(
+        use == ScreenUse::Fill && !filled.isEmpty() ? filled : layout, available, use, canShrink);
     if (fit.scale != 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.scale, 'f', 2));
 }

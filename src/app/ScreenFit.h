@@ -77,7 +77,9 @@ bool UserScaleNeedsScreen(const QByteArray& value);
 // the primary screen. Call before the application object exists. Asking the screen takes
 // an application object of its own, so it is done only where the factor can be other than
 // 1: with ScreenUse::Fill, where Qt can shrink, or to check a user's scale above 1.
-void ApplyScreenFit(QSize layout, ScreenUse use);
+// `filled` is what ScreenUse::Fill scales to fill the screen, where it is more than the
+// layout (the layout with a view docked beside it); a user's scale is judged by the layout.
+void ApplyScreenFit(QSize layout, ScreenUse use, QSize filled = {});
 
 // Whether the maximised window is too large for an available area of `available`
 // device-independent pixels at a device pixel ratio of `ratio` (the title bar is drawn in

@@ -93,7 +93,7 @@ check() {
 check large 1280x1024x24 1 _NET_WM_STATE_MAXIMIZED_VERT --
 check small-laptop 1280x720x24 1 _NET_WM_STATE_FULLSCREEN --
 check school-laptop 1366x768x24 1 _NET_WM_STATE_FULLSCREEN --
-check projector 1920x1080x24 1.41 _NET_WM_STATE_MAXIMIZED_VERT -- --fill-screen
+check projector 1920x1080x24 1.19 _NET_WM_STATE_MAXIMIZED_VERT -- --fill-screen
 check projector-user-scale 1920x1080x24 1.2 _NET_WM_STATE_MAXIMIZED_VERT QT_SCALE_FACTOR=1.2 -- --fill-screen
 
 # The window's class is the one the desktop entry names, and the window has an icon.

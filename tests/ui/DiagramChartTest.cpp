@@ -226,6 +226,29 @@ TEST_P(PeakLabelsAtSize, OfAJointRunOverlapNothingAndStayInThePlot) {
     }
 }
 
+// Wherever the reader moves the read-out, its box leaves every peak label in sight.
+TEST_P(PeakLabelsAtSize, StayInSightWhereverTheReadOutStands) {
+    ui::DiagramWindow* d = JointRunThenOpen();
+    ASSERT_NE(d, nullptr);
+    Resize(d, GetParam());
+    ui::DiagramView* view = d->diagramView();
+    std::vector<QRectF> labels;
+    for (const QRectF& label : d->PeakLabelRects())
+        labels.push_back(d->chart()->mapRectToScene(label));
+    ASSERT_EQ(labels.size(), 5U);
+    const auto* time = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(time, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        const double t = time->min() + (time->max() - time->min()) * (i + 0.5) / 40;
+        view->ShowReadOutAt(t);
+        const std::optional<QRectF> box = view->ReadOutBox();
+        ASSERT_TRUE(box.has_value()) << t;
+        for (std::size_t j = 0; j < labels.size(); ++j)
+            EXPECT_FALSE(box->intersects(labels[j]))
+                << "t = " << t << ": over the label of peak " << j;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PeakLabelsAtSize,
                          ::testing::Values(QSize(560, 460), QSize(960, 720), QSize(1800, 1000)));
 

@@ -3,7 +3,12 @@
 // where it covers the scene least and, once moved, where the user left it.
 #include "WindowFixture.h"
 
+#include "Locale.h"
 #include "TestApp.h"
+#include "app/ScreenFit.h"
+#include "physics/ExactJump.h"
+#include "ui/diagram/DiagramLegend.h"
+#include "ui/diagram/DiagramPlot.h"
 #include "ui/diagram/DiagramWindow.h"
 #include "ui/kit/JumpTable.h"
 #include "ui/kit/ViewSettings.h"
@@ -17,8 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QHash>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -26,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <functional>
 #include <memory>
@@ -427,3 +436,185 @@ TEST_F(DiagramPlace, SeriesSavedAndOpenedInAFreshWindowIsTheSame) {
 int main(int argc, char** argv) {
     return velquor::testing::RunAllTests(argc, argv, {1920, 1080, 1.0});
 }
+
+// While the curves grow, the chart's still parts are drawn from pictures of themselves;
+// when the growth or the chart's layout moves an axis, the picture on the screen must
+// still be the chart as it now is: its labels at the new ticks, not none or the old ones.
+// Compared around the plot, where the axes are (inside it, a thick curve drawn into a
+// picture may differ in its edge pixels from one drawn straight onto the screen).
+TEST_F(DiagramPlace, AxesReadTheSameWhileTheCurvesGrowAsDrawnAnew) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    auto* view = d->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    auto* time = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Horizontal).value(0));
+    auto* height = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(time != nullptr && height != nullptr);
+    // Everything but the plot (and the curves' thickness beyond it) and the legend's
+    // samples of the curves, where they lie on the screen.
+    const auto axesOnly = [&](QImage picture) {
+        QPainter painter(&picture);
+        painter.scale(picture.devicePixelRatio(), picture.devicePixelRatio());
+        for (const QRectF& curves :
+             {d->chart()->plotArea().adjusted(-6, -6, 6, 6), d->chart()->legend()->geometry()})
+            painter.fillRect(view->mapFromScene(d->chart()->mapToScene(curves)).boundingRect(),
+                             Qt::black);
+        return picture;
+    };
+    QList<qreal> shownAxes;
+    double comparedAt = -1;
+    QStringList compared, differing;
+    auto connection = QObject::connect(
+        &model->runs.news(), &velquor::run::RunNews::simulatedTimeShown, d,
+        [&](std::optional<double> seconds) {
+            if (!seconds)
+                return;
+            d->GrowLiveCurves();
+            QApplication::sendPostedEvents(); // the chart lays itself out
+            const QRectF plot = d->chart()->plotArea();
+            const QList<qreal> axes{time->min(),   time->max(),   time->tickInterval(),
+                                    height->min(), height->max(), height->tickInterval(),
+                                    plot.width(),  plot.height()};
+            if (axes == shownAxes && *seconds < comparedAt + 0.25)
+                return;
+            shownAxes = axes;
+            comparedAt = *seconds;
+            const QImage cached = axesOnly(view->grab().toImage());
+            QHash<QGraphicsItem*, QGraphicsItem::CacheMode> modes;
+            for (QGraphicsItem* item : view->scene()->items()) {
+                modes[item] = item->cacheMode();
+                item->setCacheMode(QGraphicsItem::NoCache);
+            }
+            const QImage drawn = axesOnly(view->grab().toImage());
+            for (auto it = modes.cbegin(); it != modes.cend(); ++it)
+                it.key()->setCacheMode(it.value());
+            compared << QString::number(*seconds);
+            if (cached != drawn)
+                differing << QString::number(*seconds);
+        });
+    Click("jointStart");
+    QObject::disconnect(connection);
+    EXPECT_GT(compared.size(), 4) << "looked at only " << compared.join(", ").toStdString();
+    EXPECT_TRUE(differing.isEmpty()) << "stale at t = " << differing.join(", ").toStdString();
+}
+
+// The Moon's exact jump stands in the chart from a run's take-off, whole, so that the class
+// sees the growing curve against it; without "Mond exakt als Bezug" it does not.
+TEST_F(DiagramPlace, TheMoonsBandIsThereFromTheTakeOff) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(1920);
+    ASSERT_NE(d, nullptr);
+    auto* reference = velquor::testing::Find<QCheckBox>(*d, "moonReference");
+    auto* time = qobject_cast<QValueAxis*>(d->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(time, nullptr);
+    const double speed = model->settings.values().takeOffSpeed;
+    const auto moon =
+        velquor::physics::ExactJump::For(velquor::physics::SimulatorKind::Moon, speed, 0);
+    ASSERT_TRUE(moon.has_value());
+    const QString band = velquor::ui::MoonReferenceName(speed, QLocale());
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "not ticked");
+        reference->setChecked(ticked);
+        struct {
+            bool looked = false, band = false;
+            double timeTo = 0;
+        } first;
+        auto connection =
+            QObject::connect(&model->runs.news(), &velquor::run::RunNews::simulatedTimeShown, d,
+                             [&](std::optional<double> seconds) {
+                                 if (!seconds || *seconds == 0 || first.looked)
+                                     return; // (the clock shows 0 before the take-off)
+                                 d->GrowLiveCurves();
+                                 first.looked = true;
+                                 first.timeTo = time->max();
+                                 for (QAbstractSeries* s : d->chart()->series())
+                                     first.band = first.band || s->name() == band;
+                             });
+        Click("springStart");
+        QObject::disconnect(connection);
+        ASSERT_TRUE(first.looked);
+        EXPECT_EQ(first.band, ticked);
+        if (ticked)
+            EXPECT_GE(first.timeTo, moon->FlightTime());
+    }
+}
+
+// The legend stands inside the chart's white frame, not across its top edge: just above
+// its corners lies the frame's white, not the window's grey, at every width the diagram
+// takes (floating beside a narrow window, docked beside a wide one).
+class LegendPlace : public DiagramPlace, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LegendPlace, InsideTheChartsFrame) {
+    velquor::ui::DiagramWindow* d = OpenWithWidth(GetParam());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d->window()));
+    Click("jointStart");
+    QApplication::processEvents();
+    QChartView* view = d->chartView();
+    const QImage picture = view->grab().toImage();
+    const QRect legend =
+        view->mapFromScene(d->legend()->mapToScene(d->legend()->boundingRect())).boundingRect();
+    ASSERT_FALSE(legend.isEmpty());
+    const qreal ratio = picture.devicePixelRatio();
+    for (const QPoint above :
+         {legend.topLeft() + QPoint(1, -2), legend.topRight() + QPoint(-1, -2)}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(above.x()).arg(above.y()).toStdString());
+        ASSERT_TRUE(view->rect().contains(above));
+        EXPECT_EQ(picture.pixelColor((QPointF(above) * ratio).toPoint()), QColor(Qt::white));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FloatingAndDocked, LegendPlace, ::testing::Values(1280, 1920));
+
+// The room the window keeps for a docked diagram holds all of the diagram's controls, in
+// German and in English: docked in that room it squeezes neither itself nor the layout
+// (which would then need a sideways scroll).
+class DockedRoom : public velquor::testing::LocalisedWindow,
+                   public ::testing::WithParamInterface<velquor::testing::Lang> {
+  protected:
+    void SetUp() override { StartUnder(GetParam()); }
+};
+
+TEST_P(DockedRoom, HoldsEveryControlOfTheDiagram) {
+    form->setGeometry(0, 0, 1920, 1000);
+    EnterSimulation();
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    velquor::ui::DiagramWindow* d = form->diagram();
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    QApplication::processEvents();
+    EXPECT_LE(d->minimumSizeHint().width(), velquor::ui::MainWindow::DockedDiagramWidth);
+    EXPECT_LE(d->minimumWidth(), velquor::ui::MainWindow::DockedDiagramWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DockedRoom,
+                         ::testing::Values(velquor::testing::Lang::German,
+                                           velquor::testing::Lang::English),
+                         [](const auto& info) { return velquor::testing::NameOf(info.param); });
+
+// Filling a projector's screen, the window is scaled so that the diagram docks beside the
+// whole layout: scene and graph side by side, neither over the other, the layout without a
+// sideways scroll, on the common 16 : 9 and 16 : 10 screens.
+class ProjectorScreen : public DiagramPlace, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ProjectorScreen, SceneAndDiagramSideBySide) {
+    const double scale =
+        velquor::app::ChooseScaleFactor(velquor::ui::MainWindow::LayoutBesideDockedDiagram(),
+                                        GetParam(), velquor::app::ScreenUse::Fill);
+    ASSERT_GE(scale, 1.0);
+    velquor::ui::DiagramWindow* d = OpenWithWidth(int(GetParam().width() / scale));
+    ASSERT_NE(d, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isWindow());
+    EXPECT_FALSE(GlobalRect(d).intersects(GlobalRect(Control("scenePanel"))));
+    EXPECT_TRUE(GlobalRect(form.get()).contains(GlobalRect(d)));
+    EXPECT_FALSE(Control<QScrollArea>("layoutScroller")->horizontalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProjectorScreen,
+                         ::testing::Values(QSize(1920, 1080), QSize(1920, 1200), QSize(2560, 1440),
+                                           QSize(2560, 1600), QSize(3840, 2160)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });

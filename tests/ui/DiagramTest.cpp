@@ -8,6 +8,7 @@
 
 #include "ui/diagram/DiagramWindow.h"
 #include "ui/diagram/Downsample.h"
+#include "ui/diagram/JumpTableModel.h"
 #include "ui/kit/JumpTable.h"
 #include "ui/kit/Widgets.h"
 
@@ -469,6 +470,45 @@ TEST_F(TableWithRows, ColumnsFitTheirHeadingsAndTheRowsThatArrive) {
 
 // The table keeps the newest jumps only, and says so once it has dropped older ones; the
 // copied table holds what it shows.
+// Each heading on as few lines (at most three) as make its longest line shortest, broken
+// at blanks and after hyphens within a word, and left whole where it has no place to break.
+TEST(WrappedHeading, AsFewLinesAsMakeTheLongestShortest) {
+    const struct {
+        const char* heading;
+        const char* shown;
+    } cases[] = {
+        {"Absprung-Geschwindigkeit (m/s)", "Absprung-\nGeschwindigkeit\n(m/s)"},
+        {"Flugzeit (% des Mondes)", "Flugzeit\n(% des\nMondes)"},
+        {"Mond: Flugzeit (s)", "Mond:\nFlugzeit\n(s)"},
+        {"Zeitschritt (s)", "Zeitschritt\n(s)"},
+        {"Take-off speed (m/s)", "Take-off\nspeed\n(m/s)"},
+        {"Nr.", "Nr."},
+        {"-ab", "-ab"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(velquor::ui::WrappedHeading(QString::fromUtf8(c.heading)).toStdString(), c.shown)
+            << c.heading;
+}
+
+// Docked beside the window on a 1920 × 1080 screen, every column of the table is in sight
+// after a run of all five, the Moon's columns included: no sideways scrolling.
+TEST_F(TableWithRows, EveryColumnInSightWhenDockedOnAWideScreen) {
+    form->setGeometry(0, 0, 1920, 1000);
+    ui::DiagramWindow* d = Open();
+    ASSERT_NE(d, nullptr);
+    ASSERT_FALSE(d->isWindow());
+    for (const char* box :
+         {"springJointStartBox", "counterweightJointStartBox", "ropeJointStartBox"})
+        Click(box);
+    Click("jointStart");
+    QApplication::processEvents();
+    QTableView* table = d->table();
+    ASSERT_EQ(table->model()->rowCount(), 5);
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(TableWithRows, KeepsTheNewestRowsAndSaysThatOlderWereDropped) {
     constexpr int maxRows = static_cast<int>(velquor::run::JumpRecorder::MaxRecords);
     ui::DiagramWindow* d = Open();

@@ -5,7 +5,10 @@
 #include "WindowFixture.h"
 
 #include "TestApp.h"
+#include "ui/diagram/DiagramWindow.h"
 #include "ui/stage/TitlePicture.h"
+#include "ui/study/StudyWindow.h"
+#include "ui/window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -41,6 +45,23 @@ std::string Describe(const QWidget* w) {
                 ? static_cast<const QAbstractButton*>(w)->text().toStdString()
                 : std::string()) +
            "\"";
+}
+
+// Every shown push button's text in the room its style leaves inside it.
+void ExpectButtonTextsFit(const QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        SCOPED_TRACE(Describe(button));
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        EXPECT_LE(metrics.horizontalAdvance(button->text()), room.width());
+        EXPECT_LE(metrics.tightBoundingRect(button->text()).height(), room.height());
+    }
 }
 
 // Brings every part of the window that carries text into view: the info panels, the
@@ -72,19 +93,7 @@ TEST_P(EveryText, FitsItsControl) {
     ShowEveryPart();
     ASSERT_TRUE(Control("takeOffSpeedNote")->isVisible());
     ASSERT_TRUE(Control("jointStartNote")->isVisible());
-    for (QPushButton* button : form->findChildren<QPushButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        SCOPED_TRACE(Describe(button));
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        EXPECT_LE(metrics.horizontalAdvance(button->text()), room.width());
-        EXPECT_LE(metrics.tightBoundingRect(button->text()).height(), room.height());
-    }
+    ExpectButtonTextsFit(*form);
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->objectName().isEmpty())
             continue;
@@ -120,6 +129,38 @@ TEST_P(EveryText, FitsItsControl) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         height += document->documentLayout()->blockBoundingRect(block).height();
     EXPECT_LE(height, hint->viewport()->height()) << "the hint's last line is cut off";
+}
+
+// The diagram's and the study's buttons at the tightest sizes they take: the diagram
+// docked in the least room the window keeps for it and floating at its smallest, the study
+// at its smallest.
+TEST_P(EveryText, FitsItsButtonInTheDiagramAndTheStudy) {
+    form->setGeometry(0, 0, velquor::ui::MainWindow::LayoutBesideDockedDiagram().width(), 1000);
+    EnterSimulation();
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    velquor::ui::DiagramWindow* diagram = form->diagram();
+    ASSERT_NE(diagram, nullptr);
+    ASSERT_FALSE(diagram->isWindow());
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("docked");
+        ExpectButtonTextsFit(*diagram);
+    }
+    QTest::mouseClick(velquor::testing::Find<QPushButton>(*diagram, "diagramDock"), Qt::LeftButton);
+    ASSERT_TRUE(diagram->isWindow());
+    diagram->resize(diagram->minimumSize());
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("floating, at its smallest");
+        ExpectButtonTextsFit(*diagram);
+    }
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    QWidget* study = form->study();
+    ASSERT_NE(study, nullptr);
+    study->resize(study->minimumSize());
+    QCoreApplication::processEvents();
+    SCOPED_TRACE("study, at its smallest");
+    ExpectButtonTextsFit(*study);
 }
 
 // The title page draws its texts itself, shrinking them down to a legible floor: in no

@@ -12,9 +12,17 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
+
+#include <algorithm>
 #include <cmath>
 
 namespace velquor::ui {
+
+namespace {
+// Between the read-out's box and its line, the plot's edge and its text.
+constexpr double ReadOutPadding = 6;
+} // namespace
 
 namespace {
 constexpr double WheelZoom = 0.8; // one notch of the wheel: 80 % of the span in view
@@ -218,34 +226,72 @@ void DiagramView::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(plot.adjusted(-2, -2, 2, 2));
     }
-    if (!readOutTime_)
+    const std::optional<QRectF> box = ReadOutBox();
+    if (!box)
         return;
-    const QPointF at = chart()->mapToScene(chart()->mapToPosition(QPointF(*readOutTime_, 0)));
-    if (at.x() < plot.left() || at.x() > plot.right())
-        return;
+    const double x = chart()->mapToScene(chart()->mapToPosition(QPointF(*readOutTime_, 0))).x();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
-    painter->drawLine(QPointF(at.x(), plot.top()), QPointF(at.x(), plot.bottom()));
+    painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
 
+    const QStringList lines = ReadOutLines();
+    const QFontMetricsF metrics(font());
+    const double padding = ReadOutPadding;
+    painter->setPen(QPen(QColor(0x40, 0x40, 0x40)));
+    painter->setBrush(QColor(255, 255, 255, 235));
+    painter->drawRect(*box);
+    painter->setPen(Qt::black);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        painter->drawText(QPointF(box->left() + padding,
+                                  box->top() + padding + metrics.ascent() + i * metrics.height()),
+                          lines[i]);
+}
+
+void DiagramView::KeepClear(std::vector<QRectF> sceneRects) {
+    keptClear_ = std::move(sceneRects);
+    viewport()->update();
+}
+
+// Beside the line, on the side with room, at the top of the plot; where that covers a
+// peak label, the first of the other places that covers none: beside the line on either
+// side at the bottom, then at heights from the top down; then at the plot's right or left
+// edge in the same order. Where every place covers one, the first.
+std::optional<QRectF> DiagramView::ReadOutBox() const {
+    if (!readOutTime_)
+        return std::nullopt;
+    const QRectF plot = PlotInScene();
+    const double x = chart()->mapToScene(chart()->mapToPosition(QPointF(*readOutTime_, 0))).x();
+    if (x < plot.left() || x > plot.right())
+        return std::nullopt;
     const QStringList lines = ReadOutLines();
     const QFontMetricsF metrics(font());
     double width = 0;
     for (const QString& line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
-    const double padding = 6;
-    QRectF box(0, plot.top() + padding, width + 2 * padding,
-               lines.size() * metrics.height() + 2 * padding);
-    // Beside the line, on the side with room.
-    box.moveLeft(at.x() + padding + box.width() <= plot.right() ? at.x() + padding
-                                                                : at.x() - padding - box.width());
-    painter->setPen(QPen(QColor(0x40, 0x40, 0x40)));
-    painter->setBrush(QColor(255, 255, 255, 235));
-    painter->drawRect(box);
-    painter->setPen(Qt::black);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        painter->drawText(QPointF(box.left() + padding,
-                                  box.top() + padding + metrics.ascent() + i * metrics.height()),
-                          lines[i]);
+    const double padding = ReadOutPadding;
+    const QSizeF size(width + 2 * padding, lines.size() * metrics.height() + 2 * padding);
+    const bool roomRight = x + padding + size.width() <= plot.right();
+    const double right = x + padding, left = x - padding - size.width();
+    const double top = plot.top() + padding, bottom = plot.bottom() - padding - size.height();
+    std::vector<double> heights{top, bottom};
+    constexpr int Between = 8;
+    for (int i = 1; i < Between; ++i)
+        heights.push_back(top + (bottom - top) * i / Between);
+    const double farRight = plot.right() - padding - size.width(), farLeft = plot.left() + padding;
+    std::vector<QRectF> places;
+    for (const std::array<double, 2> sides :
+         {roomRight ? std::array{right, left} : std::array{left, right},
+          std::array{farRight, farLeft}})
+        for (const double y : heights)
+            for (const double along : sides)
+                places.emplace_back(QPointF(along, y), size);
+    const auto clear = [&](const QRectF& place) {
+        return plot.contains(place) &&
+               std::none_of(keptClear_.begin(), keptClear_.end(),
+                            [&](const QRectF& kept) { return kept.intersects(place); });
+    };
+    const auto found = std::find_if(places.begin(), places.end(), clear);
+    return found != places.end() ? *found : places.front();
 }
 
 } // namespace velquor::ui

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace velquor::ui {
 
@@ -28,6 +29,10 @@ class DiagramView : public QChartView {
     QStringList ReadOutLines() const;
     void ShowReadOutAt(double t);
     void HideReadOut();
+    // Places in the scene that the read-out's box leaves in sight (the peak labels).
+    void KeepClear(std::vector<QRectF> sceneRects);
+    // Where the read-out's box stands in the scene, if it is shown.
+    std::optional<QRectF> ReadOutBox() const;
     // Zooms by `factor` (< 1 in, > 1 out) about a point of the plot, in view coordinates.
     void ZoomAbout(QPointF point, double factor);
     // How long the last drawing of the chart took, in milliseconds.
@@ -53,6 +58,7 @@ class DiagramView : public QChartView {
     std::function<QStringList(double)> readOut_;
     std::function<void()> resetZoom_;
     std::optional<double> readOutTime_;
+    std::vector<QRectF> keptClear_;
     QString hint_;
     double lastPaintMs_ = 0;
     long long paints_ = 0;

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -148,6 +149,7 @@ DiagramWindow::DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent)
         ApplyTicks();
         ResampleCurves();
         PlacePeakLabels();
+        RetakeStillPictures();
     });
     connect(chart_, &QGraphicsWidget::geometryChanged, this, [this] { LayOutLegend(); });
 
@@ -493,8 +495,9 @@ void DiagramWindow::GrowLiveCurves() {
         LiveCurve& live = live_[physics::indexOf(kind)];
         if (live.series == nullptr || samples->size() < live.taken) {
             if (live.series == nullptr) {
+                // Every model takes off at the take-off speed of the jump's settings.
+                ShowMoonReferenceOfRun(samples->front().velocity);
                 CacheStillItems();
-                picturesTakenAtGrowth_ = true;
                 const QList<QGraphicsItem*> before = chart_->scene()->items();
                 live.series = new QLineSeries;
                 live.series->setName(SimulatorName(kind));
@@ -581,9 +584,24 @@ std::vector<const run::JumpRecord*> DiagramWindow::ShownRecords(bool* missingSam
 }
 
 void DiagramWindow::CacheStillItems() {
+    picturesTakenAtGrowth_ = true;
+    stillItemsCached_ = true;
     for (QGraphicsItem* item : chart_->scene()->items())
         if (!liveItems_.contains(item))
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+// New ranges, ticks or a new plot area move the axes' labels, ticks and titles, and some
+// of them are new items that Qt does not draw into the old pictures: those would show the
+// chart as it was (labels missing or stale). Dropping the pictures makes the next drawing
+// take every still item as it is now, once, for as long as the axes stay.
+void DiagramWindow::RetakeStillPictures() {
+    if (!stillItemsCached_)
+        return;
+    for (QGraphicsItem* item : chart_->scene()->items())
+        if (!liveItems_.contains(item))
+            item->setCacheMode(QGraphicsItem::NoCache);
+    CacheStillItems();
 }
 
 // Exports and prints draw every item itself, at the device's resolution.
@@ -591,6 +609,7 @@ void DiagramWindow::DrawAllItemsAnew() {
     for (QGraphicsItem* item : chart_->scene()->items())
         item->setCacheMode(QGraphicsItem::NoCache);
     liveItems_.clear();
+    stillItemsCached_ = false;
 }
 
 void DiagramWindow::RebuildChart() {
@@ -600,6 +619,7 @@ void DiagramWindow::RebuildChart() {
     chart_->removeAllSeries();
     DrawAllItemsAnew();
     curves_.clear();
+    moonReferenceSpeeds_.clear();
     for (Peak& peak : peaks_)
         delete peak.label;
     peaks_.clear();
@@ -678,14 +698,39 @@ void DiagramWindow::RebuildChart() {
 }
 
 void DiagramWindow::AddMoonReferences(const std::vector<const run::JumpRecord*>& shown) {
-    std::vector<double> speeds;
     for (const run::JumpRecord* r : shown)
-        if (std::find(speeds.begin(), speeds.end(), r->settings.takeOffSpeed) == speeds.end())
-            speeds.push_back(r->settings.takeOffSpeed);
-    for (const double speed : speeds)
-        if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
-            AddExactCurve(*moon, bandPen(ReferenceColour(), Scaled(BandWidth)),
-                          MoonReferenceName(speed, QLocale()));
+        AddMoonReference(r->settings.takeOffSpeed);
+}
+
+// The Moon's exact jump at `speed`, once for each speed.
+void DiagramWindow::AddMoonReference(double speed) {
+    if (std::find(moonReferenceSpeeds_.begin(), moonReferenceSpeeds_.end(), speed) !=
+        moonReferenceSpeeds_.end())
+        return;
+    moonReferenceSpeeds_.push_back(speed);
+    if (const auto moon = physics::ExactJump::For(SimulatorKind::Moon, speed, 0))
+        AddExactCurve(*moon, bandPen(ReferenceColour(), Scaled(BandWidth)),
+                      MoonReferenceName(speed, QLocale()));
+}
+
+// A run's Moon reference is there from the take-off, so that the class sees the growing
+// curves against the whole of the Moon's jump, and the axes hold it from the start.
+void DiagramWindow::ShowMoonReferenceOfRun(double speed) {
+    if (!moonReference_->isChecked())
+        return;
+    const std::size_t before = curves_.size();
+    AddMoonReference(speed);
+    if (curves_.size() == before || zoomed_)
+        return;
+    double lowest = 0, highest = 0;
+    for (const QPointF& p : curves_.back().series->points()) {
+        lowest = std::min(lowest, p.y());
+        highest = std::max(highest, p.y());
+    }
+    SetRanges(0, std::max(timeAxis_->max(), niceCeiling(curves_.back().exact->FlightTime())),
+              lowest < heightAxis_->min() ? -niceCeiling(-lowest * HeadroomFactor)
+                                          : heightAxis_->min(),
+              std::max(heightAxis_->max(), niceCeiling(highest * HeadroomFactor)));
 }
 
 // The axes show the whole of every curve, with room above the highest point for the
@@ -713,6 +758,7 @@ void DiagramWindow::SetRanges(double timeFrom, double timeTo, double valueFrom, 
     }
     ResampleCurves();
     PlacePeakLabels();
+    RetakeStillPictures();
 }
 
 // A change of the axes that this window did not make is a zoom: a box dragged, the
@@ -732,6 +778,7 @@ void DiagramWindow::AxisRangeChanged(QValueAxis& axis) {
     }
     ResampleCurves();
     PlacePeakLabels();
+    RetakeStillPictures();
 }
 
 // Ticks at 1, 2 or 5 times a power of ten, as close as the plot's size allows.
@@ -790,11 +837,15 @@ void DiagramWindow::FillLegend() {
 
 // The legend above the plot, as wide as the chart; the plot gives it the height its rows
 // take.
+// The legend stands inside the chart's white frame, which Qt draws inset from the chart's
+// rectangle by the layout's contents margins, and the margins above the plot make its room.
 void DiagramWindow::LayOutLegend() {
-    const QRectF area = chart_->rect();
+    qreal frameLeft = 0, frameTop = 0, frameRight = 0, frameBottom = 0;
+    chart_->layout()->getContentsMargins(&frameLeft, &frameTop, &frameRight, &frameBottom);
+    const QRectF area = chart_->rect().adjusted(frameLeft, frameTop, -frameRight, -frameBottom);
     const double side = Scaled(10);
     const double height = legend_->LayOut(area.width() - 2 * side);
-    legend_->setPos(side, Scaled(6));
+    legend_->setPos(area.left() + side, area.top() + Scaled(6));
     const QMargins margins(qRound(side), qRound(height + Scaled(12)), qRound(side), qRound(side));
     if (chart_->margins() != margins)
         chart_->setMargins(margins);
@@ -853,8 +904,10 @@ void DiagramWindow::AddExactCurve(const physics::ExactJump& exact, const QPen& p
 
 // Each peak label where it covers no other label, no marker and as few curves as can be.
 void DiagramWindow::PlacePeakLabels() {
-    if (peaks_.empty())
+    if (peaks_.empty()) {
+        view_->KeepClear({});
         return;
+    }
     QFont font = ScaledFont(this->font(), scale_);
     font.setBold(true);
     const QFontMetricsF metrics(font);
@@ -890,6 +943,10 @@ void DiagramWindow::PlacePeakLabels() {
         // Outside the plot (zoomed away from its peak) a label has nothing to name.
         peak.label->setVisible(chart_->plotArea().contains(wishes[i].anchor));
     }
+    std::vector<QRectF> inScene;
+    for (const QRectF& label : PeakLabelRects())
+        inScene.push_back(chart_->mapRectToScene(label));
+    view_->KeepClear(std::move(inScene));
 }
 
 std::vector<QRectF> DiagramWindow::PeakLabelRects() const {

@@ -146,6 +146,8 @@ class DiagramWindow : public QWidget {
     std::vector<const run::JumpRecord*> SelectedRecords() const;
     std::vector<const run::JumpRecord*> ShownRecords(bool* missingSamples) const;
     void AddMoonReferences(const std::vector<const run::JumpRecord*>& shown);
+    void AddMoonReference(double speed);
+    void ShowMoonReferenceOfRun(double speed);
     void SetFullRange(double lastTime, double lowest, double highest);
     void SetRanges(double timeFrom, double timeTo, double valueFrom, double valueTo);
     void SetAxisRange(QValueAxis& axis, double from, double to);
@@ -192,6 +194,7 @@ class DiagramWindow : public QWidget {
     std::function<void()> seriesSaved_;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
     std::vector<Curve> curves_;
+    std::vector<double> moonReferenceSpeeds_; // the take-off speeds of the Moon bands drawn
     // Each jump's peak: its marker, and the label placed beside it.
     struct Peak {
         QScatterSeries* marker = nullptr;
@@ -221,6 +224,8 @@ class DiagramWindow : public QWidget {
     // While curves grow, everything else in the chart is drawn from a picture of itself
     // (Qt's item cache), so that each growth redraws only the growing curves.
     void CacheStillItems();
+    void RetakeStillPictures();
+    bool stillItemsCached_ = false;
     void DrawAllItemsAnew();
     QSet<QGraphicsItem*> liveItems_;
     QElapsedTimer liveGrownAt_;

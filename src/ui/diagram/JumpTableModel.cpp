@@ -3,8 +3,57 @@
 #include "ui/kit/JumpTable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velquor::ui {
+
+// The headings are much wider than the numbers under them: on one line they would push
+// the Moon's columns out of sight.
+QString WrappedHeading(const QString& heading) {
+    // Where a line may end: before a blank (which goes) or after a hyphen within a word.
+    struct Break {
+        qsizetype end, next;
+    };
+    std::vector<Break> breaks;
+    for (qsizetype i = 1; i + 1 < heading.size(); ++i) {
+        if (heading[i] == u' ')
+            breaks.push_back({i, i + 1});
+        else if (heading[i] == u'-' && heading[i - 1].isLetter() && heading[i + 1].isLetter())
+            breaks.push_back({i + 1, i + 1});
+    }
+    const auto longestLine = [&](std::initializer_list<const Break*> chosen) {
+        qsizetype from = 0, longest = 0;
+        for (const Break* b : chosen) {
+            longest = std::max(longest, b->end - from);
+            from = b->next;
+        }
+        return std::max(longest, heading.size() - from);
+    };
+    // The fewest lines that make the longest line shortest, at most three.
+    std::pair<const Break*, const Break*> best{nullptr, nullptr};
+    qsizetype bestLongest = heading.size();
+    for (const Break& first : breaks) {
+        if (const qsizetype longest = longestLine({&first}); longest < bestLongest) {
+            best = {&first, nullptr};
+            bestLongest = longest;
+        }
+        for (const Break& second : breaks)
+            if (second.end > first.next)
+                if (const qsizetype longest = longestLine({&first, &second});
+                    longest < bestLongest) {
+                    best = {&first, &second};
+                    bestLongest = longest;
+                }
+    }
+    QString wrapped;
+    qsizetype from = 0;
+    for (const Break* b : {best.first, best.second})
+        if (b != nullptr) {
+            wrapped += heading.mid(from, b->end - from) + u'\n';
+            from = b->next;
+        }
+    return wrapped + heading.mid(from);
+}
 
 JumpTableModel::JumpTableModel(const run::JumpRecorder& recorder, QObject* parent)
     : QAbstractTableModel(parent), recorder_(recorder), header_(JumpTableHeader()) {
@@ -76,8 +125,10 @@ QVariant JumpTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant JumpTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < header_.size())
+    const bool heading = orientation == Qt::Horizontal && section >= 0 && section < header_.size();
+    if (heading && role == Qt::DisplayRole)
+        return WrappedHeading(header_[section]);
+    if (heading && role == Qt::AccessibleTextRole) // read as one
         return header_[section];
     if (orientation == Qt::Horizontal && role == Qt::ToolTipRole)
         if (const QString tip = JumpTableHeaderToolTip(section); !tip.isEmpty())

@@ -12,6 +12,10 @@
 
 namespace velquor::ui {
 
+// A heading of the table on at most three lines, as few as make its longest line shortest
+// (counted in characters): broken at blanks and after hyphens within a word.
+QString WrappedHeading(const QString& heading);
+
 class JumpTableModel : public QAbstractTableModel {
   public:
     explicit JumpTableModel(const run::JumpRecorder& recorder, QObject* parent = nullptr);

@@ -1035,6 +1035,13 @@ bool MainWindow::HasRoomForDiagram() const {
     return width() - geometry::LayoutArea.width() >= DockedDiagramWidth;
 }
 
+QSize MainWindow::LayoutBesideDockedDiagram() {
+    // The layout's scroll frame and the splitter's handle between layout and diagram.
+    constexpr int frames = 16;
+    return {geometry::LayoutArea.width() + frames + DockedDiagramWidth,
+            geometry::LayoutArea.height()};
+}
+
 // Right of the layout, in the width that is otherwise empty grey.
 void MainWindow::DockDiagram() {
     if (!diagram_->isWindow())

@@ -107,7 +107,11 @@ class MainWindow : public QWidget, public run::RunHost {
     // window of its own over the main window. Called while it is shown, it closes it.
     void ShowDiagram();
     // Where the window is this much wider than the layout, the diagram docks beside it.
-    static constexpr int DockedDiagramWidth = 480;
+    static constexpr int DockedDiagramWidth = 560;
+    // The layout with the diagram docked beside it (and the frames between them): what a
+    // window that fills a projector's screen is scaled to hold, so that scene and graph are
+    // seen side by side.
+    static QSize LayoutBesideDockedDiagram();
     // "Parameterstudie…" (the scene's context menu, Ctrl+R): the study window over the main
     // window, set up for `kind` and `setting` where they are given, else as the user left it
     // (the spring's constant the first time).
