@@ -23,7 +23,7 @@ inline double accumulate(double total, double step) {
 } // namespace
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings)
-    : sim_(simulation), scene_(scene), settings_(settings) {}
+    : sim_(simulation), scene_(scene), pacer_(settings), settings_(settings) {}
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings,
            RunHost& host)

@@ -151,7 +151,7 @@ void MainWindow::BuildParts() {
     body_->addWidget(scroll_);
     layout->addWidget(body_);
     // Under the scroller: in view on any screen, and shown with the simulation.
-    playback_ = new PlaybackBar(this);
+    playback_ = new PlaybackBar(model_.settings, this);
     playback_->hide();
     layout->addWidget(playback_);
     content_ = Named(new QWidget, QStringLiteral("layout"));
@@ -172,8 +172,8 @@ void MainWindow::BuildParts() {
         c->BuildInfoButton(content_);
     BuildInfoPanels();
 
-    strip_ =
-        new ControlStrip(content_, slider(Slider::TakeOffSpeed), slider(Slider::SimulationSpeed));
+    strip_ = new ControlStrip(content_, model_.settings, slider(Slider::TakeOffSpeed),
+                              slider(Slider::SimulationSpeed));
     strip_->BuildTakeOffSpeedPanel();
     QWidget* jointStartPanel = strip_->BuildJointStartPanel();
     for (SimulatorColumn* c : columns_) {
@@ -279,9 +279,6 @@ void MainWindow::ConnectParts() {
     connect(title_->enterButton(), &QPushButton::clicked, this, &MainWindow::EnterSimulation);
     ConnectPlayback();
     ConnectViewOptions();
-    // Slow motion is a pace: choosing it ticks "Echtzeit", or it would change nothing.
-    connect(playback_, &PlaybackBar::slowMotionChosen, this,
-            [this] { strip_->realTime()->setChecked(true); });
 
     const run::RunNews& news = model_.runs.news();
     connect(&news, &run::RunNews::simulatedTimeShown, this, &MainWindow::ShowSimulatedTime);
@@ -715,12 +712,6 @@ std::uint32_t MainWindow::TickCount() {
     return tickSource_();
 }
 
-bool MainWindow::RealTimeRequested() const {
-    return strip_->realTime()->isChecked();
-}
-int MainWindow::SlowMotionFactor() const {
-    return playback_->SlowMotionFactor();
-}
 std::int64_t MainWindow::WallClockNanoseconds() {
     return wallClock_.nsecsElapsed();
 }

@@ -76,8 +76,6 @@ class MainWindow : public QWidget, public run::RunHost {
     void PresentScene() override;
     void RedrawScene() override;
     std::uint32_t TickCount() override;
-    bool RealTimeRequested() const override;
-    int SlowMotionFactor() const override;
     void WaitForEvents() override;
     std::int64_t WallClockNanoseconds() override;
     void Sleep(std::int64_t nanoseconds) override;
