@@ -283,6 +283,7 @@ void MainWindow::ConnectParts() {
     const run::RunNews& news = model_.runs.news();
     connect(&news, &run::RunNews::simulatedTimeShown, this, &MainWindow::ShowSimulatedTime);
     connect(&news, &run::RunNews::playbackChanged, this, &MainWindow::ShowPlayback);
+    connect(&news, &run::RunNews::runOver, this, &MainWindow::FinishAfterRun);
 
     // Connected only now, after the initial positions: no handler runs during creation.
     ConnectSettings();
@@ -316,7 +317,7 @@ void MainWindow::ConnectPlayback() {
             model_.runs.Pause();
     };
     const auto singleStep = [this] { model_.runs.SingleStep(); };
-    const auto replay = [this] { RunThenHonourClose([this] { model_.runs.ReplayLastRun(); }); };
+    const auto replay = [this] { model_.runs.ReplayLastRun(); };
     connect(playback_->pauseButton(), &QPushButton::clicked, this, togglePause);
     connect(playback_->singleStepButton(), &QPushButton::clicked, this, singleStep);
     connect(playback_->replayButton(), &QPushButton::clicked, this, replay);
@@ -545,12 +546,11 @@ void MainWindow::EscapePressed() {
         CloseColumn(openOrder_.back());
 }
 
-template <typename Run> void MainWindow::RunThenHonourClose(Run run) {
-    run();
+void MainWindow::FinishAfterRun() {
     // The run is over: the chart takes its landings, which it only showed growing.
-    if (diagram_ != nullptr && diagram_->IsChartStale() && !model_.runs.IsRunning())
+    if (diagram_ != nullptr && diagram_->IsChartStale())
         diagram_->RefreshLater();
-    if (closeRequested_ && !model_.runs.IsRunning()) {
+    if (closeRequested_) {
         closeRequested_ = false;
         close();
     }
@@ -603,7 +603,7 @@ void MainWindow::ShowPreStretch(double preStretch) {
 // ---- Runs ------------------------------------------------------------------------------
 
 void MainWindow::RunJump(SimulatorKind kind) {
-    RunThenHonourClose([this, kind] { model_.runs.RunSingleJump(kind); });
+    model_.runs.RunSingleJump(kind);
 }
 
 // With no box ticked there is nothing to start: the note says so, and the results shown
@@ -613,7 +613,7 @@ void MainWindow::StartJointRun() {
                                        [](const SimulatorColumn* c) { return c->IsSelected(); });
     strip_->ShowNoJumperTicked(!anyTicked);
     if (anyTicked)
-        RunThenHonourClose([this] { model_.runs.StartJointRun(); });
+        model_.runs.StartJointRun();
 }
 
 // ---- RunHost ---------------------------------------------------------------------------

@@ -206,8 +206,9 @@ class MainWindow : public QWidget, public run::RunHost {
     bool RefusedDuringRun();
     // Where a message of the table of runs appears: over the diagram where it is shown.
     QWidget* DialogParent();
-    // A run that the user asked to close the window during ends it when it returns.
-    template <typename Run> void RunThenHonourClose(Run run);
+    // After a run: the chart takes its landings, and a close asked for during the run
+    // ends the window now.
+    void FinishAfterRun();
 
     run::Model& model_;
     // The layout scrolls where the window is smaller than it.
