@@ -42,10 +42,12 @@ TEST(CurrentSettingsPace, AnnouncesAChangeAndOnlyAChange) {
         EXPECT_EQ(settings.tempo(), w.tempo);
         ASSERT_EQ(realTime.size(), w.realTimeAnnounced ? 1 : 0);
         ASSERT_EQ(tempo.size(), w.tempoAnnounced ? 1 : 0);
-        if (w.realTimeAnnounced)
+        if (w.realTimeAnnounced) {
             EXPECT_EQ(realTime.front().front().toBool(), w.realTime);
-        if (w.tempoAnnounced)
+        }
+        if (w.tempoAnnounced) {
             EXPECT_EQ(tempo.front().front().toInt(), w.tempo);
+        }
     }
 }
 

@@ -119,8 +119,9 @@ TEST_P(RunNewsOfARun, TellsTheStartEachLandingOnceAndTheEnd) {
         EXPECT_EQ(landed[static_cast<qsizetype>(i - 1)][0].value<SimulatorKind>(), landing.kind);
         EXPECT_TRUE(
             SameBits(landed[static_cast<qsizetype>(i - 1)][1].toDouble(), landing.flightTime));
-        if (i > 1)
+        if (i > 1) {
             EXPECT_GE(landing.flightTime, told[i - 1].flightTime) << NameOf(landing.kind);
+        }
         landedKinds.push_back(landing.kind);
     }
     std::sort(landedKinds.begin(), landedKinds.end());

@@ -555,8 +555,7 @@ void StudyWindow::Settle() {
                       .arg(took, step, QString::number(points_.size())));
         ShowResults();
     }
-    if (onSettled)
-        onSettled();
+    emit settled();
 }
 
 std::optional<StudyPoint> StudyWindow::CurrentPoint() const {

@@ -119,7 +119,7 @@ MainWindow::~MainWindow() {
         delete seriesReader_;
     }
     model_.runs.AttachHost(nullptr);
-    model_.recorder.onChanged = nullptr;
+    disconnect(&model_.recorder, nullptr, this, nullptr);
     // The controls go while the window is still whole: a field that has the focus reports
     // its editing as finished when it loses it, and that still finds the window as it was.
     if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
@@ -746,7 +746,7 @@ void MainWindow::ShowMoonShares() {
 void MainWindow::ConnectDiagram() {
     // A landing in a run gives the table its row at once; the chart, whose jumpers grew
     // live during the run, is drawn anew when the run is over.
-    model_.recorder.onChanged = [this] {
+    connect(&model_.recorder, &run::JumpRecorder::changed, this, [this] {
         seriesUnsaved_ = true;
         ShowMoonShares();
         if (diagram_ == nullptr)
@@ -755,7 +755,7 @@ void MainWindow::ConnectDiagram() {
             diagram_->TakeRowsDuringRun();
         else
             diagram_->RefreshLater();
-    };
+    });
     diagramAction_ = new QAction(tr("Diagramm und Messreihe…"), this);
     diagramAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(diagramAction_); // the shortcut works anywhere in the window
@@ -796,11 +796,11 @@ void MainWindow::ShowDiagram() {
         // While the jumpers fly, their curves grow each time the run shows its clock.
         connect(&model_.runs.news(), &run::RunNews::simulatedTimeShown, diagram_,
                 &DiagramWindow::GrowLiveCurvesWhenDue);
-        diagram_->SetSeriesOpener(
+        diagram_->SetSeriesTaker(
             [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
-        diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });
+        connect(diagram_, &DiagramWindow::seriesSaved, this, [this] { seriesUnsaved_ = false; });
         ShowBesideContent(*this, *diagram_); // docked, a screen reader finds it there
-        diagram_->SetDockToggle([this] {
+        connect(diagram_, &DiagramWindow::dockToggleRequested, this, [this] {
             if (diagram_->isWindow())
                 DockDiagram();
             else
@@ -863,10 +863,10 @@ void MainWindow::ShowExplanation() {
         explanation_ = nullptr;
     if (explanation_ == nullptr) {
         explanation_ = new ExplanationWindow(model_.settings, this);
-        explanation_->onOpenStudy = [this](physics::SimulatorKind kind,
-                                           run::StudiedSetting setting) {
-            ShowStudy(kind, setting);
-        };
+        connect(explanation_, &ExplanationWindow::studyRequested, this,
+                [this](physics::SimulatorKind kind, run::StudiedSetting setting) {
+                    ShowStudy(kind, setting);
+                });
         WatchCompanion(explanation_);
     }
     explanation_->show(); // computes its numbers for the sliders as they stand
