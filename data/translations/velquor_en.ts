@@ -861,44 +861,12 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>Jump height (m)</translation>
     </message>
     <message>
-        <source>Messreihe öffnen</source>
-        <translation>Open a table of runs</translation>
-    </message>
-    <message>
-        <source>Eine Messreihe lässt sich erst nach dem Sprung öffnen.</source>
-        <translation>A table of runs can be opened once the jump is over.</translation>
-    </message>
-    <message>
-        <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
-        <translation>The table of runs could not be kept for the next start: %1</translation>
-    </message>
-    <message>
         <source>Parameterstudie…</source>
         <translation>Parameter study…</translation>
     </message>
     <message>
         <source>Erklärung</source>
         <translation>Explanation</translation>
-    </message>
-    <message>
-        <source>Die Sprünge in der Tabelle sind nicht gespeichert.</source>
-        <translation>The jumps in the table have not been saved.</translation>
-    </message>
-    <message>
-        <source>Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?</source>
-        <translation>The opened table of runs takes their place. Save them first?</translation>
-    </message>
-    <message>
-        <source>Speichern…</source>
-        <translation>Save…</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +996,41 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Kein Platz auf dem Datenträger</source>
         <translation>No space left on the disk</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesKeeping</name>
+    <message>
+        <source>Messreihe öffnen</source>
+        <translation>Open a table of runs</translation>
+    </message>
+    <message>
+        <source>Eine Messreihe lässt sich erst nach dem Sprung öffnen.</source>
+        <translation>A table of runs can be opened once the jump is over.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
+        <translation>The table of runs could not be kept for the next start: %1</translation>
+    </message>
+    <message>
+        <source>Die Sprünge in der Tabelle sind nicht gespeichert.</source>
+        <translation>The jumps in the table have not been saved.</translation>
+    </message>
+    <message>
+        <source>Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?</source>
+        <translation>The opened table of runs takes their place. Save them first?</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
