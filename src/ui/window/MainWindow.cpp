@@ -256,6 +256,8 @@ void MainWindow::ConnectParts() {
     connect(&news, &run::RunNews::simulatedTimeShown, this, &MainWindow::ShowSimulatedTime);
     connect(&news, &run::RunNews::playbackChanged, this, &MainWindow::ShowPlayback);
     connect(&news, &run::RunNews::runOver, this, &MainWindow::HonourCloseAfterRun);
+    // The result fields' tooltips follow the recorded jumps, also those of an opened series.
+    connect(&model_.recorder, &run::JumpRecorder::changed, this, &MainWindow::ShowMoonShares);
 
     // Connected only now, after the initial positions: no handler runs during creation.
     ConnectSettings();
@@ -703,7 +705,6 @@ void MainWindow::ShowMoonShares() {
 // The actions that show the companions, by shortcut anywhere in the window and from the
 // scene's context menu.
 void MainWindow::ConnectCompanions() {
-    connect(&model_.recorder, &run::JumpRecorder::changed, this, &MainWindow::ShowMoonShares);
     diagramAction_ = new QAction(tr("Diagramm und Messreihe…"), this);
     diagramAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(diagramAction_); // the shortcut works anywhere in the window
