@@ -40,6 +40,7 @@
 #include "run/JumpRecorder.h"
 #include "ui/diagram/DiagramWindow.h"
 #include "ui/explanation/ExplanationWindow.h"
+#include "ui/kit/ApplicationLook.h"
 #include "ui/study/StudyWindow.h"
 #include "ui/window/MainWindow.h"
 
@@ -450,6 +451,7 @@ int main(int argc, char* argv[]) {
     if (const auto status = velquor::bench::RunOnOwnXvfbIfAsked(args))
         return *status;
     QApplication app(argc, argv);
+    velquor::ui::InstallApplicationLook(); // as the program does before its window
     args.assign(argv + 1, argv + argc);
     const std::string mode = args.empty() ? "record" : args[0];
     auto number = [&](std::size_t i, int fallback) {

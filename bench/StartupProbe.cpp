@@ -7,6 +7,7 @@
 
 #include "FirstFrame.h"
 
+#include "ui/kit/ApplicationLook.h"
 #include "ui/stage/TitlePicture.h"
 #include "ui/window/MainWindow.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
         timed("draw-cold", [&] { (void)velquor::ui::DrawTitlePicture(app.devicePixelRatio()); });
         timed("draw-warm", [&] { (void)velquor::ui::DrawTitlePicture(app.devicePixelRatio()); });
     }
+    velquor::ui::InstallApplicationLook();
     velquor::run::Model model(app.devicePixelRatio());
     velquor::ui::MainWindow form(model);
     probe.mark("form");

@@ -31,6 +31,7 @@
 #include "physics/SliderScales.h"
 #include "run/NumberText.h"
 #include "scene/Scene.h"
+#include "ui/kit/ApplicationLook.h"
 #include "ui/kit/Widgets.h"
 #include "ui/stage/Geometry.h"
 #include "ui/window/MainWindow.h"
@@ -764,6 +765,7 @@ int main(int argc, char* argv[]) {
                                      velquor::app::ScreenUse::Fill);
     }
     QApplication app(argc, argv);
+    velquor::ui::InstallApplicationLook(); // as the program does before its window
     // Qt removed its own options; what is left are ours.
     args.assign(argv + 1, argv + argc);
     if (!args.empty() && args.front() == "--fill-screen")

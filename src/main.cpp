@@ -2,6 +2,7 @@
 #include "app/Language.h"
 #include "app/ScreenFit.h"
 #include "app/Startup.h"
+#include "ui/kit/ApplicationLook.h"
 #include "ui/stage/Geometry.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowBounds.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
     velquor::app::RegisterBundledFonts();
     velquor::app::UseLanguage(language); // now for tr() and Qt's own texts too
     QApplication::setWindowIcon(velquor::app::ApplicationIcon());
+    velquor::ui::InstallApplicationLook();
 
     // The model first: it outlives the window and every widget that shows it.
     velquor::run::Model model(qApp->devicePixelRatio());

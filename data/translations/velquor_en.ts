@@ -263,102 +263,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
 <context>
     <name>DiagramWindow</name>
     <message>
-        <source>Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).</source>
-        <translation>Older jumps were discarded (at most %1 rows).</translation>
-    </message>
-    <message>
-        <source>Diagramm</source>
-        <translation>Diagram</translation>
-    </message>
-    <message>
-        <source>Zeit in s</source>
-        <translation>Time in s</translation>
-    </message>
-    <message>
-        <source>Messreihe</source>
-        <translation>Table of runs</translation>
-    </message>
-    <message>
-        <source>Exakte Lösung %1</source>
-        <translation>Exact solution %1</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Tabelle kopieren</source>
-        <translation>Copy table</translation>
-    </message>
-    <message>
-        <source>Tabelle als CSV…</source>
-        <translation>Table as CSV…</translation>
-    </message>
-    <message>
-        <source>Messreihe als CSV speichern</source>
-        <translation>Save the table of runs as CSV</translation>
-    </message>
-    <message>
-        <source>Messreihe.csv</source>
-        <translation>Runs.csv</translation>
-    </message>
-    <message>
-        <source>Sprung als CSV…</source>
-        <translation>Jump as CSV…</translation>
-    </message>
-    <message>
-        <source>Messwerte des Sprungs speichern</source>
-        <translation>Save the samples of the jump</translation>
-    </message>
-    <message>
-        <source>Sprung_%1_%2.csv</source>
-        <translation>Jump_%1_%2.csv</translation>
-    </message>
-    <message>
-        <source>Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs</source>
-        <translation>Time and height after every step of the jump selected in the table of runs</translation>
-    </message>
-    <message>
-        <source>Diagramm als PNG…</source>
-        <translation>Diagram as PNG…</translation>
-    </message>
-    <message>
-        <source>Diagramm als PNG speichern</source>
-        <translation>Save the diagram as PNG</translation>
-    </message>
-    <message>
-        <source>Diagramm.png</source>
-        <translation>Diagram.png</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Diagramm als SVG…</source>
-        <translation>Diagram as SVG…</translation>
-    </message>
-    <message>
-        <source>Diagramm als SVG speichern</source>
-        <translation>Save the diagram as SVG</translation>
-    </message>
-    <message>
-        <source>Diagramm.svg</source>
-        <translation>Diagram.svg</translation>
-    </message>
-    <message>
-        <source>SVG-Grafiken (*.svg)</source>
-        <translation>SVG images (*.svg)</translation>
-    </message>
-    <message>
-        <source>Die Messwerte von Sprung Nr. %1 sind nicht mehr gespeichert, nur seine Ergebnisse.</source>
-        <translation>The samples of jump no. %1 are no longer kept, only its results.</translation>
-    </message>
-    <message>
-        <source>%1, exakt</source>
-        <translation>%1, exact</translation>
-    </message>
-    <message>
         <source>Speichern fehlgeschlagen</source>
         <translation>Saving failed</translation>
     </message>
@@ -367,104 +271,6 @@ still fits on the screen. Velquor refuses other values (scale 1).
 %2</source>
         <translation>“%1” was not saved.
 %2</translation>
-    </message>
-    <message>
-        <source>Lösen</source>
-        <translation>Float</translation>
-    </message>
-    <message>
-        <source>Andocken</source>
-        <translation>Dock</translation>
-    </message>
-    <message>
-        <source>Das Diagramm in einem eigenen Fenster zeigen</source>
-        <translation>Show the diagram in a window of its own</translation>
-    </message>
-    <message>
-        <source>Das Diagramm rechts neben der Simulation zeigen</source>
-        <translation>Show the diagram right of the simulation</translation>
-    </message>
-    <message>
-        <source>Messreihen (*.json)</source>
-        <translation>Tables of runs (*.json)</translation>
-    </message>
-    <message>
-        <source>Messreihe speichern…</source>
-        <translation>Save table of runs…</translation>
-    </message>
-    <message>
-        <source>Messreihe speichern</source>
-        <translation>Save the table of runs</translation>
-    </message>
-    <message>
-        <source>Messreihe.json</source>
-        <translation>Runs.json</translation>
-    </message>
-    <message>
-        <source>Messreihe öffnen…</source>
-        <translation>Open table of runs…</translation>
-    </message>
-    <message>
-        <source>Messreihe öffnen</source>
-        <translation>Open a table of runs</translation>
-    </message>
-    <message>
-        <source>Öffnen fehlgeschlagen</source>
-        <translation>Opening failed</translation>
-    </message>
-    <message>
-        <source>„%1“ wurde nicht geöffnet.
-%2</source>
-        <translation>“%1” was not opened.
-%2</translation>
-    </message>
-    <message>
-        <source>Exakte Lösung als helles Band:</source>
-        <translation>Exact solution as a pale band:</translation>
-    </message>
-    <message>
-        <source>Drucken…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Diagramm und Messreihe drucken</source>
-        <translation>Print the diagram and the table of runs</translation>
-    </message>
-    <message>
-        <source>&amp;Zeigen:</source>
-        <translation>&amp;Show:</translation>
-    </message>
-    <message>
-        <source>Mond exakt als Bezug</source>
-        <translation>Moon exact as reference</translation>
-    </message>
-    <message>
-        <source>Der Sprung auf dem Mond mit derselben Absprung-Geschwindigkeit, exakt berechnet, als graues Band</source>
-        <translation>The jump on the Moon at the same take-off speed, computed exactly, as a grey band</translation>
-    </message>
-    <message>
-        <source>Ganze Kurven</source>
-        <translation>Whole curves</translation>
-    </message>
-    <message>
-        <source>Nach dem Zoomen wieder alle Kurven ganz zeigen (Doppelklick, 0)</source>
-        <translation>After zooming, show all curves whole again (double click, 0)</translation>
-    </message>
-    <message>
-        <source>Die Messwerte mancher gewählter Sprünge sind nicht mehr gespeichert, nur ihre Ergebnisse.</source>
-        <translation>The samples of some selected jumps are no longer kept, only their results.</translation>
-    </message>
-    <message>
-        <source>t = %1 s</source>
-        <translation>t = %1 s</translation>
-    </message>
-    <message>
-        <source>%1: %2 %3</source>
-        <translation>%1: %2 %3</translation>
-    </message>
-    <message>
-        <source>Werte ablesen: Mauszeiger oder Pfeiltasten; zoomen: Rahmen ziehen, Mausrad oder Plus und Minus; alles zeigen: Doppelklick oder 0</source>
-        <translation>Read values: mouse pointer or arrow keys; zoom: drag a box, mouse wheel or plus and minus; show everything: double click or 0</translation>
     </message>
     <message>
         <source>Die Seiten ließen sich nicht vollständig zwischenspeichern.</source>
@@ -1055,44 +861,12 @@ still fits on the screen. Velquor refuses other values (scale 1).
         <translation>Jump height (m)</translation>
     </message>
     <message>
-        <source>Messreihe öffnen</source>
-        <translation>Open a table of runs</translation>
-    </message>
-    <message>
-        <source>Eine Messreihe lässt sich erst nach dem Sprung öffnen.</source>
-        <translation>A table of runs can be opened once the jump is over.</translation>
-    </message>
-    <message>
-        <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
-        <translation>The table of runs could not be kept for the next start: %1</translation>
-    </message>
-    <message>
         <source>Parameterstudie…</source>
         <translation>Parameter study…</translation>
     </message>
     <message>
         <source>Erklärung</source>
         <translation>Explanation</translation>
-    </message>
-    <message>
-        <source>Die Sprünge in der Tabelle sind nicht gespeichert.</source>
-        <translation>The jumps in the table have not been saved.</translation>
-    </message>
-    <message>
-        <source>Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?</source>
-        <translation>The opened table of runs takes their place. Save them first?</translation>
-    </message>
-    <message>
-        <source>Speichern…</source>
-        <translation>Save…</translation>
-    </message>
-    <message>
-        <source>Verwerfen</source>
-        <translation>Discard</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +996,41 @@ still fits on the screen. Velquor refuses other values (scale 1).
     <message>
         <source>Kein Platz auf dem Datenträger</source>
         <translation>No space left on the disk</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesKeeping</name>
+    <message>
+        <source>Messreihe öffnen</source>
+        <translation>Open a table of runs</translation>
+    </message>
+    <message>
+        <source>Eine Messreihe lässt sich erst nach dem Sprung öffnen.</source>
+        <translation>A table of runs can be opened once the jump is over.</translation>
+    </message>
+    <message>
+        <source>Die Messreihe ließ sich nicht für den nächsten Start sichern: %1</source>
+        <translation>The table of runs could not be kept for the next start: %1</translation>
+    </message>
+    <message>
+        <source>Die Sprünge in der Tabelle sind nicht gespeichert.</source>
+        <translation>The jumps in the table have not been saved.</translation>
+    </message>
+    <message>
+        <source>Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?</source>
+        <translation>The opened table of runs takes their place. Save them first?</translation>
+    </message>
+    <message>
+        <source>Speichern…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1393,129 +1202,6 @@ or tick “Real time”.</translation>
     </message>
 </context>
 <context>
-    <name>StudyWindow</name>
-    <message>
-        <source>Parameterstudie</source>
-        <translation>Parameter study</translation>
-    </message>
-    <message>
-        <source>Flugzeit in s</source>
-        <translation>Flight time in s</translation>
-    </message>
-    <message>
-        <source>Sprunghöhe in m</source>
-        <translation>Jump height in m</translation>
-    </message>
-    <message>
-        <source>Punkte der Studie</source>
-        <translation>Points of the study</translation>
-    </message>
-    <message>
-        <source>Ganzer Bereich</source>
-        <translation>Whole range</translation>
-    </message>
-    <message>
-        <source>Von der kleinsten bis zur größten Stellung des Schiebers</source>
-        <translation>From the slider’s lowest to its highest position</translation>
-    </message>
-    <message>
-        <source>&amp;Simulator:</source>
-        <translation>&amp;Simulator:</translation>
-    </message>
-    <message>
-        <source>&amp;Einstellung:</source>
-        <translation>S&amp;etting:</translation>
-    </message>
-    <message>
-        <source>&amp;von</source>
-        <translation>&amp;from</translation>
-    </message>
-    <message>
-        <source>&amp;bis</source>
-        <translation>&amp;to</translation>
-    </message>
-    <message>
-        <source>&amp;Punkte:</source>
-        <translation>&amp;Points:</translation>
-    </message>
-    <message>
-        <source>Fortschritt der Studie</source>
-        <translation>Progress of the study</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Tabelle als CSV…</source>
-        <translation>Table as CSV…</translation>
-    </message>
-    <message>
-        <source>Parameterstudie als CSV speichern</source>
-        <translation>Save the parameter study as CSV</translation>
-    </message>
-    <message>
-        <source>Parameterstudie.csv</source>
-        <translation>Parameter study.csv</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>Diagramm als PNG…</source>
-        <translation>Diagram as PNG…</translation>
-    </message>
-    <message>
-        <source>Parameterstudie als PNG speichern</source>
-        <translation>Save the parameter study as PNG</translation>
-    </message>
-    <message>
-        <source>Parameterstudie.png</source>
-        <translation>Parameter study.png</translation>
-    </message>
-    <message>
-        <source>PNG-Bilder (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Abgebrochen: die Studie zeigt weiter die letzte vollständige Rechnung.</source>
-        <translation>Cancelled: the study still shows the last complete computation.</translation>
-    </message>
-    <message>
-        <source>Mond exakt</source>
-        <translation>Moon exact</translation>
-    </message>
-    <message>
-        <source>Einstellung der Schieber (%1 %2)</source>
-        <translation>Sliders’ setting (%1 %2)</translation>
-    </message>
-    <message>
-        <source>Die Einstellung der Schieber</source>
-        <translation>The sliders’ setting</translation>
-    </message>
-    <message>
-        <source>Ein Sprung wird berechnet …</source>
-        <translation>Computing one jump …</translation>
-    </message>
-    <message>
-        <source>%1 Sprünge werden berechnet …</source>
-        <translation>Computing %1 jumps …</translation>
-    </message>
-    <message>
-        <source>Ein Sprung in %1 ms berechnet, ein Einzelsprung mit dem Zeitschritt %2 ms wie nach einem Klick auf seinen Start-Knopf.</source>
-        <translation>One jump computed in %1 ms, a single jump with the time step %2 ms as after a click on its start button.</translation>
-    </message>
-    <message>
-        <source>%3 Sprünge in %1 ms berechnet, jeder ein Einzelsprung mit dem Zeitschritt %2 ms wie nach einem Klick auf seinen Start-Knopf.</source>
-        <translation>%3 jumps computed in %1 ms, each a single jump with the time step %2 ms as after a click on its start button.</translation>
-    </message>
-</context>
-<context>
     <name>TitlePage</name>
     <message>
         <source>Zur Simulation</source>
@@ -1571,6 +1257,203 @@ or tick “Real time”.</translation>
     <message>
         <source>Eine lange Schraubenfeder hängt an einem Träger und hält den Astronauten. Sie ist so weit vorgespannt, dass sie 5/6 seines Gewichts trägt. Je höher er steigt, desto weniger trägt sie: Er landet früher als auf dem Mond.</source>
         <translation>A long coil spring hangs from a beam and holds the astronaut. It is stretched in advance so far that it carries 5/6 of his weight. The higher he rises, the less it carries: he lands sooner than on the Moon.</translation>
+    </message>
+</context>
+<context>
+    <name>velquor::ui::DiagramWindow</name>
+    <message>
+        <source>Ältere Sprünge wurden verworfen (höchstens %1 Zeilen).</source>
+        <translation>Older jumps were discarded (at most %1 rows).</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Zeit in s</source>
+        <translation>Time in s</translation>
+    </message>
+    <message>
+        <source>Messreihe</source>
+        <translation>Table of runs</translation>
+    </message>
+    <message>
+        <source>Exakte Lösung %1</source>
+        <translation>Exact solution %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tabelle kopieren</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Tabelle als CSV…</source>
+        <translation>Table as CSV…</translation>
+    </message>
+    <message>
+        <source>Messreihe als CSV speichern</source>
+        <translation>Save the table of runs as CSV</translation>
+    </message>
+    <message>
+        <source>Messreihe.csv</source>
+        <translation>Runs.csv</translation>
+    </message>
+    <message>
+        <source>Sprung als CSV…</source>
+        <translation>Jump as CSV…</translation>
+    </message>
+    <message>
+        <source>Messwerte des Sprungs speichern</source>
+        <translation>Save the samples of the jump</translation>
+    </message>
+    <message>
+        <source>Sprung_%1_%2.csv</source>
+        <translation>Jump_%1_%2.csv</translation>
+    </message>
+    <message>
+        <source>Zeit und Höhe nach jedem Schritt des in der Messreihe gewählten Sprungs</source>
+        <translation>Time and height after every step of the jump selected in the table of runs</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG…</source>
+        <translation>Diagram as PNG…</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG speichern</source>
+        <translation>Save the diagram as PNG</translation>
+    </message>
+    <message>
+        <source>Diagramm.png</source>
+        <translation>Diagram.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Diagramm als SVG…</source>
+        <translation>Diagram as SVG…</translation>
+    </message>
+    <message>
+        <source>Diagramm als SVG speichern</source>
+        <translation>Save the diagram as SVG</translation>
+    </message>
+    <message>
+        <source>Diagramm.svg</source>
+        <translation>Diagram.svg</translation>
+    </message>
+    <message>
+        <source>SVG-Grafiken (*.svg)</source>
+        <translation>SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Die Messwerte von Sprung Nr. %1 sind nicht mehr gespeichert, nur seine Ergebnisse.</source>
+        <translation>The samples of jump no. %1 are no longer kept, only its results.</translation>
+    </message>
+    <message>
+        <source>%1, exakt</source>
+        <translation>%1, exact</translation>
+    </message>
+    <message>
+        <source>Lösen</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Andocken</source>
+        <translation>Dock</translation>
+    </message>
+    <message>
+        <source>Das Diagramm in einem eigenen Fenster zeigen</source>
+        <translation>Show the diagram in a window of its own</translation>
+    </message>
+    <message>
+        <source>Das Diagramm rechts neben der Simulation zeigen</source>
+        <translation>Show the diagram right of the simulation</translation>
+    </message>
+    <message>
+        <source>Messreihen (*.json)</source>
+        <translation>Tables of runs (*.json)</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern…</source>
+        <translation>Save table of runs…</translation>
+    </message>
+    <message>
+        <source>Messreihe speichern</source>
+        <translation>Save the table of runs</translation>
+    </message>
+    <message>
+        <source>Messreihe.json</source>
+        <translation>Runs.json</translation>
+    </message>
+    <message>
+        <source>Messreihe öffnen…</source>
+        <translation>Open table of runs…</translation>
+    </message>
+    <message>
+        <source>Messreihe öffnen</source>
+        <translation>Open a table of runs</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen</source>
+        <translation>Opening failed</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht geöffnet.
+%2</source>
+        <translation>“%1” was not opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Exakte Lösung als helles Band:</source>
+        <translation>Exact solution as a pale band:</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Diagramm und Messreihe drucken</source>
+        <translation>Print the diagram and the table of runs</translation>
+    </message>
+    <message>
+        <source>&amp;Zeigen:</source>
+        <translation>&amp;Show:</translation>
+    </message>
+    <message>
+        <source>Mond exakt als Bezug</source>
+        <translation>Moon exact as reference</translation>
+    </message>
+    <message>
+        <source>Der Sprung auf dem Mond mit derselben Absprung-Geschwindigkeit, exakt berechnet, als graues Band</source>
+        <translation>The jump on the Moon at the same take-off speed, computed exactly, as a grey band</translation>
+    </message>
+    <message>
+        <source>Ganze Kurven</source>
+        <translation>Whole curves</translation>
+    </message>
+    <message>
+        <source>Nach dem Zoomen wieder alle Kurven ganz zeigen (Doppelklick, 0)</source>
+        <translation>After zooming, show all curves whole again (double click, 0)</translation>
+    </message>
+    <message>
+        <source>Die Messwerte mancher gewählter Sprünge sind nicht mehr gespeichert, nur ihre Ergebnisse.</source>
+        <translation>The samples of some selected jumps are no longer kept, only their results.</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Werte ablesen: Mauszeiger oder Pfeiltasten; zoomen: Rahmen ziehen, Mausrad oder Plus und Minus; alles zeigen: Doppelklick oder 0</source>
+        <translation>Read values: mouse pointer or arrow keys; zoom: drag a box, mouse wheel or plus and minus; show everything: double click or 0</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1588,129 @@ or tick “Real time”.</translation>
     <message>
         <source>Info %1 schließen</source>
         <translation>Close info %1</translation>
+    </message>
+</context>
+<context>
+    <name>velquor::ui::StudyWindow</name>
+    <message>
+        <source>Parameterstudie</source>
+        <translation>Parameter study</translation>
+    </message>
+    <message>
+        <source>Flugzeit in s</source>
+        <translation>Flight time in s</translation>
+    </message>
+    <message>
+        <source>Sprunghöhe in m</source>
+        <translation>Jump height in m</translation>
+    </message>
+    <message>
+        <source>Punkte der Studie</source>
+        <translation>Points of the study</translation>
+    </message>
+    <message>
+        <source>Ganzer Bereich</source>
+        <translation>Whole range</translation>
+    </message>
+    <message>
+        <source>Von der kleinsten bis zur größten Stellung des Schiebers</source>
+        <translation>From the slider’s lowest to its highest position</translation>
+    </message>
+    <message>
+        <source>&amp;Simulator:</source>
+        <translation>&amp;Simulator:</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellung:</source>
+        <translation>S&amp;etting:</translation>
+    </message>
+    <message>
+        <source>&amp;von</source>
+        <translation>&amp;from</translation>
+    </message>
+    <message>
+        <source>&amp;bis</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Punkte:</source>
+        <translation>&amp;Points:</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Studie</source>
+        <translation>Progress of the study</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tabelle als CSV…</source>
+        <translation>Table as CSV…</translation>
+    </message>
+    <message>
+        <source>Parameterstudie als CSV speichern</source>
+        <translation>Save the parameter study as CSV</translation>
+    </message>
+    <message>
+        <source>Parameterstudie.csv</source>
+        <translation>Parameter study.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Diagramm als PNG…</source>
+        <translation>Diagram as PNG…</translation>
+    </message>
+    <message>
+        <source>Parameterstudie als PNG speichern</source>
+        <translation>Save the parameter study as PNG</translation>
+    </message>
+    <message>
+        <source>Parameterstudie.png</source>
+        <translation>Parameter study.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: die Studie zeigt weiter die letzte vollständige Rechnung.</source>
+        <translation>Cancelled: the study still shows the last complete computation.</translation>
+    </message>
+    <message>
+        <source>Mond exakt</source>
+        <translation>Moon exact</translation>
+    </message>
+    <message>
+        <source>Einstellung der Schieber (%1 %2)</source>
+        <translation>Sliders’ setting (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Die Einstellung der Schieber</source>
+        <translation>The sliders’ setting</translation>
+    </message>
+    <message>
+        <source>Ein Sprung wird berechnet …</source>
+        <translation>Computing one jump …</translation>
+    </message>
+    <message>
+        <source>%1 Sprünge werden berechnet …</source>
+        <translation>Computing %1 jumps …</translation>
+    </message>
+    <message>
+        <source>Ein Sprung in %1 ms berechnet, ein Einzelsprung mit dem Zeitschritt %2 ms wie nach einem Klick auf seinen Start-Knopf.</source>
+        <translation>One jump computed in %1 ms, a single jump with the time step %2 ms as after a click on its start button.</translation>
+    </message>
+    <message>
+        <source>%3 Sprünge in %1 ms berechnet, jeder ein Einzelsprung mit dem Zeitschritt %2 ms wie nach einem Klick auf seinen Start-Knopf.</source>
+        <translation>%3 jumps computed in %1 ms, each a single jump with the time step %2 ms as after a click on its start button.</translation>
     </message>
 </context>
 </TS>

@@ -23,4 +23,18 @@ void CurrentSettings::SetPositions(const physics::SliderPositions& positions) {
         SetPosition(scale.slider, physics::PositionOf(positions, scale.slider));
 }
 
+void CurrentSettings::SetRealTime(bool realTime) {
+    if (realTime_ == realTime)
+        return;
+    realTime_ = realTime;
+    emit realTimeChanged(realTime);
+}
+
+void CurrentSettings::SetTempo(int factor) {
+    if (tempo_ == factor)
+        return;
+    tempo_ = factor;
+    emit tempoChanged(factor);
+}
+
 } // namespace velquor::run

@@ -1,7 +1,7 @@
 #pragma once
-// The settings in effect: the four sliders' positions. The window's sliders write them;
-// the runs, the study, the explanation and the diagram read them, and any number of views
-// follow their changes.
+// The settings in effect: the four sliders' positions, and the pace of a run ("Echtzeit"
+// and its tempo). The window's controls write them; the runs, the study, the explanation
+// and the diagram read them, and any number of views follow their changes.
 // A jump in the air reads the spring constant and the rope length from here at each step,
 // so a slider moved during a run changes the rest of that jump.
 
@@ -29,11 +29,27 @@ class CurrentSettings : public QObject, public physics::LiveParameters {
     void SetPosition(physics::Slider slider, int position);
     void SetPositions(const physics::SliderPositions& positions);
 
+    // "Echtzeit": whether a run takes its simulated time on the wall clock. Ticked at
+    // start: unpaced, a jump at the start settings flashes by many times faster than real
+    // time on any machine, and a newcomer's first click shows nothing to watch.
+    bool realTime() const { return realTime_; }
+    // The tempo of a paced run: how many times its simulated time it takes on the wall
+    // clock ("Zeitlupe"; 1 for real time).
+    int tempo() const { return tempo_; }
+    // A run reads both at every step, so a change takes effect during a run. Each
+    // announces a change, and only a change.
+    void SetRealTime(bool realTime);
+    void SetTempo(int factor);
+
   signals:
     void positionChanged(physics::Slider slider, int position);
+    void realTimeChanged(bool realTime);
+    void tempoChanged(int factor);
 
   private:
     physics::SliderPositions positions_ = physics::StartPositions;
+    bool realTime_ = true;
+    int tempo_ = 1;
 };
 
 } // namespace velquor::run

@@ -268,8 +268,7 @@ void JumpRecorder::KeepWithinBudget() {
 }
 
 void JumpRecorder::Notify() {
-    if (onChanged)
-        onChanged();
+    emit changed();
 }
 
 const JumpSamples* JumpRecorder::InFlight(SimulatorKind kind) const {

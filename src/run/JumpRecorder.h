@@ -16,13 +16,13 @@
 
 #include "physics/Simulation.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
 #include <climits>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,7 +76,10 @@ struct JumpRecord {
 // Oldest first; the numbers of the rows follow each other without a gap.
 using JumpRecords = std::deque<JumpRecord>;
 
-class JumpRecorder {
+// A QObject for its one notification: the table, the Moon-share tooltips and the keeping
+// of unsaved rows each follow the rows on their own.
+class JumpRecorder : public QObject {
+    Q_OBJECT
   public:
     // 16 MiB of samples.
     static constexpr std::size_t DefaultSampleBudget = (std::size_t{16} << 20) / sizeof(JumpSample);
@@ -125,8 +128,8 @@ class JumpRecorder {
     // as dropped. The rows are then taken as if they had just
     // landed in this order: beyond MaxRecords the oldest go (a column's last jump is kept
     // aside, as after landings), and beyond the sample budget the oldest curves go. The
-    // last row of each simulator must come with its samples, as in Records(). Calls
-    // onChanged once.
+    // last row of each simulator must come with its samples, as in Records(). Announces
+    // one change.
     void Restore(JumpRecords records);
     // The same with `older` (a series of an earlier session) put before the rows held
     // now, which keep their order, curves and kinds' last jumps: none of them is lost,
@@ -147,8 +150,10 @@ class JumpRecorder {
     // Samples held by all finished jumps together.
     std::size_t KeptSamples() const { return keptSamples_; }
 
-    // Called after every change of Records() (a landing, or a restart taking jumps back).
-    std::function<void()> onChanged;
+  signals:
+    // After every change of Records() (a landing, a restart taking jumps back, a series
+    // restored).
+    void changed();
 
   private:
     struct Flight {

@@ -21,7 +21,7 @@ void RealTimePacer::Start() {
     lastStepLag_ = 0;
     pacedLastStep_ = false;
     firstStep_ = true;
-    factor_ = host_->SlowMotionFactor();
+    factor_ = settings_.tempo();
     dialogsSeen_ = host_->ModalDialogsShown();
 }
 
@@ -39,8 +39,8 @@ std::int64_t RealTimePacer::Lag(double simulatedSeconds) const {
 }
 
 void RealTimePacer::CatchUp(double simulatedSeconds, const std::function<void()>& handleEvents) {
-    const bool requested = host_->RealTimeRequested();
-    const int factor = host_->SlowMotionFactor();
+    const bool requested = settings_.realTime();
+    const int factor = settings_.tempo();
     const bool held = HeldByDialog();
     const bool resumed =
         requested && (held || (!firstStep_ && (!pacedLastStep_ || factor != factor_)));

@@ -5,6 +5,7 @@
 // physics, the results and the figures, stay exactly those of an unpaced run; only when
 // they happen changes. A machine that cannot keep up simply runs as fast as it can.
 
+#include "CurrentSettings.h"
 #include "RunHost.h"
 
 #include <cstdint>
@@ -14,8 +15,8 @@ namespace velquor::run {
 
 class RealTimePacer {
   public:
-    RealTimePacer() = default;
-    explicit RealTimePacer(RunHost& host) : host_(&host) {}
+    // Whether to pace, and how slowly, is read from `settings`; the clock from the host.
+    explicit RealTimePacer(const CurrentSettings& settings) : settings_(settings) {}
     void AttachHost(RunHost* host) { host_ = host; }
 
     // Simulated time 0 is now. Whether the run is paced, and how slowly, is decided at
@@ -47,6 +48,7 @@ class RealTimePacer {
     // Whether a modal dialog has held the run since the last look.
     bool HeldByDialog();
 
+    const CurrentSettings& settings_;
     RunHost* host_ = nullptr;
     std::int64_t start_ = 0;
     bool paced_ = false;           // some step of this run was paced

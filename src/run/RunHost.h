@@ -52,12 +52,8 @@ class RunHost {
     // The system's millisecond tick counter; it wraps around at 2^32.
     virtual std::uint32_t TickCount() = 0;
 
-    // Real time ("Echtzeit"): whether runs are to take their simulated time on the wall
-    // clock, and how many times that time when slowed down ("Zeitlupe", 1 for real time);
-    // a monotonic wall clock; a pause of the thread; and the note, after a run, that the
-    // machine could not keep up.
-    virtual bool RealTimeRequested() const = 0;
-    virtual int SlowMotionFactor() const = 0;
+    // Real time ("Echtzeit", asked for in CurrentSettings): a monotonic wall clock; a pause
+    // of the thread; and the note, after a run, that the machine could not keep up.
     virtual std::int64_t WallClockNanoseconds() = 0;
     virtual void Sleep(std::int64_t nanoseconds) = 0;
     virtual void ShowRealTimeMissed() = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace velquor::run {
 
@@ -23,7 +24,7 @@ inline double accumulate(double total, double step) {
 } // namespace
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings)
-    : sim_(simulation), scene_(scene), settings_(settings) {}
+    : sim_(simulation), scene_(scene), pacer_(settings), settings_(settings) {}
 
 Runs::Runs(physics::Simulation& simulation, scene::Scene& scene, const CurrentSettings& settings,
            RunHost& host)
@@ -204,6 +205,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     const std::uint32_t startTick = moon ? host_->TickCount() : 0;
     host_->HideInfoPanel(kind);
     sim_.StartSingleRun(kind, settings_.values());
+    emit news_.runStarted({kind});
     emit news_.simulatedTimeShown(sim_.TotalTime);
     ClearTrail();
     BeginFilm();
@@ -232,6 +234,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
     SetResult(kind, ResultField::Time, landing.timeText);
     SetResult(kind, ResultField::Height, landing.heightText);
     RecordLanding(kind, landing);
+    emit news_.jumpLanded(kind, landing.flightTime, landing.height);
     DrawLanding(kind);
     AddFrame(sim_.TotalTime);
     EndPlayback();
@@ -245,6 +248,7 @@ void Runs::RunSingleJump(SimulatorKind kind) {
         host_->ShowRealTimeMissed();
     FinishRun();
     Leave();
+    emit news_.runOver();
 }
 
 void Runs::ClearResults() {
@@ -265,20 +269,23 @@ void Runs::PrepareJointRun() {
     host_->RedrawScene();
     BeginFilm();
 
-    int selected = 0;
+    QList<SimulatorKind> selected;
     for (SimulatorKind kind : physics::AllKinds) {
         if (host_->IsSelected(kind)) {
             TakeOff(kind);
-            ++selected;
+            selected.append(kind);
         }
     }
     sim_.StartJointRun(settings_.values());
-    jointTimeStep_ = physics::JointTimeStep(selected, sim_.TimeStep);
+    jointTimeStep_ = physics::JointTimeStep(static_cast<int>(selected.size()), sim_.TimeStep);
     RecordJointTakeOff();
+    emit news_.runStarted(selected);
 }
 
 Runs::Outcome Runs::RunJointJumps() {
     std::array<double, physics::SimulatorCount> elapsed{};
+    // A landed jumper lands again at every later pass: announced only the first time.
+    std::array<bool, physics::SimulatorCount> announced{};
     running_.fill(0);
 
     const auto handleEvents = [this] { host_->ProcessEvents(); };
@@ -311,6 +318,8 @@ Runs::Outcome Runs::RunJointJumps() {
                 SetChangedResult(kind, ResultField::Time, landing.timeText);
                 SetChangedResult(kind, ResultField::Height, landing.heightText);
                 RecordLanding(kind, landing);
+                if (!std::exchange(announced[i], true))
+                    emit news_.jumpLanded(kind, landing.flightTime, landing.height);
                 DrawLanding(kind);
                 landedAt = std::max(landedAt.value_or(landing.flightTime), landing.flightTime);
             } else {
@@ -362,6 +371,7 @@ void Runs::StartJointRun() {
     host_->SetControlsEnabled(true);
     Leave();
     jointRunning_ = false;
+    emit news_.runOver();
 }
 
 // ---- Playback --------------------------------------------------------------------------
@@ -468,6 +478,7 @@ void Runs::ReplayLastRun() {
     EndPlayback();
     host_->SetControlsEnabled(true);
     Leave();
+    emit news_.runOver();
 }
 
 // ---- Recording -------------------------------------------------------------------------

@@ -86,9 +86,7 @@ class FakeHost : public run::RunHost {
 
     // Real time on a clock of the test's own: it stands still but for the sleeps, the cost
     // given to each present, and one microsecond per reading (so that a wait that spins on
-    // it ends).
-    bool realTime = false;
-    int slowMotion = 1;
+    // it ends). Whether a run is paced, and how slowly, is the settings' (RunBench).
     std::int64_t presentCostNanoseconds = 0;
     std::int64_t clockNanoseconds = 0;
     std::int64_t sleptNanoseconds = 0;
@@ -184,8 +182,6 @@ class FakeHost : public run::RunHost {
         }
     }
     std::uint32_t TickCount() override { return tickSource(); }
-    bool RealTimeRequested() const override { return realTime; }
-    int SlowMotionFactor() const override { return slowMotion; }
     std::int64_t WallClockNanoseconds() override { return clockNanoseconds += 1000; }
     void Sleep(std::int64_t nanoseconds) override {
         clockNanoseconds += nanoseconds;
@@ -264,13 +260,16 @@ struct RunBench {
             ADD_FAILURE() << "a paused run waited, and the test gave it nothing to go on";
             runs.Continue();
         };
+        // Unpaced, as with "Echtzeit" unticked, unless a test ticks it.
+        settings.SetRealTime(false);
     }
     RunBench(const RunBench&) = delete;
     RunBench& operator=(const RunBench&) = delete;
 
     physics::Simulation sim;
     scene::Scene scene;
-    run::CurrentSettings settings; // the sliders' start positions, as in the window
+    // The sliders' start positions, as in the window; "Echtzeit" and the tempo.
+    run::CurrentSettings settings;
     FakeHost host{scene};
     run::Runs runs{sim, scene, settings, host};
     StepWatch watch{sim};

@@ -203,7 +203,7 @@ TEST(PauseInAnEarthRun, IsRefused) {
 // run is not reported as behind real time.
 TEST(PauseInAPacedRun, IsNoDelay) {
     RunBench bench;
-    bench.host.realTime = true;
+    bench.settings.SetRealTime(true);
     bool paused = false;
     bench.host.onSimulatedTime = [&] {
         if (!paused && Clock(bench) >= 1.0) {
@@ -231,7 +231,7 @@ TEST(CloseWhilePaused, FinishesTheRunUnpaced) {
     plain.runs.RunMoonJump();
 
     RunBench bench;
-    bench.host.realTime = true;
+    bench.settings.SetRealTime(true);
     bool paused = false;
     bench.host.onSimulatedTime = [&] {
         if (!paused && Clock(bench) >= 1.0) {

@@ -72,8 +72,8 @@ TEST_P(RealTime, ChangesOnlyWhenTheStepsHappen) {
     for (int factor : {1, 2, 5, 10}) {
         SCOPED_TRACE("slow motion 1 : " + std::to_string(factor));
         RunBench paced;
-        paced.host.realTime = true;
-        paced.host.slowMotion = factor;
+        paced.settings.SetRealTime(true);
+        paced.settings.SetTempo(factor);
         const Shown withRealTime = RunAndWatch(GetParam(), paced);
 
         EXPECT_EQ(withRealTime.heights, unpaced.heights);
@@ -140,7 +140,7 @@ class RealTimeCost : public ::testing::TestWithParam<CostCase> {};
 TEST_P(RealTimeCost, ReportsAMachineThatCannotKeepUp) {
     const CostCase& c = GetParam();
     RunBench bench;
-    bench.host.realTime = true;
+    bench.settings.SetRealTime(true);
     // The Moon at the start settings: one jumper, 1.25 ms per step.
     bench.host.SelectOnly({SimulatorKind::Moon});
     bench.host.presentCostNanoseconds = static_cast<std::int64_t>(c.costPerStep * 1'250'000);
@@ -170,10 +170,10 @@ INSTANTIATE_TEST_SUITE_P(Machines, RealTimeCost,
 // Moon run, only the window system's in the others.
 TEST(RealTimeWait, HandlesEventsAsTheRunDoesBetweenSteps) {
     RunBench moon;
-    moon.host.realTime = true;
+    moon.settings.SetRealTime(true);
     moon.runs.RunMoonJump();
     RunBench earth;
-    earth.host.realTime = true;
+    earth.settings.SetRealTime(true);
     earth.runs.RunEarthJump();
 
     // 2348 Moon steps of 1.25 ms, slept in slices of at most 4 ms: more event handlings
@@ -191,7 +191,7 @@ TEST(RealTimeTickedDuringARun, PacesTheRestOfTheJumpFromThere) {
     double simulatedWhenTicked = 0;
     bench.onPass = [&](int call) {
         if (call == 1000) {
-            bench.host.realTime = true;
+            bench.settings.SetRealTime(true);
             simulatedWhenTicked = bench.sim.TotalTime;
         }
     };
@@ -210,13 +210,13 @@ TEST(RealTimeTickedDuringARun, PacesTheRestOfTheJumpFromThere) {
 // time halfway, the run neither races to catch up nor waits for the slow tempo's time.
 TEST(SlowMotionChangedDuringARun, PacesTheRestAtTheNewTempo) {
     RunBench bench;
-    bench.host.realTime = true;
-    bench.host.slowMotion = 10;
+    bench.settings.SetRealTime(true);
+    bench.settings.SetTempo(10);
     double simulatedWhenChanged = 0;
     std::int64_t clockWhenChanged = 0;
     bench.onPass = [&](int) {
         if (simulatedWhenChanged == 0 && bench.sim.TotalTime >= 1.0) {
-            bench.host.slowMotion = 1;
+            bench.settings.SetTempo(1);
             simulatedWhenChanged = bench.sim.TotalTime;
             clockWhenChanged = bench.host.clockNanoseconds;
         }
@@ -249,7 +249,7 @@ class RealTimeDialog : public ::testing::TestWithParam<DialogCase> {};
 TEST_P(RealTimeDialog, CountsAsAPauseNotAsFallingBehind) {
     const DialogCase& c = GetParam();
     RunBench bench;
-    bench.host.realTime = true;
+    bench.settings.SetRealTime(true);
     const bool joint = !c.selected.empty();
     const auto simulated = [&] {
         return joint ? bench.runs.JointSimulatedTime() : bench.sim.TotalTime;
@@ -307,7 +307,7 @@ class RealTimeAfterTheLastLanding : public ::testing::TestWithParam<PacedRun> {}
 
 TEST_P(RealTimeAfterTheLastLanding, TheWindowsWorkDoesNotCount) {
     RunBench bench;
-    bench.host.realTime = true;
+    bench.settings.SetRealTime(true);
     bench.host.SelectOnly(GetParam().selected);
     int slowProcessings = 0;
     bench.onPass = [&](int call) {

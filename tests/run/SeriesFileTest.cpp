@@ -848,7 +848,7 @@ TEST_P(RestoredSeries, FollowsTheRulesOfLandings) {
     const JumpRecords rows = c.rows();
     JumpRecorder recorder(c.budget);
     int changes = 0;
-    recorder.onChanged = [&] { ++changes; };
+    QObject::connect(&recorder, &JumpRecorder::changed, [&] { ++changes; });
     recorder.Restore(rows);
 
     EXPECT_EQ(changes, 1);

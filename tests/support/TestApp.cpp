@@ -3,6 +3,7 @@
 #include "Locale.h"
 
 #include "app/Language.h"
+#include "ui/kit/ApplicationLook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +53,8 @@ int RunAllTests(int argc, char** argv, const ScreenSetup& setup) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     app::UseLanguage(CodeOf(Lang::German));
+    // As the program sets it up before its window.
+    ui::InstallApplicationLook();
     return RUN_ALL_TESTS();
 }
 

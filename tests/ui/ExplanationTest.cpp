@@ -541,9 +541,10 @@ class ExplanationWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window = std::make_unique<ui::ExplanationWindow>(settings, nullptr);
-        window->onOpenStudy = [this](SimulatorKind kind, StudiedSetting setting) {
-            opened.push_back({kind, setting});
-        };
+        QObject::connect(window.get(), &ui::ExplanationWindow::studyRequested,
+                         [this](SimulatorKind kind, StudiedSetting setting) {
+                             opened.push_back({kind, setting});
+                         });
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -628,8 +628,8 @@ TEST(RealTimeAtStart, IsTickedAtRealTime) {
     velquor::run::Model model(qApp->devicePixelRatio());
     velquor::ui::MainWindow window(model);
     EXPECT_TRUE(velquor::testing::Find<QCheckBox>(window, "realTime")->isChecked());
-    EXPECT_TRUE(window.RealTimeRequested());
-    EXPECT_EQ(window.SlowMotionFactor(), 1);
+    EXPECT_TRUE(window.model().settings.realTime());
+    EXPECT_EQ(window.model().settings.tempo(), 1);
 }
 
 // With no box ticked "gemeinsamer Start" has nothing to start: it says what is missing
@@ -662,7 +662,7 @@ TEST_F(JumpWindow, EchtzeitFollowsTheSimulationSpeedOnTheKeyboard) {
     auto* realTime = Control<QCheckBox>("realTime");
     EXPECT_EQ(realTime->text(), QStringLiteral("Echtzeit"));
     ASSERT_FALSE(realTime->isChecked()) << "unticked by the fixture";
-    EXPECT_FALSE(form->RealTimeRequested());
+    EXPECT_FALSE(form->model().settings.realTime());
     // In reading order: the slider, then the column beside it, "Justieren" over "Echtzeit".
     Control("simulationSpeed")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -670,7 +670,7 @@ TEST_F(JumpWindow, EchtzeitFollowsTheSimulationSpeedOnTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), realTime);
     QTest::keyClick(realTime, Qt::Key_Space);
-    EXPECT_TRUE(form->RealTimeRequested());
+    EXPECT_TRUE(form->model().settings.realTime());
 }
 
 // The clock under the layout: blank until the first run, then the run's simulated time,
@@ -757,13 +757,42 @@ TEST_F(JumpWindow, CloseWhilePausedFinishesTheJumpAndCloses) {
 TEST_F(JumpWindow, SlowMotionTicksEchtzeit) {
     EnterSimulation();
     auto* tempo = Control<QComboBox>("tempo");
-    ASSERT_FALSE(form->RealTimeRequested());
+    ASSERT_FALSE(form->model().settings.realTime());
     EXPECT_EQ(tempo->currentText(), QStringLiteral("Echtzeit 1 : 1"));
     tempo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tempo, Qt::Key_Down); // a combo box changes on the arrow keys
     EXPECT_EQ(tempo->currentText(), QStringLiteral("Zeitlupe 1 : 2"));
-    EXPECT_EQ(form->SlowMotionFactor(), 2);
-    EXPECT_TRUE(form->RealTimeRequested());
+    EXPECT_EQ(form->model().settings.tempo(), 2);
+    EXPECT_TRUE(form->model().settings.realTime());
+}
+
+// "Echtzeit", the tempo and the step note show the pace the settings hold, whoever wrote
+// it: a change in the model reaches the box, the tempo list and the note under the slider.
+TEST_F(JumpWindow, PaceControlsFollowTheSettings) {
+    EnterSimulation();
+    velquor::run::CurrentSettings& settings = form->model().settings;
+    auto* realTime = Control<QCheckBox>("realTime");
+    auto* tempo = Control<QComboBox>("tempo");
+    auto* note = Control<QLabel>("simulationStepNote");
+    ASSERT_FALSE(realTime->isChecked()) << "unticked by the fixture";
+    ASSERT_FALSE(note->isVisible());
+
+    settings.SetRealTime(true);
+    EXPECT_TRUE(realTime->isChecked());
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Zeitschritt 1,25 ms"));
+    const int step = settings.position(velquor::physics::Slider::SimulationSpeed);
+    settings.SetPosition(velquor::physics::Slider::SimulationSpeed, step + 1);
+    EXPECT_NE(note->text(), QStringLiteral("Zeitschritt 1,25 ms"));
+    settings.SetPosition(velquor::physics::Slider::SimulationSpeed, step);
+    EXPECT_EQ(note->text(), QStringLiteral("Zeitschritt 1,25 ms"));
+
+    settings.SetTempo(5);
+    EXPECT_EQ(tempo->currentText(), QStringLiteral("Zeitlupe 1 : 5"));
+    settings.SetRealTime(false);
+    EXPECT_FALSE(realTime->isChecked());
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(settings.tempo(), 5) << "unticking keeps the tempo for the next tick";
 }
 
 // A run that could not keep up says so under the slider until the next run; the Moon

@@ -31,7 +31,8 @@ TEST(Clock, ReadsTheExactlyRoundedTimeAfterAnySequence) {
         {0.0151, ","}, {0.0151, "."}, {2.935, "."},     {2.935, ","},
         {2.9349, ","}, {2.94, ","},   {88.125, ","},    {1234.565, ","},
     };
-    PlaybackBar bar;
+    velquor::run::CurrentSettings settings;
+    PlaybackBar bar(settings);
     for (const auto& step : steps) {
         const QString separator = QString::fromLatin1(step.separator);
         bar.ShowSimulatedTime(step.seconds, separator);
@@ -56,7 +57,8 @@ namespace {
 TEST(Clock, ShowsTheLastTimeOfAFlightWhenItPausesOrEnds) {
     using velquor::run::Playback;
     for (const Playback end : {Playback::Paused, Playback::Replayable, Playback::Idle}) {
-        PlaybackBar bar;
+        velquor::run::CurrentSettings settings;
+        PlaybackBar bar(settings);
         bar.ShowPlayback(Playback::Pausable);
         for (int step = 1; step <= 2000; ++step)
             bar.ShowSimulatedTime(step * 0.0013, QStringLiteral(","));
@@ -64,7 +66,8 @@ TEST(Clock, ShowsTheLastTimeOfAFlightWhenItPausesOrEnds) {
         EXPECT_EQ(ClockOf(bar), QStringLiteral("t = 2,60 s")) << int(end);
     }
 
-    PlaybackBar bar;
+    velquor::run::CurrentSettings settings;
+    PlaybackBar bar(settings);
     bar.ShowPlayback(Playback::Running);
     bar.ShowSimulatedTime(1.0, QStringLiteral(","));
     bar.ShowSimulatedTime(1.5, QStringLiteral(","));

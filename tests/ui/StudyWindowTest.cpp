@@ -152,6 +152,25 @@ TEST_F(StudyWindowTest, ACancelledStudyLeavesTheLastResults) {
     EXPECT_TRUE(In<QLabel>(study, "studyStatus")->text().startsWith("Abgebrochen"));
 }
 
+// Each study computed to its end, and each cancelled one, is told once: a listener learns
+// when the window shows a settled result.
+TEST_F(StudyWindowTest, TellsEachEndOfAStudyOnce) {
+    StudyWindow* study = Open();
+    ASSERT_NE(study, nullptr);
+    QSignalSpy settled(study, &StudyWindow::settled);
+    study->Compute();
+    WaitUntilSettled(study);
+    EXPECT_EQ(settled.size(), 1);
+    EXPECT_FALSE(In<QLabel>(study, "studyStatus")->text().startsWith("Abgebrochen"));
+    Control<QScrollBar>("simulationSpeed")
+        ->setValue(velquor::physics::SimulationSpeedScale.minimum);
+    study->Study(SimulatorKind::Rope, StudiedSetting::RopeLength);
+    study->Cancel();
+    WaitUntilSettled(study);
+    EXPECT_EQ(settled.size(), 2);
+    EXPECT_TRUE(In<QLabel>(study, "studyStatus")->text().startsWith("Abgebrochen"));
+}
+
 TEST_F(StudyWindowTest, EscapeClosesItAndTabReachesEveryControl) {
     StudyWindow* study = Open();
     ASSERT_NE(study, nullptr);

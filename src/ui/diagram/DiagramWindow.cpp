@@ -317,10 +317,7 @@ QWidget* DiagramWindow::BuildControls() {
         if (dialog.exec() == QDialog::Accepted)
             Print(printer);
     });
-    dockButton_ = button(QString(), [this] {
-        if (toggleDock_)
-            toggleDock_();
-    });
+    dockButton_ = button(QString(), [this] { emit dockToggleRequested(); });
     dockButton_->setObjectName(QStringLiteral("diagramDock"));
     rows->addLayout(buttonRows_);
     ShowDocked(false, false);
@@ -372,10 +369,6 @@ void DiagramWindow::SetKeyboardOrder() {
             order << button;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void DiagramWindow::SetDockToggle(std::function<void()> toggle) {
-    toggleDock_ = std::move(toggle);
 }
 
 void DiagramWindow::ShowDocked(bool docked, bool canDock) {
@@ -1043,8 +1036,7 @@ bool DiagramWindow::SaveReporting(const QString& path, const QByteArray& data) {
 bool DiagramWindow::SaveSeriesFile(const QString& path) {
     if (!SaveReporting(path, run::SeriesJson(recorder_.Records())))
         return false;
-    if (seriesSaved_)
-        seriesSaved_();
+    emit seriesSaved();
     return true;
 }
 
@@ -1064,15 +1056,11 @@ bool DiagramWindow::OpenSeriesFile(const QString& path) {
                              tr("„%1“ wurde nicht geöffnet.\n%2").arg(path, loaded.error));
         return false;
     }
-    return openSeries_ && openSeries_(std::move(loaded.records));
+    return takeSeries_ && takeSeries_(std::move(loaded.records));
 }
 
-void DiagramWindow::SetSeriesOpener(std::function<bool(run::JumpRecords)> open) {
-    openSeries_ = std::move(open);
-}
-
-void DiagramWindow::SetSeriesSaved(std::function<void()> saved) {
-    seriesSaved_ = std::move(saved);
+void DiagramWindow::SetSeriesTaker(SeriesTaker taker) {
+    takeSeries_ = std::move(taker);
 }
 
 void DiagramWindow::CopyTable() {

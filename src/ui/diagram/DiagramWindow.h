@@ -45,7 +45,7 @@ class DiagramView;
 class JumpTableModel;
 
 class DiagramWindow : public QWidget {
-    Q_DECLARE_TR_FUNCTIONS(DiagramWindow)
+    Q_OBJECT
 
   public:
     explicit DiagramWindow(const run::JumpRecorder& recorder, QWidget* parent = nullptr);
@@ -89,21 +89,23 @@ class DiagramWindow : public QWidget {
     bool Print(QPrinter& printer);
     void CopyTable();
     // The whole table of runs with every setting and sample in one file, and back: an
-    // opened series takes the place of the table through `open` (the window's, which may
-    // refuse it during a run); a file with anything wrong in it is reported and changes
-    // nothing. True when the file was written or taken.
+    // opened series takes the place of the table through the series taker (the window's,
+    // which may refuse it during a run); a file with anything wrong in it is reported and
+    // changes nothing. True when the file was written or taken.
     bool SaveSeriesFile(const QString& path);
     bool OpenSeriesFile(const QString& path);
     // "Messreihe speichern…": asks where, then SaveSeriesFile. True when the file was written.
     bool AskAndSaveSeries();
-    void SetSeriesOpener(std::function<bool(run::JumpRecords)> open);
-    // Called after SaveSeriesFile wrote the table: it is saved as it stands.
-    void SetSeriesSaved(std::function<void()> saved);
+    // Whoever keeps the table answers whether an opened series takes its place. A request
+    // with one answer, so one handler and no signal: the diagram must know whether the
+    // series was taken, and a signal's listeners cannot answer. Without one, nothing is
+    // taken.
+    using SeriesTaker = std::function<bool(run::JumpRecords)>;
+    void SetSeriesTaker(SeriesTaker taker);
 
-    // The button that floats a docked diagram or docks a floating one: shown while docked,
-    // or floating where the main window has room for it beside the layout. Docked, the
-    // buttons take two rows.
-    void SetDockToggle(std::function<void()> toggle);
+    // Floating a docked diagram or docking a floating one: shown while docked, or floating
+    // where the main window has room for it beside the layout. Docked, the buttons take two
+    // rows.
     void ShowDocked(bool docked, bool canDock);
     // Never narrower than `leastWidth`, nor smaller than its controls need: no button is
     // ever cut off. Call after ShowDocked, which changes what they need.
@@ -132,6 +134,12 @@ class DiagramWindow : public QWidget {
     }
     using Curve = DiagramCurve;
     const std::vector<Curve>& curves() const { return curves_; }
+
+  signals:
+    // SaveSeriesFile wrote the table: it is saved as it stands.
+    void seriesSaved();
+    // The button that floats or docks the diagram was pressed; whoever places it does so.
+    void dockToggleRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -189,9 +197,7 @@ class DiagramWindow : public QWidget {
     QPushButton* jumpCsvButton_ = nullptr;
     QPushButton* dockButton_ = nullptr;
     QBoxLayout* buttonRows_ = nullptr;
-    std::function<void()> toggleDock_;
-    std::function<bool(run::JumpRecords)> openSeries_;
-    std::function<void()> seriesSaved_;
+    SeriesTaker takeSeries_;
     std::array<QCheckBox*, physics::SimulatorCount> exactBoxes_{};
     std::vector<Curve> curves_;
     std::vector<double> moonReferenceSpeeds_; // the take-off speeds of the Moon bands drawn

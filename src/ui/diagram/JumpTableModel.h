@@ -20,7 +20,7 @@ class JumpTableModel : public QAbstractTableModel {
   public:
     explicit JumpTableModel(const run::JumpRecorder& recorder, QObject* parent = nullptr);
 
-    // Takes over the recorder's change: call after each one (its onChanged). A number
+    // Takes over the recorder's change: call after each one (its changed()). A number
     // taken back is given again to the next jump, so two changes must not be taken over
     // as one.
     void Update();

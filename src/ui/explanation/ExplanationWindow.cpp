@@ -37,7 +37,7 @@ ExplanationWindow::ExplanationWindow(const run::CurrentSettings& settings, QWidg
     browser_ = new QTextBrowser;
     browser_->setObjectName(QStringLiteral("explanationText"));
     browser_->setAccessibleName(Explanation::tr("Erklärung der fünf Sprünge"));
-    // The links open the study through onOpenStudy, never as documents of their own.
+    // The links ask for the study (studyRequested), never open as documents of their own.
     browser_->setOpenLinks(false);
     browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::LinksAccessibleByKeyboard);
     // Words whole: a narrow table column would otherwise break "Schraubenfeder" anywhere.
@@ -117,8 +117,8 @@ void ExplanationWindow::keyPressEvent(QKeyEvent* event) {
 
 void ExplanationWindow::FollowLink(const QUrl& url) {
     const std::optional<StudyLink> link = StudyLinkOf(url);
-    if (link && onOpenStudy)
-        onOpenStudy(link->kind, link->setting);
+    if (link)
+        emit studyRequested(link->kind, link->setting);
 }
 
 void ExplanationWindow::AskAndPrint() {

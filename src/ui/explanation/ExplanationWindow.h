@@ -1,8 +1,8 @@
 #pragma once
 // The window "Erklärung": the page of Explanation.h in a text browser, with "Drucken…" and
 // "Schließen". A window of its own over the main window; the main window opens it (F1, the
-// scene's context menu) and calls Refresh when a slider moves. Its links open the parameter
-// study set up for a simulator and a setting, through onOpenStudy.
+// scene's context menu) and calls Refresh when a slider moves. Its links ask for the
+// parameter study set up for a simulator and a setting (studyRequested).
 
 #include "physics/SliderScales.h"
 #include "run/CurrentSettings.h"
@@ -10,8 +10,6 @@
 
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 class QPrinter;
 class QPushButton;
@@ -21,6 +19,7 @@ class QUrl;
 namespace velquor::ui {
 
 class ExplanationWindow : public QWidget {
+    Q_OBJECT
   public:
     // `positions` gives the four sliders' positions as they stand now.
     ExplanationWindow(const run::CurrentSettings& settings, QWidget* parent);
@@ -30,9 +29,6 @@ class ExplanationWindow : public QWidget {
     // is hidden it waits for the showing.
     void Refresh();
 
-    // A link "Parameterstudie öffnen: …" was followed.
-    std::function<void(physics::SimulatorKind, run::StudiedSetting)> onOpenStudy;
-
     // What the browser shows, for tests.
     QString PageHtml() const { return html_; }
 
@@ -40,6 +36,10 @@ class ExplanationWindow : public QWidget {
     bool Print(QPrinter& printer);
 
     QTextBrowser* browser() const { return browser_; }
+
+  signals:
+    // A link "Parameterstudie öffnen: …" was followed.
+    void studyRequested(physics::SimulatorKind kind, run::StudiedSetting setting);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -27,9 +27,9 @@ const QColor RejectedFieldColour{0xFF, 0xD0, 0xD0};
 
 } // namespace
 
-ControlStrip::ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed,
-                           ParameterSlider& simulationSpeed)
-    : QObject(window), window_(window), takeOffSpeed_(takeOffSpeed),
+ControlStrip::ControlStrip(QWidget* window, run::CurrentSettings& settings,
+                           ParameterSlider& takeOffSpeed, ParameterSlider& simulationSpeed)
+    : QObject(window), window_(window), settings_(settings), takeOffSpeed_(takeOffSpeed),
       simulationSpeed_(simulationSpeed) {}
 
 Panel* ControlStrip::BuildTakeOffSpeedPanel() {
@@ -82,11 +82,15 @@ Panel* ControlStrip::BuildSimulationSpeedPanel() {
                               LayoutFont(11), true, true);
     computerTime_->hide();
     stepNote_ = MakeNote(panel, QStringLiteral("simulationStepNote"), {24, 54, 193, 17});
-    connect(realTime_, &QCheckBox::toggled, this, &ControlStrip::ShowStepNote);
-    connect(&simulationSpeed_, &ParameterSlider::moved, this, &ControlStrip::ShowStepNote);
-    // Ticked at start: unpaced, a jump at the start settings flashes by many times faster
-    // than real time on any machine, and a newcomer's first click shows nothing to watch.
-    realTime_->setChecked(true);
+    realTime_->setChecked(settings_.realTime());
+    connect(realTime_, &QCheckBox::toggled, &settings_, &run::CurrentSettings::SetRealTime);
+    connect(&settings_, &run::CurrentSettings::realTimeChanged, realTime_, &QCheckBox::setChecked);
+    connect(&settings_, &run::CurrentSettings::realTimeChanged, this, &ControlStrip::ShowStepNote);
+    connect(&settings_, &run::CurrentSettings::positionChanged, this,
+            [this](physics::Slider slider) {
+                if (slider == physics::Slider::SimulationSpeed)
+                    ShowStepNote();
+            });
 
     realTime_->setAccessibleName(tr("Echtzeit"));
     realTime_->setAccessibleDescription(
@@ -99,10 +103,11 @@ Panel* ControlStrip::BuildSimulationSpeedPanel() {
 // Paced, the slider no longer sets the speed of the animation, only the step the jumps
 // are computed with: the note under it says so in place of the computer time.
 void ControlStrip::ShowStepNote() {
-    const bool paced = realTime_->isChecked();
-    const QString step = tr("Zeitschritt %1")
-                             .arg(QuantityText(UnitOf(physics::Slider::SimulationSpeed),
-                                               simulationSpeed_.position()));
+    const bool paced = settings_.realTime();
+    const QString step =
+        tr("Zeitschritt %1")
+            .arg(QuantityText(UnitOf(physics::Slider::SimulationSpeed),
+                              settings_.position(physics::Slider::SimulationSpeed)));
     stepNote_->setText(step);
     stepNote_->setVisible(paced && computerTime_->isHidden());
     simulationSpeed_.bar()->setAccessibleDescription(

@@ -3,6 +3,8 @@
 // the simulation speed with "Echtzeit", "Justieren", "Info", "ENDE" and the field that
 // shows the Moon jump's computer time.
 
+#include "run/CurrentSettings.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QRect>
@@ -23,7 +25,9 @@ class ControlStrip : public QObject {
 
   public:
     // The sliders are the window's; the strip builds their controls in its panels.
-    ControlStrip(QWidget* window, ParameterSlider& takeOffSpeed, ParameterSlider& simulationSpeed);
+    // "Echtzeit" shows and writes the settings' request (CurrentSettings::realTime).
+    ControlStrip(QWidget* window, run::CurrentSettings& settings, ParameterSlider& takeOffSpeed,
+                 ParameterSlider& simulationSpeed);
 
     // Built between the panels of the strip so that the boxes (the columns') come after
     // the joint start button, as the keyboard reaches them.
@@ -61,6 +65,7 @@ class ControlStrip : public QObject {
     void MarkTakeOffSpeed(bool rejected);
 
     QWidget* window_;
+    run::CurrentSettings& settings_;
     ParameterSlider& takeOffSpeed_;
     ParameterSlider& simulationSpeed_;
     Panel* takeOffSpeedPanel_ = nullptr;

@@ -48,7 +48,8 @@ QString ClockText(double seconds, const QString& decimalSeparator) {
            QStringLiteral(" s");
 }
 
-PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
+PlaybackBar::PlaybackBar(run::CurrentSettings& settings, QWidget* parent)
+    : QWidget(parent), settings_(settings) {
     setObjectName(QStringLiteral("playbackBar"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -99,10 +100,11 @@ PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
     tempo_->view()->setAccessibleName(tr("Tempo")); // the list it drops down
     tempo_->setAccessibleDescription(tr("Wie langsam ein Sprung mit „Echtzeit“ abläuft"));
     label->setBuddy(tempo_);
-    connect(tempo_, &QComboBox::activated, this, [this] {
-        if (SlowMotionFactor() > 1)
-            emit slowMotionChosen();
-    });
+    ShowTempo(settings_.tempo());
+    connect(tempo_, &QComboBox::currentIndexChanged, this,
+            [this] { settings_.SetTempo(tempo_->currentData().toInt()); });
+    connect(tempo_, &QComboBox::activated, this, &PlaybackBar::ChooseTempo);
+    connect(&settings_, &run::CurrentSettings::tempoChanged, this, &PlaybackBar::ShowTempo);
     row->addWidget(tempo_);
 
     const auto box = [this, row](const char* name, const char* text, const char* tip) {
@@ -146,8 +148,14 @@ QKeySequence PlaybackBar::KeyOf(const QPushButton* button) {
     return QKeySequence(button->property(KeyProperty).toString());
 }
 
-int PlaybackBar::SlowMotionFactor() const {
-    return tempo_->currentData().toInt();
+void PlaybackBar::ShowTempo(int factor) {
+    tempo_->setCurrentIndex(tempo_->findData(factor));
+}
+
+// Slow motion is a pace: choosing it ticks "Echtzeit", or it would change nothing.
+void PlaybackBar::ChooseTempo() {
+    if (settings_.tempo() > 1)
+        settings_.SetRealTime(true);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // ("Höhenskala", "Spur"). It lies outside the scrolled layout, so it stays
 // in view on any screen, and covers nothing of the scene.
 
+#include "run/CurrentSettings.h"
 #include "run/RunStates.h"
 
 #include <QElapsedTimer>
@@ -24,10 +25,9 @@ namespace velquor::ui {
 class PlaybackBar : public QWidget {
     Q_OBJECT
   public:
-    explicit PlaybackBar(QWidget* parent = nullptr);
-
-    // How many times its simulated time a paced run takes on the wall clock.
-    int SlowMotionFactor() const;
+    // The tempo chosen here is the settings' (CurrentSettings::tempo); the bar writes it
+    // and shows it.
+    explicit PlaybackBar(run::CurrentSettings& settings, QWidget* parent = nullptr);
     // The clock: a run's simulated time, or blank before the first run. While the jumpers
     // fly it shows a time given within ClockIntervalMs of the last one it showed only
     // with a later time; paused or ended, at once.
@@ -47,11 +47,11 @@ class PlaybackBar : public QWidget {
     QCheckBox* heightScale() const { return heightScale_; }
     QCheckBox* trail() const { return trail_; }
 
-  signals:
-    // The user chose a tempo slower than real time.
-    void slowMotionChosen();
-
   private:
+    void ShowTempo(int factor);
+    void ChooseTempo();
+
+    run::CurrentSettings& settings_;
     QPushButton* pause_ = nullptr;
     QPushButton* singleStep_ = nullptr;
     QPushButton* replay_ = nullptr;

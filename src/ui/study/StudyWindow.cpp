@@ -562,8 +562,7 @@ void StudyWindow::Settle() {
                       .arg(took, step, QString::number(points_.size())));
         ShowResults();
     }
-    if (onSettled)
-        onSettled();
+    emit settled();
 }
 
 std::optional<StudyPoint> StudyWindow::CurrentPoint() const {

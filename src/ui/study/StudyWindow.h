@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,7 +55,7 @@ QString StudyCsv(const run::StudyPlan& plan, const std::vector<run::StudyPoint>&
                  const QLocale& locale);
 
 class StudyWindow : public QWidget {
-    Q_DECLARE_TR_FUNCTIONS(StudyWindow)
+    Q_OBJECT
 
   public:
     // `positions` gives the four sliders' positions as they stand: the settings held still
@@ -88,8 +87,9 @@ class StudyWindow : public QWidget {
     QImage Picture(double scale) const;
     bool SavePng(const QString& path, double scale = 2);
 
-    // Called each time a study has been computed to its end, or cancelled (for tests).
-    std::function<void()> onSettled;
+  signals:
+    // A study has been computed to its end, or cancelled.
+    void settled();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,10 +2,7 @@
 
 #include "run/NumberText.h"
 #include "scene/RopeSetup.h"
-#include "ui/diagram/DiagramWindow.h"
-#include "ui/explanation/ExplanationWindow.h"
 #include "ui/kit/Accessibility.h"
-#include "ui/kit/FocusStyle.h"
 #include "ui/kit/JumpTable.h"
 #include "ui/kit/Keyboard.h"
 #include "ui/kit/Layout.h"
@@ -20,34 +17,28 @@
 #include "ui/stage/SimulationSpeedHint.h"
 #include "ui/stage/SimulatorColumn.h"
 #include "ui/stage/TitlePage.h"
-#include "ui/study/StudyWindow.h"
+#include "ui/window/Companions.h"
 #include "ui/window/DestroyedWindow.h"
-#include "ui/window/SeriesOffer.h"
-#include "ui/window/WindowBounds.h"
+#include "ui/window/SeriesKeeping.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -72,26 +63,11 @@ void paintWindowGrey(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-// Its window destroyed from outside, a companion of `owner` (the diagram, the study, the
-// explanation) is made anew at the next request; if it had the keyboard, the main window
-// takes it, so that the shortcuts reach it.
-template <typename Window> void ForgetWhenDestroyedFromOutside(QWidget& owner, Window*& window) {
-    OnDestroyedFromOutside(*window, [&owner, &window, lost = window] {
-        if (window == lost)
-            window = nullptr;
-        if (QApplication::activeWindow() == lost)
-            owner.activateWindow();
-        lost->deleteLater();
-    });
-}
 } // namespace
 
 MainWindow::MainWindow(run::Model& model, QWidget* parent)
     : QWidget(parent), model_(model), tickSource_(systemTickCount) {
     wallClock_.start();
-    InstallFocusStyle();
-    InstallAccessibleInterfaces();
-    InstallLayoutFonts();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(WindowCaption());
     setFont(LayoutFont(11));
@@ -99,6 +75,8 @@ MainWindow::MainWindow(run::Model& model, QWidget* parent)
     resize(geometry::ClientSize);
 
     BuildParts();
+    companions_ = std::make_unique<Companions>(*this, model_, *body_, *scroll_, *scenePanel_);
+    keeping_ = std::make_unique<SeriesKeeping>(*this, model_, *companions_);
     SetCreationValues();
     ConnectParts();
     SetKeyboardOrder();
@@ -106,28 +84,22 @@ MainWindow::MainWindow(run::Model& model, QWidget* parent)
     ShowAsFrame(*this, *content_, *title_->panel(), *playback_);
     RefreshAccessibleInterfaces(*this);
     model_.runs.AttachHost(this);
-    ConnectDiagram();
+    ConnectCompanions();
     // With its window gone the program has nothing left to show: it ends as "ENDE" ends it.
     OnDestroyedFromOutside(*this, [this] { Quit(); });
 }
 
 MainWindow::~MainWindow() {
     // Whatever ended the program (the event loop left without a close), the rows go along.
-    KeepUnsavedSeries();
-    if (seriesReader_ != nullptr) {
-        seriesReader_->wait();
-        delete seriesReader_;
-    }
+    keeping_.reset();
     model_.runs.AttachHost(nullptr);
-    model_.recorder.onChanged = nullptr;
+    disconnect(&model_.recorder, nullptr, this, nullptr);
     // The controls go while the window is still whole: a field that has the focus reports
     // its editing as finished when it loses it, and that still finds the window as it was.
     if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
         focused->clearFocus();
     delete scroll_;
-    delete diagram_;
-    delete study_;
-    delete explanation_;
+    companions_.reset();
 }
 
 void MainWindow::setTickSource(std::function<std::uint32_t()> source) {
@@ -151,7 +123,7 @@ void MainWindow::BuildParts() {
     body_->addWidget(scroll_);
     layout->addWidget(body_);
     // Under the scroller: in view on any screen, and shown with the simulation.
-    playback_ = new PlaybackBar(this);
+    playback_ = new PlaybackBar(model_.settings, this);
     playback_->hide();
     layout->addWidget(playback_);
     content_ = Named(new QWidget, QStringLiteral("layout"));
@@ -172,8 +144,8 @@ void MainWindow::BuildParts() {
         c->BuildInfoButton(content_);
     BuildInfoPanels();
 
-    strip_ =
-        new ControlStrip(content_, slider(Slider::TakeOffSpeed), slider(Slider::SimulationSpeed));
+    strip_ = new ControlStrip(content_, model_.settings, slider(Slider::TakeOffSpeed),
+                              slider(Slider::SimulationSpeed));
     strip_->BuildTakeOffSpeedPanel();
     QWidget* jointStartPanel = strip_->BuildJointStartPanel();
     for (SimulatorColumn* c : columns_) {
@@ -279,13 +251,13 @@ void MainWindow::ConnectParts() {
     connect(title_->enterButton(), &QPushButton::clicked, this, &MainWindow::EnterSimulation);
     ConnectPlayback();
     ConnectViewOptions();
-    // Slow motion is a pace: choosing it ticks "Echtzeit", or it would change nothing.
-    connect(playback_, &PlaybackBar::slowMotionChosen, this,
-            [this] { strip_->realTime()->setChecked(true); });
 
     const run::RunNews& news = model_.runs.news();
     connect(&news, &run::RunNews::simulatedTimeShown, this, &MainWindow::ShowSimulatedTime);
     connect(&news, &run::RunNews::playbackChanged, this, &MainWindow::ShowPlayback);
+    connect(&news, &run::RunNews::runOver, this, &MainWindow::HonourCloseAfterRun);
+    // The result fields' tooltips follow the recorded jumps, also those of an opened series.
+    connect(&model_.recorder, &run::JumpRecorder::changed, this, &MainWindow::ShowMoonShares);
 
     // Connected only now, after the initial positions: no handler runs during creation.
     ConnectSettings();
@@ -319,7 +291,7 @@ void MainWindow::ConnectPlayback() {
             model_.runs.Pause();
     };
     const auto singleStep = [this] { model_.runs.SingleStep(); };
-    const auto replay = [this] { RunThenHonourClose([this] { model_.runs.ReplayLastRun(); }); };
+    const auto replay = [this] { model_.runs.ReplayLastRun(); };
     connect(playback_->pauseButton(), &QPushButton::clicked, this, togglePause);
     connect(playback_->singleStepButton(), &QPushButton::clicked, this, singleStep);
     connect(playback_->replayButton(), &QPushButton::clicked, this, replay);
@@ -513,10 +485,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // Unanswered, the offer is put away: its series stays in the offered copy.
-    if (seriesOffer_ != nullptr)
-        seriesOffer_->close();
-    KeepUnsavedSeries();
+    keeping_->WindowClosed();
 }
 
 bool MainWindow::focusNextPrevChild(bool next) {
@@ -526,17 +495,8 @@ bool MainWindow::focusNextPrevChild(bool next) {
 }
 
 void MainWindow::EscapePressed() {
-    // The window's shortcuts reach into its companion windows too: there Escape closes the
-    // one with the focus.
-    const QWidget* focus = QApplication::focusWidget();
-    for (QWidget* companion : {static_cast<QWidget*>(diagram_), static_cast<QWidget*>(study_),
-                               static_cast<QWidget*>(explanation_)}) {
-        if (companion != nullptr && companion->isWindow() && companion->isVisible() &&
-            companion->isAncestorOf(focus)) {
-            companion->close();
-            return;
-        }
-    }
+    if (companions_->CloseFocused())
+        return;
     // The title page lies over everything: what it covers stays as it is.
     if (title_->IsShown())
         return;
@@ -548,12 +508,8 @@ void MainWindow::EscapePressed() {
         CloseColumn(openOrder_.back());
 }
 
-template <typename Run> void MainWindow::RunThenHonourClose(Run run) {
-    run();
-    // The run is over: the chart takes its landings, which it only showed growing.
-    if (diagram_ != nullptr && diagram_->IsChartStale() && !model_.runs.IsRunning())
-        diagram_->RefreshLater();
-    if (closeRequested_ && !model_.runs.IsRunning()) {
+void MainWindow::HonourCloseAfterRun() {
+    if (closeRequested_) {
         closeRequested_ = false;
         close();
     }
@@ -606,7 +562,7 @@ void MainWindow::ShowPreStretch(double preStretch) {
 // ---- Runs ------------------------------------------------------------------------------
 
 void MainWindow::RunJump(SimulatorKind kind) {
-    RunThenHonourClose([this, kind] { model_.runs.RunSingleJump(kind); });
+    model_.runs.RunSingleJump(kind);
 }
 
 // With no box ticked there is nothing to start: the note says so, and the results shown
@@ -616,7 +572,7 @@ void MainWindow::StartJointRun() {
                                        [](const SimulatorColumn* c) { return c->IsSelected(); });
     strip_->ShowNoJumperTicked(!anyTicked);
     if (anyTicked)
-        RunThenHonourClose([this] { model_.runs.StartJointRun(); });
+        model_.runs.StartJointRun();
 }
 
 // ---- RunHost ---------------------------------------------------------------------------
@@ -715,12 +671,6 @@ std::uint32_t MainWindow::TickCount() {
     return tickSource_();
 }
 
-bool MainWindow::RealTimeRequested() const {
-    return strip_->realTime()->isChecked();
-}
-int MainWindow::SlowMotionFactor() const {
-    return playback_->SlowMotionFactor();
-}
 std::int64_t MainWindow::WallClockNanoseconds() {
     return wallClock_.nsecsElapsed();
 }
@@ -750,21 +700,11 @@ void MainWindow::ShowMoonShares() {
     }
 }
 
-// ---- Diagram and table of runs ---------------------------------------------------------
+// ---- Companion windows and the table of runs ------------------------------------------
 
-void MainWindow::ConnectDiagram() {
-    // A landing in a run gives the table its row at once; the chart, whose jumpers grew
-    // live during the run, is drawn anew when the run is over.
-    model_.recorder.onChanged = [this] {
-        seriesUnsaved_ = true;
-        ShowMoonShares();
-        if (diagram_ == nullptr)
-            return;
-        if (model_.runs.IsRunning())
-            diagram_->TakeRowsDuringRun();
-        else
-            diagram_->RefreshLater();
-    };
+// The actions that show the companions, by shortcut anywhere in the window and from the
+// scene's context menu.
+void MainWindow::ConnectCompanions() {
     diagramAction_ = new QAction(tr("Diagramm und Messreihe…"), this);
     diagramAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(diagramAction_); // the shortcut works anywhere in the window
@@ -792,44 +732,43 @@ void MainWindow::ConnectDiagram() {
             [this, menu](const QPoint& at) { menu->popup(sceneView_->mapToGlobal(at)); });
 }
 
-// "Diagramm und Messreihe…" and Ctrl+D show the diagram, or close it where it is shown.
 void MainWindow::ShowDiagram() {
-    if (diagram_ != nullptr && WasDestroyedFromOutside(*diagram_))
-        diagram_ = nullptr; // its watch deletes it; a new one takes its place
-    if (diagram_ != nullptr && diagram_->isVisible()) {
-        diagram_->close();
-        return;
-    }
-    if (diagram_ == nullptr) {
-        diagram_ = new DiagramWindow(model_.recorder, this);
-        // While the jumpers fly, their curves grow each time the run shows its clock.
-        connect(&model_.runs.news(), &run::RunNews::simulatedTimeShown, diagram_,
-                &DiagramWindow::GrowLiveCurvesWhenDue);
-        diagram_->SetSeriesOpener(
-            [this](run::JumpRecords records) { return OpenSeries(std::move(records)); });
-        diagram_->SetSeriesSaved([this] { seriesUnsaved_ = false; });
-        ShowBesideContent(*this, *diagram_); // docked, a screen reader finds it there
-        diagram_->SetDockToggle([this] {
-            if (diagram_->isWindow())
-                DockDiagram();
-            else
-                FloatDiagram();
-            diagram_->show();
-        });
-        ForgetWhenDestroyedFromOutside(*this, diagram_);
-    }
-    if (HasRoomForDiagram())
-        DockDiagram();
-    else
-        FloatDiagram();
-    diagram_->show();
-    if (diagram_->isWindow()) {
-        diagram_->raise();
-        diagram_->activateWindow();
-    }
+    companions_->ShowDiagram();
 }
 
-// ---- Parameter study ---------------------------------------------------------------------
+void MainWindow::ShowStudy() {
+    companions_->ShowStudy();
+}
+
+void MainWindow::ShowStudy(physics::SimulatorKind kind, run::StudiedSetting setting) {
+    companions_->ShowStudy(kind, setting);
+}
+
+void MainWindow::ShowExplanation() {
+    companions_->ShowExplanation();
+}
+
+DiagramWindow* MainWindow::diagram() const {
+    return companions_->diagram();
+}
+
+StudyWindow* MainWindow::study() const {
+    return companions_->study();
+}
+
+ExplanationWindow* MainWindow::explanation() const {
+    return companions_->explanation();
+}
+
+void MainWindow::KeepSeriesForNextStart() {
+    keeping_->KeepForNextStart();
+}
+
+bool MainWindow::ReadingLastSeries() const {
+    return keeping_->ReadingLastSeries();
+}
+
+// ---- Settings ----------------------------------------------------------------------------
 
 physics::SliderPositions MainWindow::CurrentPositions() const {
     return model_.settings.positions();
@@ -846,238 +785,6 @@ void MainWindow::ConnectSettings() {
                 [&settings = model_.settings, which](int position) {
                     settings.SetPosition(which, position);
                 });
-    }
-}
-
-// No larger than the screen, and made anew after the X server destroyed it.
-template <typename Window> void MainWindow::WatchCompanion(Window*& window) {
-    if (const QScreen* shown = screen(); shown != nullptr)
-        window->resize(window->size().boundedTo(
-            shown->availableGeometry().marginsRemoved(FrameAllowance).size()));
-    ForgetWhenDestroyedFromOutside(*this, window);
-}
-
-StudyWindow& MainWindow::MakeStudy() {
-    if (study_ != nullptr && WasDestroyedFromOutside(*study_))
-        study_ = nullptr; // its watch deletes it; a new one takes its place
-    if (study_ == nullptr) {
-        study_ = new StudyWindow(model_.settings, this);
-        WatchCompanion(study_);
-    }
-    return *study_;
-}
-
-void MainWindow::ShowExplanation() {
-    if (explanation_ != nullptr && WasDestroyedFromOutside(*explanation_))
-        explanation_ = nullptr;
-    if (explanation_ == nullptr) {
-        explanation_ = new ExplanationWindow(model_.settings, this);
-        explanation_->onOpenStudy = [this](physics::SimulatorKind kind,
-                                           run::StudiedSetting setting) {
-            ShowStudy(kind, setting);
-        };
-        WatchCompanion(explanation_);
-    }
-    explanation_->show(); // computes its numbers for the sliders as they stand
-    explanation_->raise();
-    explanation_->activateWindow();
-}
-
-void MainWindow::ShowStudy() {
-    StudyWindow& study = MakeStudy();
-    const bool first = study.Points().empty();
-    study.show();
-    study.raise();
-    study.activateWindow();
-    if (first || !study.IsComputing())
-        study.Compute(); // with the sliders as they stand now
-}
-
-void MainWindow::ShowStudy(physics::SimulatorKind kind, run::StudiedSetting setting) {
-    StudyWindow& study = MakeStudy();
-    study.show();
-    study.raise();
-    study.activateWindow();
-    study.Study(kind, setting);
-}
-
-QWidget* MainWindow::DialogParent() {
-    if (diagram_ != nullptr && diagram_->isVisible())
-        return diagram_;
-    return this;
-}
-
-// A series never replaces the table under a run in progress, whose landings would follow
-// the new rows.
-bool MainWindow::RefusedDuringRun() {
-    if (!model_.runs.IsRunning())
-        return false;
-    QMessageBox::information(DialogParent(), tr("Messreihe öffnen"),
-                             tr("Eine Messreihe lässt sich erst nach dem Sprung öffnen."));
-    return true;
-}
-
-bool MainWindow::UnsavedRowsMayGo() {
-    if (!seriesUnsaved_ || model_.recorder.Records().empty())
-        return true;
-    QMessageBox question(QMessageBox::Question, tr("Messreihe öffnen"),
-                         tr("Die Sprünge in der Tabelle sind nicht gespeichert."),
-                         QMessageBox::NoButton, DialogParent());
-    question.setObjectName(QStringLiteral("unsavedRowsQuestion"));
-    question.setInformativeText(
-        tr("Die geöffnete Messreihe tritt an ihre Stelle. Vorher speichern?"));
-    QPushButton* save = question.addButton(tr("Speichern…"), QMessageBox::AcceptRole);
-    save->setObjectName(QStringLiteral("saveUnsavedRows"));
-    QPushButton* discard = question.addButton(tr("Verwerfen"), QMessageBox::DestructiveRole);
-    discard->setObjectName(QStringLiteral("discardUnsavedRows"));
-    QPushButton* cancel = question.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("keepUnsavedRows"));
-    question.setDefaultButton(save);
-    question.setEscapeButton(cancel);
-    question.exec();
-    if (question.clickedButton() == discard)
-        return true;
-    // Saved where the user chose; a save dialog left without a file opens nothing.
-    return question.clickedButton() == save && diagram_ != nullptr && diagram_->AskAndSaveSeries();
-}
-
-bool MainWindow::OpenSeries(run::JumpRecords records) {
-    if (RefusedDuringRun() || !UnsavedRowsMayGo())
-        return false;
-    model_.recorder.Restore(std::move(records));
-    // The rows are a file's as they stand: saved.
-    seriesUnsaved_ = false;
-    return true;
-}
-
-bool MainWindow::RestoreLastSeries(run::JumpRecords records) {
-    if (RefusedDuringRun())
-        return false;
-    // Taken like an opened file, the restored rows count as saved: they are in a file still
-    // (the offered copy, which "Messreihe öffnen…" opens too), and written back unchanged at
-    // the quit they would be offered again at the next start, and at every start after it,
-    // an offer without end. Rows made since the start keep what they were: never saved,
-    // the quit keeps them all, the restored ones with them; and so does the next new row.
-    const bool unsaved = seriesUnsaved_;
-    model_.recorder.RestoreBefore(std::move(records));
-    seriesUnsaved_ = unsaved;
-    return true;
-}
-
-// ---- The table of runs over a quit -------------------------------------------------------
-
-void MainWindow::KeepSeriesForNextStart() {
-    if (keepSeries_)
-        return;
-    keepSeries_ = true;
-    lastSeries_ = std::make_shared<run::LastSeries>();
-    seriesReader_ = QThread::create([last = lastSeries_] { *last = run::ClaimLastSeries(); });
-    connect(seriesReader_, &QThread::finished, this, [this] {
-        seriesReader_->deleteLater();
-        seriesReader_ = nullptr;
-        OfferLastSeries();
-    });
-    seriesReader_->start(QThread::LowPriority);
-}
-
-void MainWindow::ReportLastSeriesProblems() {
-    for (const QString& problem : std::exchange(lastSeries_->problems, {}))
-        std::fprintf(stderr, "velquor: %s\n", qPrintable(problem));
-}
-
-void MainWindow::OfferLastSeries() {
-    ReportLastSeriesProblems();
-    // A window closed meanwhile offers nothing: its quit has kept the rows for the next
-    // start.
-    if (lastSeries_->records.empty() || !isVisible())
-        return;
-    const std::size_t rows = lastSeries_->records.size();
-    auto records = std::make_shared<run::JumpRecords>(std::exchange(lastSeries_->records, {}));
-    const auto restore = [this, records] {
-        if (!RestoreLastSeries(*records))
-            return false;
-        if (diagram_ == nullptr || !diagram_->isVisible())
-            ShowDiagram();
-        return true;
-    };
-    const auto discard = [offered = run::OfferedSeriesPath()] { QFile::remove(offered); };
-    seriesOffer_ = new SeriesOffer(this, rows, lastSeries_->written, restore, discard);
-    seriesOffer_->show();
-    seriesOffer_->raise();
-    seriesOffer_->activateWindow();
-}
-
-void MainWindow::KeepUnsavedSeries() {
-    if (!keepSeries_)
-        return;
-    // The claim at the start must be over: its rows, never offered, go along.
-    if (seriesReader_ != nullptr)
-        seriesReader_->wait();
-    ReportLastSeriesProblems();
-    std::vector<run::JumpRecords> kept;
-    if (!lastSeries_->records.empty())
-        kept.push_back(std::exchange(lastSeries_->records, {}));
-    if (seriesUnsaved_ && !model_.recorder.Records().empty())
-        kept.push_back(model_.recorder.Records());
-    // Written or not, once: a failure is no news to a user who is leaving.
-    seriesUnsaved_ = false;
-    if (kept.empty())
-        return;
-    if (QString why; !run::KeepSeries(run::TakenTogether(std::move(kept)), &why)) {
-        std::fprintf(stderr, "velquor: %s\n",
-                     qPrintable(tr("Die Messreihe ließ sich nicht für den nächsten Start "
-                                   "sichern: %1")
-                                    .arg(why)));
-    }
-}
-
-bool MainWindow::HasRoomForDiagram() const {
-    return width() - geometry::LayoutArea.width() >= DockedDiagramWidth;
-}
-
-QSize MainWindow::LayoutBesideDockedDiagram() {
-    // The layout's scroll frame and the splitter's handle between layout and diagram.
-    constexpr int frames = 16;
-    return {geometry::LayoutArea.width() + frames + DockedDiagramWidth,
-            geometry::LayoutArea.height()};
-}
-
-// Right of the layout, in the width that is otherwise empty grey.
-void MainWindow::DockDiagram() {
-    if (!diagram_->isWindow())
-        return;
-    body_->addWidget(diagram_); // a child now, no longer a window
-    diagram_->ShowDocked(true, true);
-    diagram_->KeepControlsWhole(DockedDiagramWidth);
-    const int layoutWidth = geometry::LayoutArea.width() + scroll_->frameWidth() * 2;
-    body_->setSizes({layoutWidth, std::max(DockedDiagramWidth, width() - layoutWidth)});
-    body_->setStretchFactor(0, 0);
-    body_->setStretchFactor(1, 1);
-}
-
-// A window of its own that stays over the main window: where the user last left it, else
-// where it covers the scene least.
-void MainWindow::FloatDiagram() {
-    const bool wasWindow = diagram_->isWindow();
-    if (diagram_->windowType() != Qt::Tool) {
-        diagram_->hide();
-        diagram_->setParent(this, Qt::Tool);
-    }
-    diagram_->ShowDocked(false, HasRoomForDiagram());
-    diagram_->KeepControlsWhole(0);
-    const QByteArray kept = LoadDiagramGeometry();
-    if (!wasWindow || !diagram_->isVisible()) {
-        const QScreen* shown = screen();
-        const QRect available =
-            shown != nullptr ? shown->availableGeometry() : QRect(QPoint(0, 0), size());
-        if (!kept.isEmpty() && diagram_->restoreGeometry(kept)) {
-            // Kept on another screen, or edited by hand: within this one all the same.
-            diagram_->setGeometry(
-                KeptPlaceWithin(diagram_->geometry(), diagram_->minimumSize(), available));
-        } else {
-            const QRect scene(scenePanel_->mapToGlobal(QPoint(0, 0)), scenePanel_->size());
-            diagram_->setGeometry(LeastCoveringPlace(diagram_->size(), available, scene));
-        }
     }
 }
 

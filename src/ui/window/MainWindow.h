@@ -2,17 +2,17 @@
 // The one window of the program. It assembles its parts (the five simulator columns, the
 // scene panel, the info panels, the control strip, the hint and the title page), carries
 // out what the user asks of them, and is the runs' host: the runs reach the window only
-// through RunHost. What it shows lives in the model, which outlives it.
+// through RunHost. Its companion windows are Companions', the keeping of the table of
+// runs SeriesKeeping's. What it shows lives in the model, which outlives it.
 
 #include "physics/SliderScales.h"
-#include "run/KeptSeries.h"
 #include "run/Model.h"
 #include "run/RunHost.h"
 #include "run/Study.h"
+#include "ui/window/Companions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -24,7 +24,6 @@ class QAction;
 class QLineEdit;
 class QScrollArea;
 class QSplitter;
-class QThread;
 
 namespace velquor::ui {
 
@@ -37,7 +36,7 @@ class RopeSetupView;
 class ScenePaintBox;
 class SimulationSpeedHint;
 class PlaybackBar;
-class SeriesOffer;
+class SeriesKeeping;
 class SimulatorColumn;
 class StudyWindow;
 class TitlePage;
@@ -76,8 +75,6 @@ class MainWindow : public QWidget, public run::RunHost {
     void PresentScene() override;
     void RedrawScene() override;
     std::uint32_t TickCount() override;
-    bool RealTimeRequested() const override;
-    int SlowMotionFactor() const override;
     void WaitForEvents() override;
     std::int64_t WallClockNanoseconds() override;
     void Sleep(std::int64_t nanoseconds) override;
@@ -106,50 +103,36 @@ class MainWindow : public QWidget, public run::RunHost {
     // Ctrl+D): docked right of the layout where the window has room for it, else in a
     // window of its own over the main window. Called while it is shown, it closes it.
     void ShowDiagram();
-    // Where the window is this much wider than the layout, the diagram docks beside it.
-    static constexpr int DockedDiagramWidth = 560;
-    // The layout with the diagram docked beside it (and the frames between them): what a
-    // window that fills a projector's screen is scaled to hold, so that scene and graph are
-    // seen side by side.
-    static QSize LayoutBesideDockedDiagram();
+    static constexpr int DockedDiagramWidth = Companions::DockedDiagramWidth;
+    // The layout with the diagram docked beside it: what a window that fills a projector's
+    // screen is scaled to hold.
+    static QSize LayoutBesideDockedDiagram() { return Companions::LayoutBesideDockedDiagram(); }
     // "Parameterstudie…" (the scene's context menu, Ctrl+R): the study window over the main
     // window, set up for `kind` and `setting` where they are given, else as the user left it
     // (the spring's constant the first time).
     void ShowStudy();
     void ShowStudy(physics::SimulatorKind kind, run::StudiedSetting setting);
-    StudyWindow* study() const { return study_; }
+    StudyWindow* study() const;
     QAction* studyAction() const { return studyAction_; }
     // "Erklärung" (F1, the scene's context menu): the five models explained with the numbers
     // of the sliders as they stand; its links open the parameter study.
     void ShowExplanation();
-    ExplanationWindow* explanation() const { return explanation_; }
+    ExplanationWindow* explanation() const;
     QAction* explanationAction() const { return explanationAction_; }
     // The sliders' positions as they stand.
     physics::SliderPositions CurrentPositions() const;
     // The five columns' result fields as they stand, tab-separated, to the clipboard.
     void CopyResults();
-    DiagramWindow* diagram() const { return diagram_; }
+    DiagramWindow* diagram() const;
     QAction* diagramAction() const { return diagramAction_; }
     QAction* copyResultsAction() const { return copyResultsAction_; }
 
-    // The table of runs kept over a quit. From this call on, the window's end (however it
-    // comes) with rows never saved writes them to a file of its own in the user's data
-    // folder (run::KeepSeries), without a question; and the series the previous sessions
-    // left there are claimed and offered once, as soon as they are read (on a thread of its
-    // own, so that the start waits for nothing). The program calls it at its start; the
-    // windows that tests and benchmarks make by the hundred are no session of the user, and
-    // neither read nor write the user's data folder without it.
+    // The table of runs kept over a quit and offered at the next start (SeriesKeeping):
+    // the program asks for it at its start; the windows that tests and benchmarks make by
+    // the hundred neither read nor write the user's data folder without it.
     void KeepSeriesForNextStart();
-    // A series opened from a file ("Messreihe öffnen…") in place of the table; refused with
-    // a message during a run. Rows never saved are not dropped without a question: the
-    // user saves them first, discards them, or keeps them and opens nothing. True when the
-    // series was taken.
-    bool OpenSeries(run::JumpRecords records);
-    // The series offered at the start, put before the rows made since (which stay); refused
-    // with a message during a run. True when it was taken.
-    bool RestoreLastSeries(run::JumpRecords records);
     // True while the series of the last session is being read for the offer.
-    bool ReadingLastSeries() const { return seriesReader_ != nullptr; }
+    bool ReadingLastSeries() const;
 
   protected:
     // Counts the modal dialogs that block the window (Qt tells every window they block).
@@ -160,9 +143,6 @@ class MainWindow : public QWidget, public run::RunHost {
     bool focusNextPrevChild(bool next) override;
 
   private:
-    bool HasRoomForDiagram() const;
-    void DockDiagram();
-    void FloatDiagram();
     void BuildParts();
     void BuildScenePanel();
     void BuildInfoPanels();
@@ -170,12 +150,9 @@ class MainWindow : public QWidget, public run::RunHost {
     void SetKeyboardOrder();
     void TakeTabStopWithResult(QLineEdit* field);
     void ShowMoonShares();
-    void ConnectDiagram();
+    void ConnectCompanions();
     // The sliders write the model's settings, before anything that follows their moves.
     void ConnectSettings();
-    StudyWindow& MakeStudy();
-    // A companion window over the main window: made anew after the X server destroyed it.
-    template <typename Window> void WatchCompanion(Window*& window);
     QList<QWidget*> RunStartingControls() const;
     // True while the focus is where disabling the run-starting controls put it.
     bool FocusWasLeftToTheRun() const;
@@ -199,21 +176,8 @@ class MainWindow : public QWidget, public run::RunHost {
     ParameterSlider& slider(physics::Slider which) const {
         return *sliders_[static_cast<int>(which)];
     }
-    // The offer of the series the last sessions left (lastSeries_, claimed).
-    void OfferLastSeries();
-    // What was wrong with the kept series, on standard error, once.
-    void ReportLastSeriesProblems();
-    // At the window's end: the rows never saved, and a claimed series never offered, for
-    // the next start.
-    void KeepUnsavedSeries();
-    // Before rows never saved would go: true when they may (saved first or discarded).
-    bool UnsavedRowsMayGo();
-    // Refuses, with a message, to replace the table during a run.
-    bool RefusedDuringRun();
-    // Where a message of the table of runs appears: over the diagram where it is shown.
-    QWidget* DialogParent();
-    // A run that the user asked to close the window during ends it when it returns.
-    template <typename Run> void RunThenHonourClose(Run run);
+    // After a run: a close asked for during the run ends the window now.
+    void HonourCloseAfterRun();
 
     run::Model& model_;
     // The layout scrolls where the window is smaller than it.
@@ -242,17 +206,8 @@ class MainWindow : public QWidget, public run::RunHost {
     int modalDialogsShown_ = 0;
     QWidget* focusBeforeRun_ = nullptr;
     std::vector<physics::SimulatorKind> openOrder_; // open columns, the last opened last
-    DiagramWindow* diagram_ = nullptr;
-    StudyWindow* study_ = nullptr;
-    ExplanationWindow* explanation_ = nullptr;
-    // Rows recorded or taken back since the table was last saved, opened or kept for the
-    // next start.
-    bool seriesUnsaved_ = false;
-    bool keepSeries_ = false; // KeepSeriesForNextStart
-    QThread* seriesReader_ = nullptr;
-    // The series claimed for the offer; its rows are taken when they are offered.
-    std::shared_ptr<run::LastSeries> lastSeries_;
-    QPointer<SeriesOffer> seriesOffer_;
+    std::unique_ptr<Companions> companions_;
+    std::unique_ptr<SeriesKeeping> keeping_;
 };
 
 } // namespace velquor::ui
